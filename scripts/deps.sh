@@ -13,7 +13,7 @@ PACKAGES=(
   # the save-format peer
   mono-devel
   # fonts the art and the game use
-  fonts-comfortaa fonts-noto-color-emoji fonts-dejavu-core
+  fonts-comfortaa fonts-noto-color-emoji fonts-dejavu-core fonts-mplus
   # generators in tools/ and looking at the game headless
   python3 python3-pil python3-numpy vorbis-tools xvfb
 )
