@@ -159,6 +159,10 @@ class Canvas:
 
 
 def save_image(img, name, border, use):
+    if border is not None:
+        l, t, r, b = border
+        if img.width - l - r < 2 or img.height - t - b < 2:
+            raise SystemExit("uikit: %s: 9-slice border %s leaves no centre to stretch" % (name, border))
     os.makedirs(OUT, exist_ok=True)
     path = os.path.join(OUT, name + ".png")
     img.save(path, optimize=True)
@@ -448,7 +452,7 @@ def make_slider():
     c.paint(track, (110, 58, 28))
     sh = minus(track, shift(track, 0, 6))
     c.paint(blur(c, sh, 2) * track, (30, 10, 0), 0.6)
-    c.save("slider_track", (24, 24, 24, 24),
+    c.save("slider_track", (26, 20, 26, 20),
            "Slider and progress-bar track (dark, recessed). 9-slice.")
 
     c = Canvas(w, h)
@@ -457,7 +461,7 @@ def make_slider():
     upper = fill * shift(fill, 0, -4)
     c.paint(upper, c.vgrad(ow + 2, h - ow - 6, (255, 236, 110), (255, 168, 30)))
     gloss(c, upper, inset=3, frac=0.5, alpha=0.5)
-    c.save("slider_fill", (24, 24, 24, 24),
+    c.save("slider_fill", (26, 20, 26, 20),
            "Slider / loading-bar fill, golden. Same footprint as the track: give it the track's rectangle "
            "(narrowed from the right for progress); its 7 px transparent margin keeps it inside the track's outline. 9-slice.")
 
@@ -495,7 +499,7 @@ def make_badges():
     c.paint(dilate(d, 3), WHITE)
     c.paint(d, c.vgrad(3, 41, (255, 108, 92), (220, 30, 40)))
     gloss(c, d, inset=3, frac=0.5, alpha=0.45)
-    c.save("badge_count", (22, 22, 22, 22), "Red pill behind a white count (\"3\", \"12\"). 9-slice, stretches in width.")
+    c.save("badge_count", (24, 20, 24, 20), "Red pill behind a white count (\"3\", \"12\"). 9-slice, stretches in width.")
 
 
 def make_counter():
@@ -506,7 +510,7 @@ def make_counter():
     c.paint(m, c.vgrad(6, h - 6, (74, 36, 18, 230), (110, 56, 26, 230)))
     top = minus(m, shift(m, 0, 5))
     c.paint(blur(c, top, 1.5) * m, (0, 0, 0), 0.45)
-    c.save("counter_bg", (38, 38, 38, 38),
+    c.save("counter_bg", (38, 34, 38, 34),
            "Balance pill of the HUD; the coin or cash icon overlaps its left end, icon_plus its right end. 9-slice.")
 
 
@@ -537,10 +541,10 @@ def star_pts(cx, cy, ro, ri, n=5, rot=-90):
 def make_coin_icons():
     c = Canvas(80, 80)
     body, inner = coin(c, 40, 40, 33, GOLD, ((255, 200, 50), (255, 232, 110)))
-    st = c.rpoly(star_pts(40, 38, 19, 8.5), 1.5)
-    c.paint(shift(st, 0, 1.5), (190, 110, 10))
-    c.paint(st, c.vgrad(20, 56, (255, 252, 200), (255, 220, 90)))
-    gloss(c, body, inset=3, frac=0.45, alpha=0.45)
+    st = c.rpoly(star_pts(40, 39, 21, 9.5), 1.5)
+    c.paint(dilate(shift(st, 0, 1), 2), (176, 96, 8))
+    c.paint(st, c.vgrad(20, 56, (255, 254, 226), (255, 226, 100)))
+    gloss(c, body, inset=3, frac=0.42, alpha=0.35)
     c.save("icon_coin", None, "Gold coin, the coin balance and coin rewards.")
 
     c = Canvas(80, 80)
@@ -567,7 +571,7 @@ def make_tips_and_plain():
     m = c.rrect(2, 2, w - 2, h - 2, 42)
     c.paint(m, (24, 14, 8, 190))
     c.paint(minus(m, erode(m, 1.5)), WHITE, 0.25)
-    c.save("tips_bg", (44, 44, 44, 44), "Dark translucent pill behind a floating tip message (UITips \"tipBg\"). 9-slice.")
+    c.save("tips_bg", (44, 40, 44, 40), "Dark translucent pill behind a floating tip message (UITips \"tipBg\"). 9-slice.")
 
     save_image(Image.new("RGBA", (8, 8), (255, 255, 255, 255)), "dim", None,
                "8x8 white; tinted black with alpha and stretched full-screen as the dimmer behind panels.")
@@ -663,9 +667,16 @@ def icon_home():
 
 def icon_restart():
     c = icon_canvas()
-    a = c.arc(60, 62, 42, -30, 240, 18)
-    # arrow head at the start of the arc (upper right), pointing along it
-    head = c.rpoly([(78, 6), (112, 38), (70, 50)], 3)
+    cx, cy, r, wdt, a0 = 58, 66, 42, 18, -30
+    a = c.arc(cx, cy, r, a0, 235, wdt)
+    # arrow head on the open end of the arc, pointing on round it
+    rad = math.radians(a0)
+    mid = r - wdt / 2
+    ex, ey = cx + mid * math.cos(rad), cy + mid * math.sin(rad)
+    tx, ty = math.sin(rad), -math.cos(rad)      # along the arc, away from it
+    nx, ny = math.cos(rad), math.sin(rad)       # outwards
+    head = c.rpoly([(ex + tx * 30, ey + ty * 30), (ex + nx * 27 - tx * 2, ey + ny * 27 - ty * 2),
+                    (ex - nx * 27 - tx * 2, ey - ny * 27 - ty * 2)], 3)
     sticker(c, [(union(a, head), g(c, BLUE, 14, 104))])
     c.save("icon_restart", None, "Restart / retry (round arrow).")
 
@@ -822,10 +833,11 @@ def make_logo():
         c.paint(np.ones((c.H, c.W), np.float32), sub)
 
     # the letters, each with a little bounce and tilt
-    ft = ImageFont.truetype(FONT_BOLD, 150 * SS)
+    ft = ImageFont.truetype(FONT_BOLD, 138 * SS)
     word = "Tile Tray"
-    widths = [ft.getlength(ch) / SS for ch in word]
-    total = sum(widths) - 10 * (len(word) - 1)
+    track = 3
+    widths = [ft.getlength(ch) / SS + (18 if ch == " " else 0) for ch in word]
+    total = sum(widths) + track * (len(word) - 1)
     x = (w - total) / 2
     fill_mask = np.zeros((c.H, c.W), np.float32)
     per = []
@@ -839,7 +851,7 @@ def make_logo():
             ImageDraw.Draw(img).text((cx * SS, (h / 2 + 10 + dy) * SS), ch, font=ft, fill=255, anchor="mm")
             img = img.rotate(rot, resample=Image.BICUBIC, center=(cx * SS, (h / 2 + dy) * SS))
             per.append(Canvas._arr(img))
-        x += widths[i] - 10
+        x += widths[i] + track
     fill_mask = union(*per)
     o = dilate(fill_mask, 12)
     o2 = union(o, shift(o, 0, 14))
