@@ -107,8 +107,8 @@ def mock_settings(path):
     c.alpha_composite(nine("btn_green", bw, bh), ((W - bw) // 2, py + ph - 220))
     label(c, "OK", W / 2, py + ph - 220 + 58, 64, sw=5, stroke=(30, 100, 30))
     # a floating tip and a badge for scale
-    tip = nine("tips_bg", 620, 88)
-    c.alpha_composite(tip, ((W - 620) // 2, 1620))
+    tip = nine("tips_bg", 720, 88)
+    c.alpha_composite(tip, ((W - 720) // 2, 1620))
     label(c, "Watch 3 more ads to cash out +50%", W / 2, 1664, 34, stroke=None)
     c.convert("RGB").save(path)
 
