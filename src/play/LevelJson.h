@@ -1,0 +1,62 @@
+#pragma once
+// Reading and writing layouts as JSON. Reading is tolerant, as a layout file is outside
+// input: a missing key leaves the field at its default, an unknown key is ignored, and a
+// value of the wrong type or out of range is replaced by its default or bounded, with
+// one summary log line per file. Only a text that is not a JSON object at all (or is too
+// large or too deeply nested to be a layout) is refused.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "play/LevelData.h"
+
+// Bounds that no real layout comes near; they keep a hostile file from costing more
+// than a few milliseconds or megabytes.
+inline constexpr std::size_t MaxLayoutFileBytes = 4u << 20;
+inline constexpr int MaxLayoutJsonDepth = 16;
+inline constexpr std::size_t MaxLayoutSlots = 1000;
+inline constexpr std::size_t MaxCoverIds = MaxLayoutSlots;
+inline constexpr float MaxLayoutCoordinate = 100000.0f;
+
+// Resource path of layout k: "DataFile/LEVEL_" followed by k, and the file ending the
+// shipped layouts use.
+inline constexpr std::string_view LevelFilePrefix = "DataFile/LEVEL_";
+inline constexpr std::string_view LevelFileEnding = ".json";
+std::string LevelResourcePath(int32_t layoutNumber);
+
+// Faults met while reading one file; `source` names the file in the log line.
+struct JsonReadFaults {
+  int count = 0;
+  std::string first;
+  void Note(std::string what);
+  // Writes the summary line (nothing when there was no fault).
+  void Log(std::string_view source) const;
+};
+
+// Tolerant readers of already parsed JSON.
+CubeData CubeDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
+LevelData LevelDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
+LevelUseData LevelUseDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
+
+// Parses a layout text. nullopt (with an error line) when the text is not a JSON
+// object; otherwise the layout with faults logged, and covering cycles broken (see
+// BreakCoverCycles).
+std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view source);
+
+// Reads the shipped layout k through the resource root. nullopt, with an error line,
+// when the resource is missing or unreadable.
+std::optional<LevelData> LoadLevelData(int32_t layoutNumber);
+
+// A covering cycle (slots that lie over each other, or a slot over itself) would leave
+// its tiles covered for good. When the layout has one, every reference to a slot that
+// does not come later in the list is dropped, which leaves only the upward covering the
+// format intends. Returns whether anything was dropped (and logs it).
+bool BreakCoverCycles(LevelData& level, std::string_view source);
+
+// Writers, keys in the order of the file format.
+nlohmann::ordered_json ToJson(const CubeData& slot);
+nlohmann::ordered_json ToJson(const LevelData& level);
+nlohmann::ordered_json ToJson(const LevelUseData& use);

@@ -1,0 +1,49 @@
+#pragma once
+// The level-use table and the layout in use beyond the story levels, and the rules that
+// choose a level's layout. The play screen owns useThreshold and passes it in; the player
+// record's realLv is passed in too, so these rules need nothing but the table.
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "play/LevelData.h"
+#include "play/PlayShuffle.h"
+
+// Layout number → use record, in ascending key order (the order the table is built in).
+using LevelUseTable = std::map<int32_t, LevelUseData>;
+
+inline constexpr int32_t LayoutCount = 135;       // shipped layouts, "DataFile/LEVEL_1" … "LEVEL_135"
+inline constexpr int32_t StoryLevelCount = 35;    // levels played on the layout of their own number
+inline constexpr int32_t SkippedCandidates = 36;  // a draw never returns the first 36 candidates
+
+class LevelManager {
+ public:
+  static LevelManager& Instance();
+
+  LevelUseTable dicLevel;
+  int32_t LevelId = 1;
+
+  // Replaces the table with one built from the shipped layouts 1 … LayoutCount: every
+  // layout that can be read and dealt enters with its file's "id" and a count of 0; the
+  // others are left out with a log line.
+  void BuildLevelUseTable();
+
+  // Steps 1 and 2 of starting a level: redraws LevelId (and realLv) when it names no
+  // layout, then gives the layout number of the level.
+  int32_t LayoutForLevel(int32_t level, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random = {});
+
+  // The table update at a level advance, after the level was raised to newLevel: beyond
+  // the story levels, one more use for LevelId and a fresh draw into LevelId and realLv.
+  void CountLevelUse(int32_t newLevel, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random = {});
+};
+
+// Draws a layout number from the table among those used at most useThreshold times,
+// never one of the first SkippedCandidates of them, raising useThreshold as far as
+// needed. With SkippedCandidates or fewer entries in the whole table it draws among all
+// candidates; with an empty table it answers 1. Both are logged.
+int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const PlayRandom& random = {});
+
+// Reads layout k for play. A layout that is missing, unreadable or cannot be dealt is
+// replaced by the next one that can (k+1, k+2, … wrapping after LayoutCount), with an
+// error line; *played tells which one was read. nullopt only when no layout can be played.
+std::optional<LevelData> LoadPlayableLevel(int32_t layoutNumber, int32_t* played = nullptr);
