@@ -1,0 +1,293 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/log/Log.h"
+#include "platform/res/ResourceRoot.h"
+
+namespace tt {
+namespace {
+
+bool InitOnce() {
+  static bool ok = [] {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      // Headless drawing needs no video device.
+      tt::log::Debug("SDL video not started: {}", SDL_GetError());
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) tt::log::Error("SDL_ttf could not start: {}", TTF_GetError());
+    return true;
+  }();
+  return ok;
+}
+
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(int width, int height, std::string& error) {
+  InitOnce();
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Window* w = SDL_CreateWindow("tiletray", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    error = SDL_GetError();
+    SDL_DestroyWindow(w);
+    return nullptr;
+  }
+  auto out = std::unique_ptr<Renderer>(new Renderer());
+  out->sdlWindow = w;
+  out->renderer = r;
+  SDL_GetRendererOutputSize(r, &out->outW, &out->outH);
+  out->Fit();
+  return out;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+  InitOnce();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  auto out = std::unique_ptr<Renderer>(new Renderer());
+  out->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  out->renderer = SDL_CreateSoftwareRenderer(out->surface);
+  out->outW = width;
+  out->outH = height;
+  out->Fit();
+  return out;
+}
+
+Renderer::~Renderer() {
+  for (auto& [k, s] : sprites)
+    if (s.texture) SDL_DestroyTexture(s.texture);
+  for (auto& [k, f] : fonts)
+    if (f) TTF_CloseFont(f);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+}
+
+void Renderer::Fit() {
+  scale = std::min(outW / 1080.0f, outH / 1920.0f);
+  offX = (outW - 1080.0f * scale) / 2;
+  offY = (outH - 1920.0f * scale) / 2;
+}
+
+void Renderer::Resize(int width, int height) {
+  if (renderer && sdlWindow) SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  else {
+    outW = width;
+    outH = height;
+  }
+  Fit();
+}
+
+void Renderer::BeginFrame() {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 24, 18, 40, 255);  // the letterbox bars
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Rect canvas{static_cast<int>(std::floor(offX)), static_cast<int>(std::floor(offY)),
+                  static_cast<int>(std::ceil(1080 * scale)), static_cast<int>(std::ceil(1920 * scale))};
+  clips.clear();
+  clips.push_back({canvas.x, canvas.y, canvas.w, canvas.h});
+  SDL_RenderSetClipRect(renderer, &canvas);
+}
+
+void Renderer::EndFrame() {
+  if (sdlWindow) SDL_RenderPresent(renderer);
+}
+
+const Sprite* Renderer::GetSprite(std::string_view path) {
+  if (path.empty()) return nullptr;
+  std::string key(path);
+  if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
+  if (missing.count(key)) return nullptr;
+  auto file = res::Find(path, {".png", ".jpg"});
+  SDL_Surface* surf = file ? IMG_Load(file->c_str()) : nullptr;
+  if (!surf) {
+    tt::log::Warn("sprite \"{}\" is missing or unreadable{}{}", key, file ? ": " : "", file ? IMG_GetError() : "");
+    missing.insert(key);
+    return nullptr;
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
+  Sprite s{tex, surf->w, surf->h};
+  SDL_FreeSurface(surf);
+  if (!tex) {
+    tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
+    missing.insert(key);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return &sprites.emplace(key, s).first->second;
+}
+
+TTF_Font* Renderer::GetFont(std::string_view path, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  std::string key = std::string(path) + "#" + std::to_string(pixelSize);
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  auto file = res::Find(path, {".ttf", ".otf"});
+  TTF_Font* f = file ? TTF_OpenFont(file->c_str(), pixelSize) : nullptr;
+  if (!f && !missing.count(std::string(path))) {
+    tt::log::Warn("font \"{}\" is missing or unreadable", path);
+    missing.insert(std::string(path));
+  }
+  fonts[key] = f;
+  return f;
+}
+
+void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1,
+                    float v1, Color color) {
+  if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
+  SDL_Color c = ToSdl(color);
+  if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
+    // Unrotated: a plain copy is much faster in the software renderer.
+    Vec2 p0 = CanvasToScreen(world.Apply({min.x, min.y + size.y}));
+    Vec2 p1 = CanvasToScreen(world.Apply({min.x + size.x, min.y}));
+    SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+    if (!tex) {
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer, &dst);
+      return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(renderer, tex, &src, &dst);
+    return;
+  }
+  SDL_Vertex v[4];
+  Vec2 corners[4] = {{min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, {min.x, min.y}};
+  float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    Vec2 s = CanvasToScreen(world.Apply(corners[i]));
+    v[i].position = {s.x, s.y};
+    v[i].color = c;
+    v[i].tex_coord = {us[i], vs[i]};
+  }
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+}
+
+void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
+                        const Border& border, float pixelsPerUnit, bool preserveAspect) {
+  SDL_Texture* tex = sprite ? sprite->texture : nullptr;
+  if (!sprite || border.empty()) {
+    if (sprite && preserveAspect && sprite->width > 0 && sprite->height > 0) {
+      float aspect = static_cast<float>(sprite->width) / sprite->height;
+      Vec2 s = size;
+      if (s.x / s.y > aspect) s.x = s.y * aspect;
+      else s.y = s.x / aspect;
+      min = {min.x + (size.x - s.x) / 2, min.y + (size.y - s.y) / 2};
+      size = s;
+    }
+    Quad(tex, world, min, size, 0, 0, 1, 1, color);
+    return;
+  }
+  // Nine slices: corners keep their size, edges stretch one way, the centre both.
+  float tw = static_cast<float>(sprite->width), th = static_cast<float>(sprite->height);
+  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
+  float l = border.left / ppu, r = border.right / ppu, t = border.top / ppu, b = border.bottom / ppu;
+  // Borders shrink together when the rect is smaller than they are.
+  float sx = (l + r) > size.x && (l + r) > 0 ? size.x / (l + r) : 1;
+  float sy = (t + b) > size.y && (t + b) > 0 ? size.y / (t + b) : 1;
+  l *= sx, r *= sx, t *= sy, b *= sy;
+  float xs[4] = {min.x, min.x + l, min.x + size.x - r, min.x + size.x};
+  float ys[4] = {min.y + size.y, min.y + size.y - t, min.y + b, min.y};  // top to bottom
+  float us[4] = {0, border.left / tw, 1 - border.right / tw, 1};
+  float vs[4] = {0, border.top / th, 1 - border.bottom / th, 1};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      Vec2 mn{xs[col], ys[row + 1]};
+      Vec2 sz{xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+      Quad(tex, world, mn, sz, us[col], vs[row], us[col + 1], vs[row + 1], color);
+    }
+}
+
+void Renderer::DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill,
+                          bool vertical) {
+  fill = std::clamp(fill, 0.0f, 1.0f);
+  SDL_Texture* tex = sprite ? sprite->texture : nullptr;
+  if (vertical) Quad(tex, world, min, {size.x, size.y * fill}, 0, 1 - fill, 1, 1, color);
+  else Quad(tex, world, min, {size.x * fill, size.y}, 0, 0, fill, 1, color);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& world, Vec2 min, Vec2 size,
+                           Color color) {
+  (void)texW;
+  (void)texH;
+  Quad(texture, world, min, size, 0, 0, 1, 1, color);
+}
+
+void Renderer::DrawMesh(const Sprite* sprite, const Affine& world, const std::vector<MeshVertex>& verts,
+                        const std::vector<int>& indices, Color tint) {
+  if (verts.empty() || indices.empty()) return;
+  std::vector<SDL_Vertex> out(verts.size());
+  for (size_t i = 0; i < verts.size(); ++i) {
+    Vec2 s = CanvasToScreen(world.Apply(verts[i].position));
+    Color c{verts[i].color.r * tint.r, verts[i].color.g * tint.g, verts[i].color.b * tint.b, verts[i].color.a * tint.a};
+    out[i].position = {s.x, s.y};
+    out[i].color = ToSdl(c);
+    out[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};
+  }
+  for (int i : indices)
+    if (i < 0 || static_cast<size_t>(i) >= verts.size()) return;  // a bad mesh draws nothing
+  SDL_RenderGeometry(renderer, sprite ? sprite->texture : nullptr, out.data(), static_cast<int>(out.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::PushClip(const Affine& world, Vec2 min, Vec2 size) {
+  Vec2 a = CanvasToScreen(world.Apply(min)), b = CanvasToScreen(world.Apply(min + size));
+  int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+  int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+  ClipRect top = clips.empty() ? ClipRect{0, 0, outW, outH} : clips.back();
+  int nx0 = std::max(x0, top.x), ny0 = std::max(y0, top.y);
+  int nx1 = std::min(x1, top.x + top.w), ny1 = std::min(y1, top.y + top.h);
+  ClipRect c{nx0, ny0, std::max(0, nx1 - nx0), std::max(0, ny1 - ny0)};
+  clips.push_back(c);
+  SDL_Rect r{c.x, c.y, c.w, c.h};
+  SDL_RenderSetClipRect(renderer, &r);
+}
+
+void Renderer::PopClip() {
+  if (!clips.empty()) clips.pop_back();
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  SDL_Rect r{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
+  SDL_RenderSetClipRect(renderer, &r);
+}
+
+bool Renderer::SavePng(const std::string& path) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!ok) tt::log::Error("screenshot {} failed: {}", path, SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace tt

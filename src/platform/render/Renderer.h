@@ -1,0 +1,100 @@
+#pragma once
+// Drawing shared by the window and the headless backend: both draw through an SDL
+// renderer (the headless one is SDL's software renderer on a surface). The canvas of
+// 1080x1920 units is scaled to fit the output with letterboxing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/ui/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace tt {
+
+struct Sprite {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+// A nine-slice border in the sprite's pixels: left, top, right, bottom.
+struct Border {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+};
+
+struct MeshVertex {
+  Vec2 position;  // local space
+  Color color;
+  Vec2 uv;
+};
+
+class Renderer {
+ public:
+  // Makes a window of the given size (title "tiletray"); nullptr when no display.
+  static std::unique_ptr<Renderer> CreateWindowed(int width, int height, std::string& error);
+  // Draws into an off-screen surface with the software renderer.
+  static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
+  ~Renderer();
+
+  int width() const { return outW; }
+  int height() const { return outH; }
+  bool headless() const { return surface != nullptr; }
+  SDL_Window* window() const { return sdlWindow; }
+  // Recomputes the canvas fit after the window changed size.
+  void Resize(int width, int height);
+
+  void BeginFrame();
+  void EndFrame();  // shows the frame in a window
+
+  // Canvas <-> output pixels.
+  Vec2 CanvasToScreen(Vec2 p) const { return {offX + (p.x + 540.0f) * scale, offY + (960.0f - p.y) * scale}; }
+  Vec2 ScreenToCanvas(Vec2 s) const { return {(s.x - offX) / scale - 540.0f, 960.0f - (s.y - offY) / scale}; }
+  float canvasScale() const { return scale; }
+
+  // A sprite by resource path ("Image/UI/btn_green"); nullptr when missing (logged once).
+  const Sprite* GetSprite(std::string_view path);
+  TTF_Font* GetFont(std::string_view path, int pixelSize);
+
+  // Draws a sprite (or a plain colour when sprite is null) over the local rect.
+  void DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
+                const Border& border = {}, float pixelsPerUnit = 1, bool preserveAspect = false);
+  // A horizontal or vertical share of a sprite (filled bars), fill 0..1 from the left or bottom.
+  void DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill, bool vertical);
+  void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& world, Vec2 min, Vec2 size, Color color);
+  void DrawMesh(const Sprite* sprite, const Affine& world, const std::vector<MeshVertex>& verts,
+                const std::vector<int>& indices, Color tint);
+
+  void PushClip(const Affine& world, Vec2 min, Vec2 size);
+  void PopClip();
+
+  SDL_Renderer* sdl() const { return renderer; }
+  bool SavePng(const std::string& path);
+
+ private:
+  Renderer() = default;
+  void Fit();
+  void Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1, float v1,
+            Color color);
+  SDL_Window* sdlWindow = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  int outW = 0, outH = 0;
+  float scale = 1, offX = 0, offY = 0;
+  std::unordered_map<std::string, Sprite> sprites;
+  std::unordered_set<std::string> missing;
+  std::unordered_map<std::string, TTF_Font*> fonts;
+  struct ClipRect {
+    int x, y, w, h;
+  };
+  std::vector<ClipRect> clips;
+};
+
+}  // namespace tt

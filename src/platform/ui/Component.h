@@ -1,0 +1,86 @@
+#pragma once
+// Components hang on elements: graphics, widgets and behaviours (the game's panels).
+#include <functional>
+#include <string>
+
+#include "platform/ui/Math.h"
+
+namespace tt {
+
+class Element;
+class Scene;
+class Renderer;
+struct PointerEvent;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Element* element() const { return owner; }
+  // The class name by which templates name the component ("Image", "UISetting").
+  virtual const char* TypeName() const = 0;
+
+  bool enabled = true;
+
+ private:
+  friend class Element;
+  Element* owner = nullptr;
+};
+
+// Something drawn: the element's rect, transformed to the screen, filled in its own way.
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  // Takes part in the pointer hit test.
+  bool raycastTarget = true;
+  // world maps the element's local space (pivot at the origin) to the canvas.
+  virtual void Draw(Renderer& renderer, const Affine& world, const Element& e) = 0;
+  // A point of the element's local space (pivot at the origin): true when the pointer
+  // hits this graphic. The default tests the rect; a hit filter narrows it further.
+  virtual bool HitTest(Vec2 local) const;
+  std::function<bool(Vec2 local)> hitFilter;
+};
+
+// Receives pointer input: the first one found from the hit graphic up the tree.
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual bool AcceptsPointer() const { return true; }
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+  // Drags bubble to the nearest handler that wants them (a scroll list behind a row).
+  virtual bool WantsDrag() const { return false; }
+};
+
+// A scripted component with the lifecycle: Awake and OnEnable run inside the call that
+// first makes the element active in the hierarchy; Start runs once on the next frame
+// before Update; OnEnable/OnDisable on every later show or hide; OnDestroy at the end
+// of the frame in which the element was destroyed, children first.
+class Behaviour : public Component {
+ public:
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Update(float dt) {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool hasFocus) {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+
+  bool awoken() const { return awakeDone; }
+  bool started() const { return startDone; }
+  // Whether the behaviour takes part in the frame (element active in the hierarchy).
+  bool isActiveAndEnabled() const;
+
+ private:
+  friend class Element;
+  friend class Scene;
+  bool awakeDone = false;
+  bool startDone = false;
+  bool startQueued = false;
+  bool enabledCalled = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,137 @@
+#include "platform/ui/Graphics.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/log/Log.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Element.h"
+
+namespace tt {
+
+// ---- Image
+
+void Image::SetSprite(std::string path) {
+  if (path == spritePath) return;
+  spritePath = std::move(path);
+  dirty = true;
+}
+
+void Image::SetNativeSize() {
+  if (auto size = res::ImageSize(spritePath)) element()->SetSize(*size);
+}
+
+void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
+  if (dirty || cachedFor != &r) {
+    cached = r.GetSprite(spritePath);
+    cachedFor = &r;
+    dirty = false;
+  }
+  // An image whose sprite is missing draws nothing (it still takes hits), so a lost
+  // file shows as a gap, not as a block of colour.
+  if (!cached && !spritePath.empty()) return;
+  Vec2 mn = e.RectMin(), sz = e.size();
+  switch (type) {
+    case Type::Simple: r.DrawRect(cached, world, mn, sz, color, {}, 1, preserveAspect); break;
+    case Type::Sliced: r.DrawRect(cached, world, mn, sz, color, border, pixelsPerUnit); break;
+    case Type::Filled: r.DrawFilled(cached, world, mn, sz, color, fillAmount, fillVertical); break;
+  }
+}
+
+// ---- Text
+
+Text::Text() { raycastTarget = false; }
+
+Text::~Text() { Release(); }
+
+void Text::Release() {
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
+void Text::SetText(std::string t) { content = std::move(t); }
+
+void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
+  if (content.empty() || color.a <= 0) return;
+  Vec2 sz = e.size(), mn = e.RectMin();
+  float s = r.canvasScale();
+  // Text is rasterised at output resolution so it stays sharp at any window size.
+  int px = std::max(4, static_cast<int>(std::lround(fontSize * s)));
+  int wrapPx = wrap ? std::max(1, static_cast<int>(sz.x * s)) : 0;
+  if (!texture || renderedText != content || renderedPx != px || renderedWrap != wrapPx || renderedFont != font ||
+      renderedFor != &r) {
+    Release();
+    renderedFor = &r;
+    renderedText = content;
+    renderedWrap = wrapPx;
+    renderedFont = font;
+    int usePx = px;
+    SDL_Surface* surf = nullptr;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+      TTF_Font* f = r.GetFont(font, usePx);
+      if (!f) break;
+      SDL_Color white{255, 255, 255, 255};
+      surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
+                        : TTF_RenderUTF8_Blended(f, content.c_str(), white);
+      if (!surf || !bestFit) break;
+      if ((surf->w <= sz.x * s + 1 && surf->h <= sz.y * s + 1) || usePx <= 8) break;
+      SDL_FreeSurface(surf);
+      surf = nullptr;
+      usePx = std::max(8, usePx * 85 / 100);
+    }
+    renderedPx = px;
+    if (!surf) return;
+    texture = SDL_CreateTextureFromSurface(r.sdl(), surf);
+    texW = surf->w;
+    texH = surf->h;
+    SDL_FreeSurface(surf);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  if (!texture) return;
+  float w = texW / s, h = texH / s;
+  int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  float x = col == 0 ? mn.x : col == 1 ? mn.x + (sz.x - w) / 2 : mn.x + sz.x - w;
+  float y = row == 0 ? mn.y + sz.y - h : row == 1 ? mn.y + (sz.y - h) / 2 : mn.y;
+  // Snap to whole output pixels so glyphs are not resampled.
+  Vec2 origin = world.Apply({x, y});
+  if (world.IsAxisAligned() && world.a == 1 && world.d == 1) {
+    Vec2 sp = r.CanvasToScreen(origin);
+    Vec2 snapped = r.ScreenToCanvas({std::round(sp.x), std::round(sp.y)});
+    x += snapped.x - origin.x;
+    y += snapped.y - origin.y;
+  }
+  if (shadowColor.a > 0) {
+    Color sc = shadowColor;
+    sc.a *= color.a;
+    r.DrawTexture(texture, texW, texH, world, {x + shadowOffset.x, y + shadowOffset.y}, {w, h}, sc);
+  }
+  r.DrawTexture(texture, texW, texH, world, {x, y}, {w, h}, color);
+}
+
+// ---- Mesh
+
+void Mesh::Draw(Renderer& r, const Affine& world, const Element& e) {
+  r.DrawMesh(texture.empty() ? nullptr : r.GetSprite(texture), world, vertices, triangles, color);
+}
+
+bool Mesh::HitTest(Vec2 p) const {
+  // A point hits the mesh when it lies inside one of its triangles.
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    int ia = triangles[i], ib = triangles[i + 1], ic = triangles[i + 2];
+    if (ia < 0 || ib < 0 || ic < 0) continue;
+    size_t n = vertices.size();
+    if (static_cast<size_t>(ia) >= n || static_cast<size_t>(ib) >= n || static_cast<size_t>(ic) >= n) continue;
+    Vec2 a = vertices[ia].position, b = vertices[ib].position, c = vertices[ic].position;
+    auto cross = [](Vec2 o, Vec2 u, Vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+    float d1 = cross(p, a, b), d2 = cross(p, b, c), d3 = cross(p, c, a);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    if (!(neg && pos)) return !hitFilter || hitFilter(p);
+  }
+  return false;
+}
+
+}  // namespace tt

@@ -1,0 +1,83 @@
+#pragma once
+// Graphics: Image (simple, sliced, filled), Text, a custom Mesh, and the looping sprite
+// animation.
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/ui/Component.h"
+
+struct SDL_Texture;
+
+namespace tt {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  const char* TypeName() const override { return "Image"; }
+  void Draw(Renderer& r, const Affine& world, const Element& e) override;
+
+  void SetSprite(std::string path);
+  const std::string& sprite() const { return spritePath; }
+  // Sizes the element to the sprite's pixels (one pixel per canvas unit).
+  void SetNativeSize();
+
+  Type type = Type::Simple;
+  Border border;            // Sliced
+  float pixelsPerUnit = 1;  // Sliced borders: sprite pixels per canvas unit
+  float fillAmount = 1;     // Filled
+  bool fillVertical = false;
+  bool preserveAspect = false;
+
+ private:
+  std::string spritePath;
+  const Sprite* cached = nullptr;
+  const Renderer* cachedFor = nullptr;
+  bool dirty = true;
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+ public:
+  Text();
+  ~Text() override;
+  const char* TypeName() const override { return "Text"; }
+  void Draw(Renderer& r, const Affine& world, const Element& e) override;
+
+  void SetText(std::string t);
+  const std::string& text() const { return content; }
+
+  std::string font = "Fonts/UI-Bold";
+  float fontSize = 40;  // canvas units
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = true;
+  // Shrinks the font until the text fits the rect (counters, long messages).
+  bool bestFit = false;
+  Color shadowColor{0, 0, 0, 0};  // drawn under the text when its alpha is above 0
+  Vec2 shadowOffset{0, -3};
+
+ private:
+  void Release();
+  std::string content;
+  SDL_Texture* texture = nullptr;
+  int texW = 0, texH = 0;
+  std::string renderedText;
+  int renderedPx = 0, renderedWrap = 0;
+  std::string renderedFont;
+  const Renderer* renderedFor = nullptr;
+};
+
+// Vertices, colours, UVs and triangles in the element's local space.
+class Mesh : public Graphic {
+ public:
+  const char* TypeName() const override { return "Mesh"; }
+  void Draw(Renderer& r, const Affine& world, const Element& e) override;
+  bool HitTest(Vec2 local) const override;
+
+  std::vector<MeshVertex> vertices;
+  std::vector<int> triangles;
+  std::string texture;  // optional sprite path
+};
+
+}  // namespace tt

@@ -1,0 +1,321 @@
+#include "platform/ui/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Widgets.h"
+
+namespace tt {
+
+bool RunGuarded(const char* what, const std::function<void()>& f) {
+  try {
+    f();
+    return true;
+  } catch (const std::exception& ex) {
+    tt::log::Error("{} failed: {}", what, ex.what());
+  } catch (...) {
+    tt::log::Error("{} failed with an unknown error", what);
+  }
+  return false;
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled && element() && element()->activeInHierarchy();
+}
+
+Scene::Scene() : rootElement(std::make_unique<Element>("Canvas")) {
+  rootElement->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
+  rootElement->SetSceneRecursive(this);
+  rootElement->UpdateActiveInHierarchy(true);
+  updating.reserve(256);
+  startQueue.reserve(64);
+  startBatch.reserve(64);
+  destroyQueue.reserve(64);
+}
+
+Scene::~Scene() {
+  // Tear down without running game code: behaviours are simply dropped.
+  rootElement.reset();
+}
+
+void Scene::AddFrameStep(std::string name, std::function<void()> step) {
+  frameSteps.push_back({std::move(name), std::move(step)});
+}
+
+void Scene::OnBehaviourEnabled(Behaviour* b) {
+  if (!b->startDone && !b->startQueued) {
+    b->startQueued = true;
+    startQueue.push_back(b);
+  }
+  if (std::find(updating.begin(), updating.end(), b) == updating.end()) updating.push_back(b);
+}
+
+void Scene::OnBehaviourDisabled(Behaviour* b) {
+  // Timed sequences of a hidden behaviour are cancelled; they do not resume on show.
+  sequenceEngine.StopAll(b);
+  for (auto& u : updating)
+    if (u == b) {
+      u = nullptr;
+      updatingDirty = true;
+    }
+}
+
+void Scene::QueueDestroy(Element* e) {
+  if (e->destroyPending) return;
+  e->destroyPending = true;
+  destroyQueue.push_back(e);
+}
+
+void Scene::ForgetElement(Element* e) {
+  if (pressed == e) {
+    pressed = nullptr;
+    pressedHandler = nullptr;
+    dragHandler = nullptr;
+  }
+  tweenEngine.Kill(e, false);
+  for (auto& c : e->allComponents()) {
+    Component* comp = c.get();
+    if (auto* h = dynamic_cast<PointerHandler*>(comp)) {
+      if (pressedHandler == h) pressedHandler = nullptr;
+      if (dragHandler == h) dragHandler = nullptr;
+    }
+    if (focusedInput == comp) focusedInput = nullptr;
+    if (auto* b = dynamic_cast<Behaviour*>(comp)) {
+      sequenceEngine.StopAll(b);
+      for (auto& u : updating)
+        if (u == b) {
+          u = nullptr;
+          updatingDirty = true;
+        }
+      for (auto& s : startQueue)
+        if (s == b) s = nullptr;
+      for (auto& s : startBatch)
+        if (s == b) s = nullptr;
+      for (auto& hook : destroyHooks) RunGuarded("destroy hook", [&] { hook(b); });
+    }
+  }
+}
+
+void Scene::RunStarts() {
+  startBatch.swap(startQueue);
+  startQueue.clear();
+  for (size_t i = 0; i < startBatch.size(); ++i) {
+    Behaviour* b = startBatch[i];
+    if (!b) continue;
+    b->startQueued = false;
+    if (b->startDone) continue;
+    if (!b->isActiveAndEnabled()) continue;  // starts when next shown
+    b->startDone = true;
+    RunGuarded(b->TypeName(), [b] { b->Start(); });
+  }
+  startBatch.clear();
+}
+
+void Scene::RunUpdates(float dt) {
+  // Behaviours enabled during this walk join at the end and update this frame only if
+  // they have started.
+  for (size_t i = 0; i < updating.size(); ++i) {
+    Behaviour* b = updating[i];
+    if (!b || !b->startDone || !b->enabled) continue;
+    RunGuarded(b->TypeName(), [b, dt] { b->Update(dt); });
+  }
+  if (updatingDirty) {
+    std::erase(updating, nullptr);
+    updatingDirty = false;
+  }
+}
+
+void Scene::DestroyNow(Element* e) {
+  std::vector<Element*> all;
+  e->CollectDestroy(all);  // children first
+  for (Element* x : all) {
+    for (auto& c : x->allComponents()) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b) continue;
+      if (b->enabledCalled) {
+        b->enabledCalled = false;
+        RunGuarded(b->TypeName(), [b] { b->OnDisable(); });
+      }
+      if (b->awakeDone) RunGuarded(b->TypeName(), [b] { b->OnDestroy(); });
+    }
+  }
+  if (Element* parent = e->parent()) {
+    auto owned = parent->RemoveChild(e);
+    owned.reset();  // ~Element forgets each element from the scene
+  }
+}
+
+void Scene::FlushDestroys() {
+  while (!destroyQueue.empty()) {
+    std::vector<Element*> batch;
+    batch.swap(destroyQueue);
+    for (Element* e : batch) {
+      // Skip elements whose ancestor is in the batch: they go with it.
+      bool underAnother = false;
+      for (Element* p = e->parent(); p; p = p->parent())
+        if (p->destroyPending) {
+          underAnother = true;
+          break;
+        }
+      if (!underAnother && e != rootElement.get()) DestroyNow(e);
+    }
+  }
+}
+
+void Scene::Tick(float dt) {
+  lastDt = dt;
+  backThisFrame = backPending;
+  backPending = false;
+  for (auto& step : frameSteps) RunGuarded(step.name.c_str(), step.fn);
+  RunStarts();
+  RunUpdates(dt);
+  sequenceEngine.Advance(dt);
+  tweenEngine.Advance(dt);
+  FlushDestroys();
+  totalTime += dt;
+  ++frames;
+}
+
+template <typename F>
+void Scene::ForEachBehaviour(Element* e, F&& f) {
+  if (!e->activeInHierarchy()) return;
+  for (size_t i = 0; i < e->allComponents().size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(e->allComponents()[i].get()); b && b->enabled) f(b);
+  for (size_t i = 0; i < e->childCount(); ++i) ForEachBehaviour(e->child(i), f);
+}
+
+void Scene::SendFocus(bool hasFocus) {
+  ForEachBehaviour(root(), [&](Behaviour* b) { RunGuarded(b->TypeName(), [&] { b->OnApplicationFocus(hasFocus); }); });
+}
+
+void Scene::SendPause(bool paused) {
+  ForEachBehaviour(root(), [&](Behaviour* b) { RunGuarded(b->TypeName(), [&] { b->OnApplicationPause(paused); }); });
+}
+
+void Scene::SendQuit() {
+  ForEachBehaviour(root(), [&](Behaviour* b) { RunGuarded(b->TypeName(), [&] { b->OnApplicationQuit(); }); });
+}
+
+// ---- drawing
+
+namespace {
+
+void DrawTree(Element* e, Renderer& r, const Affine& parentWorld) {
+  if (!e->activeInHierarchy() || e->isDestroyed()) return;
+  Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
+  if (e->localScale.x == 0 || e->localScale.y == 0) return;  // a panel grown from scale 0
+  for (auto& c : e->allComponents())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(r, world, *e);
+  if (e->clipChildren) r.PushClip(world, e->RectMin(), e->size());
+  for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world);
+  if (e->clipChildren) r.PopClip();
+}
+
+struct Hit {
+  Element* element = nullptr;
+};
+
+bool InsideRect(const Element& e, Vec2 local) {
+  Vec2 mn = e.RectMin(), s = e.size();
+  return local.x >= mn.x && local.x <= mn.x + s.x && local.y >= mn.y && local.y <= mn.y + s.y;
+}
+
+Element* HitTree(Element* e, Vec2 p, const Affine& parentWorld) {
+  if (!e->activeInHierarchy() || e->isDestroyed()) return nullptr;
+  if (e->localScale.x == 0 || e->localScale.y == 0) return nullptr;
+  Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
+  Vec2 local = world.Inverse().Apply(p);
+  if (e->clipChildren && !InsideRect(*e, local)) return nullptr;
+  for (size_t i = e->childCount(); i-- > 0;)
+    if (Element* h = HitTree(e->child(i), p, world)) return h;
+  for (auto& c : e->allComponents()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->enabled && g->raycastTarget && g->HitTest(local)) return e;
+  }
+  return nullptr;
+}
+
+PointerHandler* HandlerFor(Element* e) {
+  for (; e; e = e->parent())
+    for (auto& c : e->allComponents())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled) return h;
+  return nullptr;
+}
+
+PointerHandler* DragHandlerFor(Element* e) {
+  for (; e; e = e->parent())
+    for (auto& c : e->allComponents())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled && h->WantsDrag()) return h;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Graphic::HitTest(Vec2 local) const {
+  if (!InsideRect(*element(), local)) return false;
+  return !hitFilter || hitFilter(local);
+}
+
+void Scene::Draw(Renderer& renderer) { DrawTree(root(), renderer, Affine{}); }
+
+Element* Scene::HitTest(Vec2 p) const { return HitTree(rootElement.get(), p, Affine{}); }
+
+void Scene::PointerDown(Vec2 p) {
+  pressed = HitTest(p);
+  pressedHandler = pressed ? HandlerFor(pressed) : nullptr;
+  dragHandler = pressed ? DragHandlerFor(pressed) : nullptr;
+  dragging = false;
+  pressPos = lastPos = p;
+  if (focusedInput && (!pressedHandler || pressedHandler != static_cast<PointerHandler*>(focusedInput))) {
+    focusedInput->SetFocused(false);
+  }
+  if (pressedHandler) {
+    PointerEvent ev{p, {0, 0}, p};
+    RunGuarded("pointer down", [&] { pressedHandler->OnPointerDown(ev); });
+  }
+}
+
+void Scene::PointerMove(Vec2 p) {
+  if (!pressed) return;
+  Vec2 d = p - lastPos;
+  lastPos = p;
+  Vec2 total = p - pressPos;
+  if (!dragging && dragHandler && std::hypot(total.x, total.y) > 20) dragging = true;
+  if (dragging && dragHandler) {
+    PointerEvent ev{p, d, pressPos};
+    RunGuarded("drag", [&] { dragHandler->OnDrag(ev); });
+  }
+}
+
+void Scene::PointerUp(Vec2 p) {
+  PointerEvent ev{p, p - lastPos, pressPos};
+  PointerHandler* h = pressedHandler;
+  Element* was = pressed;
+  bool wasDragging = dragging;
+  pressed = nullptr;
+  pressedHandler = nullptr;
+  dragging = false;
+  if (dragHandler && dragHandler != h) RunGuarded("pointer up", [&] { dragHandler->OnPointerUp(ev); });
+  dragHandler = nullptr;
+  if (!h) return;
+  RunGuarded("pointer up", [&] { h->OnPointerUp(ev); });
+  // A click needs the release over the element that was pressed, and no drag between.
+  if (wasDragging && h->WantsDrag() == false) return;
+  Element* over = HitTest(p);
+  bool sameTarget = false;
+  for (Element* e = over; e; e = e->parent())
+    if (e == was) sameTarget = true;
+  if (sameTarget || (over && HandlerFor(over) == h)) RunGuarded("click", [&] { h->OnPointerClick(ev); });
+}
+
+void Scene::TypeText(const std::string& utf8) {
+  if (focusedInput) focusedInput->InsertText(utf8);
+}
+
+void Scene::TypeBackspace() {
+  if (focusedInput) focusedInput->Backspace();
+}
+
+}  // namespace tt

@@ -1,0 +1,120 @@
+#pragma once
+// The scene: the canvas root, the behaviours that take part in the frame, the timers
+// (animations and timed sequences), pointer input and deferred destroys. One frame:
+// the frame steps (SDK answers, event pump), input, Start then Update, timers, destroys.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Tween.h"
+#include "platform/loop/Sequence.h"
+#include "platform/ui/Element.h"
+
+namespace tt {
+
+class Renderer;
+
+struct PointerEvent {
+  Vec2 position;       // canvas units
+  Vec2 delta;          // since the last move, canvas units
+  Vec2 pressPosition;  // where the press began
+};
+
+class Scene {
+ public:
+  static constexpr float kCanvasWidth = 1080;
+  static constexpr float kCanvasHeight = 1920;
+
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Element* root() const { return rootElement.get(); }
+  Tweens& tweens() { return tweenEngine; }
+  Sequences& sequences() { return sequenceEngine; }
+
+  // Steps run at the start of every frame, in the order added (the SDK's answers, the
+  // panel manager's event pump). Each is run alone: an exception ends only that step.
+  void AddFrameStep(std::string name, std::function<void()> step);
+
+  // One frame of game time without drawing.
+  void Tick(float dt);
+  void Draw(Renderer& renderer);
+
+  // Pointer input in canvas units.
+  void PointerDown(Vec2 p);
+  void PointerMove(Vec2 p);
+  void PointerUp(Vec2 p);
+  // The topmost element whose graphic takes the pointer at p, or nullptr.
+  Element* HitTest(Vec2 p) const;
+
+  // The Back key (Escape, Android's back): true during the frame after a press.
+  void PressBack() { backPending = true; }
+  bool BackPressed() const { return backThisFrame; }
+
+  // App notices, sent to every behaviour in the tree.
+  void SendFocus(bool hasFocus);
+  void SendPause(bool paused);
+  void SendQuit();
+
+  // Called for each behaviour as it is destroyed (the event bus drops its handlers).
+  void AddDestroyHook(std::function<void(Behaviour*)> hook) { destroyHooks.push_back(std::move(hook)); }
+
+  // Total game time and frame count since the scene started.
+  double time() const { return totalTime; }
+  long frameCount() const { return frames; }
+  float lastDeltaTime() const { return lastDt; }
+
+  // Text typed into the focused input field arrives here (SDL text input).
+  void TypeText(const std::string& utf8);
+  void TypeBackspace();
+  class InputField* focusedInput = nullptr;
+
+  // Used by Element.
+  void OnBehaviourEnabled(Behaviour* b);
+  void OnBehaviourDisabled(Behaviour* b);
+  void QueueDestroy(Element* e);
+  void ForgetElement(Element* e);
+
+ private:
+  void RunStarts();
+  void RunUpdates(float dt);
+  void FlushDestroys();
+  void DestroyNow(Element* e);
+  template <typename F>
+  void ForEachBehaviour(Element* e, F&& f);
+
+  std::unique_ptr<Element> rootElement;
+  Tweens tweenEngine;
+  Sequences sequenceEngine;
+  struct Step {
+    std::string name;
+    std::function<void()> fn;
+  };
+  std::vector<Step> frameSteps;
+  std::vector<Behaviour*> startQueue;
+  std::vector<Behaviour*> startBatch;
+  std::vector<Behaviour*> updating;  // enabled behaviours, nulls compacted after a frame
+  bool updatingDirty = false;
+  std::vector<Element*> destroyQueue;
+  std::vector<std::function<void(Behaviour*)>> destroyHooks;
+
+  // pointer state
+  Element* pressed = nullptr;
+  PointerHandler* pressedHandler = nullptr;
+  PointerHandler* dragHandler = nullptr;
+  bool dragging = false;
+  Vec2 pressPos, lastPos;
+
+  bool backPending = false, backThisFrame = false;
+  double totalTime = 0;
+  long frames = 0;
+  float lastDt = 0;
+};
+
+// Runs f and logs an exception instead of letting it end the frame.
+bool RunGuarded(const char* what, const std::function<void()>& f);
+
+}  // namespace tt
