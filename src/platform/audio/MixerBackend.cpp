@@ -84,13 +84,13 @@ bool IsMuteDriver(std::string_view driver) { return driver == "dummy" || driver 
 
 }  // namespace
 
-std::unique_ptr<Device> Device::Open(std::string& why) {
+std::unique_ptr<Device> Device::Open(std::string& why, bool acceptMuteDriver) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = std::string("no audio driver: ") + SDL_GetError();
     return nullptr;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  if (!driver || IsMuteDriver(driver)) {
+  if (!driver || (IsMuteDriver(driver) && !acceptMuteDriver)) {
     why = std::string("audio driver ") + (driver ? driver : "none") + " has no speakers";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

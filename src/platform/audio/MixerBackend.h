@@ -16,8 +16,10 @@ inline constexpr int kEffectChannel = 0;
 // The opened sound device; closing it goes with it.
 class Device {
  public:
-  // Null when there is no usable device; why says what was missing.
-  static std::unique_ptr<Device> Open(std::string& why);
+  // Null when there is no usable device; why says what was missing. A driver without
+  // speakers (dummy, disk) counts as none unless acceptMuteDriver: the mixer then runs
+  // for real with nothing heard, which is how decoding and channels are checked on CI.
+  static std::unique_ptr<Device> Open(std::string& why, bool acceptMuteDriver = false);
   ~Device();
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
