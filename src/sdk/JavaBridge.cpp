@@ -1,0 +1,44 @@
+#include "sdk/JavaBridge.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "sdk/SdkMainThreadQueue.h"
+
+namespace QuorvaSDK {
+namespace {
+
+// Main thread only, like every SDK call of the game.
+std::unique_ptr<IJavaBridge>& Installed() {
+  static std::unique_ptr<IJavaBridge> bridge;
+  return bridge;
+}
+
+}  // namespace
+
+std::unique_ptr<IJavaBridge> JavaBridge::Install(std::unique_ptr<IJavaBridge> bridge) {
+  return std::exchange(Installed(), std::move(bridge));
+}
+
+IJavaBridge* JavaBridge::Current() { return Installed().get(); }
+
+bool JavaBridge::CallStatic(std::string_view javaClass, std::string_view method, JavaArgs args) {
+  if (IJavaBridge* bridge = Current()) return bridge->CallStatic(javaClass, method, std::move(args));
+  static std::set<std::string, std::less<>> reported;
+  if (reported.find(method) == reported.end()) {
+    reported.emplace(method);
+    tt::log::Warn("no SDK installed: {}.{} not called", javaClass, method);
+  }
+  return false;
+}
+
+void BeginFrame(double frameSeconds) {
+  if (IJavaBridge* bridge = JavaBridge::Current()) bridge->Update(frameSeconds);
+  SdkMainThreadQueue::Main().Drain();
+}
+
+void BeginQuit() { SdkMainThreadQueue::Main().BeginQuit(); }
+
+}  // namespace QuorvaSDK

@@ -1,0 +1,65 @@
+#include "sdk/SdkMainThreadQueue.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/log/Log.h"
+
+namespace QuorvaSDK {
+
+SdkMainThreadQueue& SdkMainThreadQueue::Main() {
+  static SdkMainThreadQueue queue;
+  return queue;
+}
+
+void SdkMainThreadQueue::Post(std::shared_ptr<JavaProxy> listener, std::string method, JavaArgs args) {
+  if (!listener) return;
+  std::lock_guard lock(mutex);
+  // Tested under the lock, so that no call slips in after BeginQuit emptied the queue.
+  if (Quitting()) return;
+  calls.push_back(Call{std::move(listener), std::move(method), std::move(args)});
+}
+
+int SdkMainThreadQueue::Drain() {
+  std::deque<Call> batch;
+  {
+    std::lock_guard lock(mutex);
+    batch.swap(calls);
+  }
+  int ran = 0;
+  for (Call& call : batch) {
+    if (Quitting()) break;
+    try {
+      if (call.listener->Invoke(call.method, call.args)) {
+        ++ran;
+      } else {
+        tt::log::Warn("SDK call {}.{} with {} arguments does not fit the listener; dropped",
+                      call.listener->javaInterface, call.method, call.args.size());
+      }
+    } catch (const std::exception& e) {
+      tt::log::Error("SDK call {}.{} failed in its handler: {}", call.listener->javaInterface, call.method, e.what());
+    } catch (...) {
+      tt::log::Error("SDK call {}.{} failed in its handler", call.listener->javaInterface, call.method);
+    }
+  }
+  return ran;
+}
+
+void SdkMainThreadQueue::BeginQuit() {
+  std::lock_guard lock(mutex);
+  quitting.store(true, std::memory_order_release);
+  calls.clear();
+}
+
+std::size_t SdkMainThreadQueue::Pending() const {
+  std::lock_guard lock(mutex);
+  return calls.size();
+}
+
+void SdkMainThreadQueue::Reset() {
+  std::lock_guard lock(mutex);
+  calls.clear();
+  quitting.store(false, std::memory_order_release);
+}
+
+}  // namespace QuorvaSDK
