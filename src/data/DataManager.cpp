@@ -1,0 +1,142 @@
+#include "data/DataManager.h"
+
+#include <memory>
+
+#include "data/SaveData.h"
+#include "frame/Tool.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+
+namespace {
+
+std::unique_ptr<DataManager>& Holder() {
+  static std::unique_ptr<DataManager> holder;
+  return holder;
+}
+
+}  // namespace
+
+DataManager& DataManager::Instance() {
+  auto& holder = Holder();
+  if (!holder) holder = std::make_unique<DataManager>();
+  return *holder;
+}
+
+void DataManager::ResetForTests() { Holder() = std::make_unique<DataManager>(); }
+
+void DataManager::GetAllTypes() {
+  for (int32_t kind = 1; kind <= AllTypeCount; ++kind) allTypes.push_back(kind);
+}
+
+void DataManager::GetAllTask() {
+  SavedList<TaskInfo> tasks;
+  tasks.Add(TaskInfo(0, 50, "Use the item +1", 0, 0, 1, TaskType::UseProp));
+  tasks.Add(TaskInfo(1, 150, "Use the item +10", 0, 0, 10, TaskType::UseProp));
+  tasks.Add(TaskInfo(2, 50, "start the spin +3", 0, 0, 3, TaskType::SpinWheel));
+  tasks.Add(TaskInfo(3, 150, "start the spin +10", 0, 0, 10, TaskType::SpinWheel));
+  tasks.Add(TaskInfo(4, 50, "complete 1 level", 0, 0, 1, TaskType::PassLevel));
+  tasks.Add(TaskInfo(5, 150, "complete 10 level", 0, 0, 10, TaskType::PassLevel));
+  tasks.Add(TaskInfo(6, 50, "complete 20 level", 0, 0, 20, TaskType::PassLevel));
+  tasks.Add(TaskInfo(7, 150, "complete 30 level", 0, 0, 30, TaskType::PassLevel));
+  allTaskInfo = std::move(tasks);
+}
+
+void DataManager::TaskProgressChange(int32_t taskType) {
+  for (TaskInfo& task : allTaskInfo) {
+    if (task.type != taskType) continue;
+    if (task.progress < task.target) ++task.progress;
+    // A claimed task (state 2) stays claimed.
+    if (task.progress == task.target && task.state == 0) task.state = 1;
+  }
+  SaveData::SaveTaskData();
+}
+
+bool DataManager::GetTaskCanReceive() const {
+  for (const TaskInfo& task : allTaskInfo) {
+    if (task.state == 1) {
+      tt::log::Debug("有任务完成");
+      return true;
+    }
+  }
+  return false;
+}
+
+void DataManager::GetAllChest() {
+  allPropItem.clear();
+  allPropItem.emplace_back(1, 1, "Refresh", "refresh the elelments", 200, 1.2f);
+  allPropItem.emplace_back(2, 1, "Prompt", "remove one pair", 200, 1.2f);
+  allPropItem.emplace_back(3, 1, "Return", "recall the last one", 200, 1.2f);
+}
+
+PropInfo DataManager::GetPropById(int32_t propId) const {
+  for (const PropInfo& prop : allPropItem)
+    if (prop.id == propId) return prop;
+  return PropInfo();
+}
+
+void DataManager::GetAllOnlineReward() {
+  tt::log::Debug("GetAllOnlineReward");
+  SavedList<OnlineRewardInfo> rewards;
+  rewards.Add(OnlineRewardInfo(0, 20, "x20", 600, 0));
+  rewards.Add(OnlineRewardInfo(1, 40, "x40", 1200, 0));
+  rewards.Add(OnlineRewardInfo(2, 60, "x60", 3600, 0));
+  rewards.Add(OnlineRewardInfo(3, 100, "x100", 5400, 0));
+  allOnlineRewardInfo = std::move(rewards);
+}
+
+void DataManager::OnlineProgressChange(int32_t rewardId) {
+  for (OnlineRewardInfo& reward : allOnlineRewardInfo) {
+    if (reward.id != rewardId) continue;
+    reward.state = 1;
+    SaveData::SaveOnlineRewardData();
+  }
+}
+
+bool DataManager::GetOnlineRewardCanReceive() const {
+  for (const OnlineRewardInfo& reward : allOnlineRewardInfo)
+    if (reward.state == 1) return true;
+  return !Tool::IsToday(playerData.lastReciveSignDate);
+}
+
+void DataManager::GetAllSkinInfo() {
+  SavedList<SkinInfo> skins;
+  skins.Add(SkinInfo(0, 4, 0, 0));
+  skins.Add(SkinInfo(1, 1, 10000, 30));
+  skins.Add(SkinInfo(2, 0, 10000, 100));
+  skins.Add(SkinInfo(3, 0, 10000, 150));
+  skins.Add(SkinInfo(4, 0, 10000, 200));
+  skins.Add(SkinInfo(5, 0, 10000, 250));
+  skins.Add(SkinInfo(6, 0, 10000, 300));
+  allSkinInfo = std::move(skins);
+}
+
+void DataManager::CheckSkinByID(int32_t skinId) {
+  for (SkinInfo& skin : allSkinInfo) {
+    if (skin.id == skinId)
+      skin.state = 4;
+    else if (skin.state == 4)
+      skin.state = 3;
+  }
+  playerData.skinID = skinId;
+  playerData.isTryOutSkin = false;
+  SaveData::SaveSkinData();
+}
+
+void DataManager::ChangeSkinState(int32_t skinId, int32_t state) {
+  for (SkinInfo& skin : allSkinInfo)
+    if (skin.id == skinId) skin.state = state;
+  SaveData::SaveSkinData();
+}
+
+int32_t DataManager::GetTryoutSkinId() const {
+  std::vector<int32_t> candidates;
+  for (const SkinInfo& skin : allSkinInfo)
+    if (skin.state == 0 || skin.state == 1) candidates.push_back(skin.id);
+  if (candidates.empty()) {
+    for (const SkinInfo& skin : allSkinInfo)
+      if (skin.state == 2) candidates.push_back(skin.id);
+  }
+  if (candidates.empty()) return -1;
+  return candidates[static_cast<std::size_t>(
+      tt::Random::Global().Range(0, static_cast<int>(candidates.size())))];
+}
