@@ -18,7 +18,7 @@ def universal_button(rng):
     f = 420.0 + 380.0 * np.exp(-t / 0.012)
     body = np.sin(phase_of(f, n, SR)) * decay(n, SR, 0.028)
     body += 0.25 * np.sin(2 * phase_of(f, n, SR)) * decay(n, SR, 0.012)
-    click = band_fft(noise(n, rng), SR, 500, 3000) * decay(n, SR, 0.003) * 0.15
+    click = band_fft(noise(n, rng), SR, 500, 3000) * decay(n, SR, 0.003) * attack_release(n, SR, 0.0004, 0.01) * 0.15
     return (body + click) * attack_release(n, SR, 0.0008, 0.02)
 
 
@@ -27,7 +27,7 @@ def click_cube(rng):
     n = samples(0.16, SR)
     modes = additive(620.0, 0.16, SR, [(1.0, 0.8, 0.035), (2.9, 0.45, 0.012), (4.7, 0.25, 0.007)],
                      attack=0.0005)
-    tick = band_fft(noise(n, rng), SR, 1500, 6000) * decay(n, SR, 0.002) * 0.3
+    tick = band_fft(noise(n, rng), SR, 1500, 6000) * decay(n, SR, 0.002) * attack_release(n, SR, 0.0004, 0.01) * 0.3
     return modes[:n] + tick
 
 
@@ -166,7 +166,7 @@ def get_paypal(rng):
     """Cash register: a mechanical ka-chunk, then a bright inharmonic 'ching'."""
     out = _buf(1.3)
     n = samples(0.05, SR)
-    ka = band_fft(noise(n, rng), SR, 1200, 6000) * decay(n, SR, 0.01) * 0.7
+    ka = band_fft(noise(n, rng), SR, 1200, 6000) * decay(n, SR, 0.01) * attack_release(n, SR, 0.0008, 0.01) * 0.7
     place(out, ka, 0)
     place(out, _tick(1800.0, rng) * 0.6, samples(0.035, SR))
     place(out, _tick(1400.0, rng) * 0.5, samples(0.06, SR))

@@ -63,6 +63,10 @@ def measure(name):
         p99 = np.percentile(steps, 99)
         line += '  seam %.4f (median step %.4f, p99 %.4f)' % (seam, np.median(steps), p99)
         ok = ok and seam <= p99
+    else:
+        # an effect must start and end near silence, or it clicks on and off
+        line += '  ends %.3f / %.3f' % (abs(x[0]), abs(x[-1]))
+        ok = ok and abs(x[0]) < 0.05 and abs(x[-1]) < 0.05
     return line + ('' if ok else '  <-- CHECK'), ok
 
 
