@@ -1,0 +1,83 @@
+#pragma once
+// The panel manager: the root under which every panel lives. It creates panels from
+// their templates by name, keeps them in a registry, shows, hides and destroys them and
+// keeps the newest shown on top; it owns the objects all panels share and drains the
+// event bus's queue once a frame.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <functional>
+#include <stdexcept>
+
+#include "frame/UIName.h"
+
+#include "frame/AudioController.h"
+#include "platform/ui/Component.h"
+
+class UITips;
+
+// Panels that the manager calls by operation; the panels of later features implement
+// these so the manager needs no knowledge of them.
+class PropTipsPanel {
+ public:
+  virtual ~PropTipsPanel() = default;
+  virtual void SetData(int propId) = 0;
+};
+class OffersRewardPanel {
+ public:
+  virtual ~OffersRewardPanel() = default;
+  virtual void OnReceiveOffersReward(int32_t coins) = 0;
+};
+
+class UIManager : public tt::Behaviour {
+ public:
+  const char* TypeName() const override { return "UIManager"; }
+  UIManager();
+  ~UIManager() override;
+
+  // The single panel manager. The first one made is kept; any other is destroyed with
+  // its tree when Instance is first asked for.
+  static UIManager& Instance();
+  static UIManager* TryInstance();
+
+  void OpenUI(std::string_view name);
+  tt::Behaviour* GetUIComponent(std::string_view name);
+  template <typename T>
+  T* GetUIComponent(std::string_view name) {
+    auto* panel = dynamic_cast<T*>(GetUIComponent(name));
+    if (!panel) throw std::runtime_error("panel " + std::string(name) + " is not of the class asked for");
+    return panel;
+  }
+  bool GetUIIsOpened(std::string_view name) const;
+  bool GetUIActive(std::string_view name) const;
+  void CloseUI(std::string_view name, bool destroy);
+  void ShowTips(const std::string& text);
+  void ShowPropTips(int propId);
+  // Takes a panel out of the registry without a log line (the notice destroying itself).
+  void Forget(std::string_view name) { uis.erase(std::string(name)); }
+
+  std::map<std::string, tt::Behaviour*, std::less<>> uis;
+  AudioController* audioController = nullptr;
+  UITips* uiTips = nullptr;
+  tt::Behaviour* uiTurntable = nullptr;
+  PropTipsPanel* uiPropTips = nullptr;
+  bool isCanSpaceShipMove = false;
+  float animatorTime = 0.3f;
+  int32_t offerCoinTotal = 0;
+
+  // The frame loop's pump of the event bus: at most five queued names a frame.
+  void FrameStep();
+
+  // Lifecycle: creation starts the SDK; the first frame starts the music and listens
+  // for offer rewards.
+  void Awake() override;
+  void Start() override;
+
+  // Set by the scene: what creation and the first frame call beyond the panel work
+  // (starting the SDK), so tests can build a manager without one.
+  static inline std::function<void()> onCreated;
+
+ private:
+  void OnOpenOffersReward();
+};

@@ -1,0 +1,26 @@
+#include "panels/UINotice.h"
+
+#include "data/DataManager.h"
+#include "data/SaveData.h"
+#include "frame/UIManager.h"
+#include "platform/ui/Template.h"
+
+TT_REGISTER_BEHAVIOUR(UINotice);
+
+void UINotice::Start() {
+  GrowIn();
+  DataManager::Instance().playerData.isFirstLogin = false;
+  SaveData::SavePlayerData();
+  for (const char* path : {"BG/btnClose", "BG/btnNoThanks", "BG/btnOk"}) OnClick(path, [this] { Close(); });
+  FindText("BG/txtNotice")->SetText(noticeText);
+}
+
+void UINotice::Close() {
+  if (closing) return;  // a second press while it shrinks changes nothing
+  closing = true;
+  ShrinkOut([this] {
+    // It leaves the registry as a destroying CloseUI would.
+    UIManager::Instance().Forget(UIName::UINotice);
+    element()->Destroy();
+  });
+}

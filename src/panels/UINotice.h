@@ -1,0 +1,15 @@
+#pragma once
+// The one-time notice to a non-organic player about the data a cash-out needs.
+#include "frame/UIPanel.h"
+
+class UINotice : public UIPanel {
+ public:
+  static constexpr const char* noticeText =
+      "We might collect the data necessary for you to cash out. Please input your Paypal account after you achieve $200.";
+  const char* TypeName() const override { return "UINotice"; }
+  void Start() override;
+
+ private:
+  void Close();
+  bool closing = false;
+};

@@ -1,0 +1,48 @@
+#include "panels/UISetting.h"
+
+#include "data/DataManager.h"
+#include "frame/UIManager.h"
+#include "platform/core/DeviceId.h"
+#include "platform/ui/Template.h"
+
+TT_REGISTER_BEHAVIOUR(UISetting);
+
+void UISetting::Awake() {
+  toggleSound = FindComponent<tt::Toggle>("BG/ToggleSound");
+  toggleMusic = FindComponent<tt::Toggle>("BG/ToggleMusic");
+}
+
+void UISetting::OnEnable() {
+  GrowIn();
+  const PlayerData& player = DataManager::Instance().playerData;
+  toggleSound->SetIsOnWithoutNotify(player.isOnSound);
+  toggleMusic->SetIsOnWithoutNotify(player.isOnMusic);
+}
+
+void UISetting::Start() {
+  OnClick("BG/BtnClose", [this] { ShrinkOut(); });
+  toggleSound->onValueChanged.AddListener([this](bool on) { OnSoundChanged(on); });
+  toggleMusic->onValueChanged.AddListener([this](bool on) { OnMusicChanged(on); });
+  FindText("BG/txtUserID")->SetText(tt::DeviceUniqueIdentifier());
+}
+
+void UISetting::OnSoundChanged(bool on) {
+  PlayButtonSound();
+  DataManager::Instance().playerData.isOnSound = on;
+  if (auto* audio = UIManager::Instance().audioController)
+    audio->OtherAudioSource->SetVolume(on ? AudioController::soundOnVolume : 0.0f);
+}
+
+void UISetting::OnMusicChanged(bool on) {
+  PlayButtonSound();
+  DataManager::Instance().playerData.isOnMusic = on;
+  auto* audio = UIManager::Instance().audioController;
+  if (!audio) return;
+  if (on) {
+    audio->BGAudioSource->SetVolume(AudioController::musicOnVolume);
+    audio->BGAudioSource->Resume();
+  } else {
+    audio->BGAudioSource->SetVolume(0);
+    audio->BGAudioSource->Pause();
+  }
+}

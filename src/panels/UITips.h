@@ -1,0 +1,24 @@
+#pragma once
+// The floating message every refusal uses: the text rises and fades out over two
+// seconds, then the panel hides itself.
+#include <string>
+
+#include "frame/UIPanel.h"
+#include "platform/anim/Tween.h"
+
+class UITips : public UIPanel {
+ public:
+  const char* TypeName() const override { return "UITips"; }
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+
+  void SetTips(const std::string& text);
+
+ private:
+  void Reset();
+  tt::Element* tipBg = nullptr;
+  tt::Image* bgImage = nullptr;
+  tt::Text* txtTips = nullptr;
+  tt::TweenId rise = 0, bgFade = 0, textFade = 0;
+};
