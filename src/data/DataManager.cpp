@@ -6,6 +6,7 @@
 #include "frame/Tool.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "play/LevelDeal.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ void DataManager::ResetForTests() { Holder() = std::make_unique<DataManager>(); 
 void DataManager::GetAllTypes() {
   for (int32_t kind = 1; kind <= AllTypeCount; ++kind) allTypes.push_back(kind);
 }
+
+std::vector<CubeInfo> DataManager::GetLevelCubes(const LevelData& levelData) const {
+  return ::GetLevelCubes(levelData, playerData.level, allTypes);
+}
+
+std::vector<int32_t> DataManager::PickKinds(int32_t typeCount) const { return ::PickKinds(typeCount, allTypes); }
+
+std::vector<int32_t> DataManager::PickRewardIds(int32_t tileCount) const { return ::PickRewardIds(tileCount); }
 
 void DataManager::GetAllTask() {
   SavedList<TaskInfo> tasks;

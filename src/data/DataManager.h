@@ -10,6 +10,8 @@
 #include "data/PlayerData.h"
 #include "data/Records.h"
 #include "platform/core/Calendar.h"
+#include "play/LevelData.h"
+#include "sdk/CashOutData.h"
 
 // Task types of TaskInfo::type, the argument of TaskProgressChange.
 namespace TaskType {
@@ -28,6 +30,8 @@ class DataManager {
   PlayerData playerData;
   // The last ad-view note sent.
   NoteData noteData;
+  // Cash-out options of the publisher's server, as the SDK last delivered them.
+  std::vector<QuorvaSDK::CashOutData> listCashOutData;
   SavedList<TaskInfo> allTaskInfo;
   std::vector<PropInfo> allPropItem;
   // Origin of the lucky-wheel countdown; not saved. "Zero" is the first day of year 1.
@@ -39,6 +43,10 @@ class DataManager {
 
   // Appends 1 .. AllTypeCount to allTypes (called once, at start).
   void GetAllTypes();
+  // The deal of a level for the player's level from allTypes (rules in play/LevelDeal.h).
+  std::vector<CubeInfo> GetLevelCubes(const LevelData& levelData) const;
+  std::vector<int32_t> PickKinds(int32_t typeCount) const;
+  std::vector<int32_t> PickRewardIds(int32_t tileCount) const;
 
   // Replaces allTaskInfo with the default daily tasks. Does not save.
   void GetAllTask();
