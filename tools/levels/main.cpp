@@ -1,0 +1,200 @@
+// tiletray-levels: writes, checks and measures the shipped layouts.
+//
+//   tiletray-levels generate [DIR]     write LEVEL_1.json … LEVEL_135.json (all checked first)
+//   tiletray-levels validate [DIR]     check every layout of DIR; non-zero exit on any fault
+//   tiletray-levels plan               the planned layouts' sizes, without writing
+//   tiletray-levels difficulty [--layout N] [--deals D] [--seed S] [--level L]
+//                              [--budget B] [--threads T] [--dir DIR] [--planned]
+//                                      one CSV row per layout on stdout, speed on stderr
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/Difficulty.h"
+#include "levels/LevelPlan.h"
+#include "platform/log/Log.h"
+#include "platform/res/ResourceRoot.h"
+#include "play/LayoutCheck.h"
+#include "play/LevelJson.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: tiletray-levels generate [DIR]\n"
+      "       tiletray-levels validate [DIR]\n"
+      "       tiletray-levels plan\n"
+      "       tiletray-levels difficulty [--layout N] [--deals D] [--seed S] [--level L]\n"
+      "                                  [--budget NODES] [--threads T] [--dir DIR] [--planned]\n"
+      "DIR defaults to the resources' DataFile folder.\n",
+      stderr);
+  return 2;
+}
+
+fs::path DefaultDir() { return tt::res::Root() / "DataFile"; }
+
+// One slot per line, keys in the file format's order.
+std::string LayoutText(const LevelData& level) {
+  std::ostringstream out;
+  out << "{\"id\":" << level.id << ",\"typeCount\":" << level.typeCount << ",\"lstCD\":[\n";
+  for (std::size_t i = 0; i < level.lstCD.size(); ++i)
+    out << ToJson(level.lstCD[i]).dump() << (i + 1 < level.lstCD.size() ? ",\n" : "\n");
+  out << "]}\n";
+  return out.str();
+}
+
+int Generate(const fs::path& dir) {
+  std::vector<std::string> texts;
+  int faults = 0;
+  for (int k = 1; k <= PlannedLayoutCount; ++k) {
+    LevelData level = PlannedLayout(k);
+    std::string text = LayoutText(level);
+    for (const auto& f : CheckLayoutText(text, k)) {
+      std::cerr << "LEVEL_" << k << ": " << f << "\n";
+      ++faults;
+    }
+    texts.push_back(std::move(text));
+  }
+  if (faults > 0) {
+    std::cerr << faults << " fault(s); nothing written\n";
+    return 1;
+  }
+  fs::create_directories(dir);
+  for (int k = 1; k <= PlannedLayoutCount; ++k) {
+    fs::path file = dir / ("LEVEL_" + std::to_string(k) + std::string(LevelFileEnding));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << texts[static_cast<std::size_t>(k - 1)];
+    if (!out) {
+      std::cerr << file.string() << ": cannot write\n";
+      return 1;
+    }
+  }
+  std::cerr << PlannedLayoutCount << " layouts written to " << dir.string() << "\n";
+  return 0;
+}
+
+int Validate(const fs::path& dir) {
+  auto faults = CheckLayoutFolder(dir, PlannedLayoutCount);
+  for (const auto& f : faults) std::cout << f << "\n";
+  if (!faults.empty()) {
+    std::cout << faults.size() << " fault(s)\n";
+    return 1;
+  }
+  std::cout << "all " << PlannedLayoutCount << " layouts pass\n";
+  return 0;
+}
+
+int Plan() {
+  std::cout << "layout,slots,layers,kinds\n";
+  for (int k = 1; k <= PlannedLayoutCount; ++k) {
+    LevelData level = PlannedLayout(k);
+    std::set<int> layers;
+    for (const auto& s : level.lstCD) layers.insert(s.layer);
+    std::cout << k << "," << level.lstCD.size() << "," << layers.size() << "," << level.typeCount << "\n";
+  }
+  return 0;
+}
+
+std::optional<long long> Number(const char* text) {
+  char* end = nullptr;
+  long long v = std::strtoll(text, &end, 10);
+  if (!end || *end || end == text) return std::nullopt;
+  return v;
+}
+
+int Difficulty(int argc, char** argv) {
+  DifficultyOptions options;
+  int only = 0;
+  bool planned = false;
+  fs::path dir = DefaultDir();
+  for (int i = 0; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> std::optional<long long> {
+      if (i + 1 >= argc) return std::nullopt;
+      return Number(argv[++i]);
+    };
+    std::optional<long long> v;
+    if (a == "--planned") {
+      planned = true;
+      continue;
+    }
+    if (a == "--dir") {
+      if (i + 1 >= argc) return Usage();
+      dir = argv[++i];
+      continue;
+    }
+    if (!(v = value())) return Usage();
+    if (a == "--layout" && *v >= 1 && *v <= PlannedLayoutCount) only = static_cast<int>(*v);
+    else if (a == "--deals" && *v >= 1 && *v <= 1000000) options.deals = static_cast<int>(*v);
+    else if (a == "--seed" && *v >= 0) options.seed = static_cast<uint64_t>(*v);
+    else if (a == "--level" && *v >= 1 && *v <= 1000000) options.level = static_cast<int>(*v);
+    else if (a == "--budget" && *v >= 1) options.solverBudget = static_cast<std::size_t>(*v);
+    else if (a == "--threads" && *v >= 1 && *v <= 256) options.threads = static_cast<int>(*v);
+    else return Usage();
+  }
+
+  std::vector<LevelData> layouts;
+  std::vector<int> numbers;
+  for (int k = only ? only : 1; k <= (only ? only : PlannedLayoutCount); ++k) {
+    std::optional<LevelData> level;
+    if (planned) {
+      level = PlannedLayout(k);
+    } else {
+      fs::path file = dir / ("LEVEL_" + std::to_string(k) + std::string(LevelFileEnding));
+      std::ifstream in(file, std::ios::binary);
+      if (!in) {
+        std::cerr << file.string() << ": missing\n";
+        return 1;
+      }
+      std::ostringstream buf;
+      buf << in.rdbuf();
+      level = ParseLevelData(buf.str(), file.filename().string());
+      if (!level) return 1;
+    }
+    layouts.push_back(std::move(*level));
+    numbers.push_back(k);
+  }
+
+  auto start = std::chrono::steady_clock::now();
+  auto rows = MeasureDifficulty(layouts, numbers, options);
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::cout << "layout,slots,layers,kinds,greedy_win_rate,solver_win_rate,solver_undecided_rate\n";
+  double greedySeconds = 0, solverSeconds = 0;
+  long long games = 0;
+  for (const auto& r : rows) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%d,%d,%d,%d,%.3f,%.3f,%.3f\n", r.layout, r.slots, r.layers, r.kinds,
+                  double(r.greedyWins) / r.deals, double(r.solverWins) / r.deals, double(r.solverUndecided) / r.deals);
+    std::cout << line;
+    greedySeconds += r.greedySeconds;
+    solverSeconds += r.solverSeconds;
+    games += r.deals;
+  }
+  std::fprintf(stderr, "%lld deals in %.1f s; greedy: %.0f games per minute on one core; solver: %.2f ms per deal\n",
+               games, wall, greedySeconds > 0 ? games / greedySeconds * 60.0 : 0.0,
+               games > 0 ? solverSeconds / games * 1000.0 : 0.0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  std::string command = argv[1];
+  if (command == "generate") return Generate(argc > 2 ? fs::path(argv[2]) : DefaultDir());
+  if (command == "validate") return Validate(argc > 2 ? fs::path(argv[2]) : DefaultDir());
+  if (command == "plan") return Plan();
+  if (command == "difficulty") return Difficulty(argc - 2, argv + 2);
+  return Usage();
+}
