@@ -1,0 +1,58 @@
+#include "platform/store/AsyncWriter.h"
+
+namespace tt::store {
+
+AsyncWriter::AsyncWriter(Done done) : done_(std::move(done)), thread_([this] { Run(); }) {}
+
+AsyncWriter::~AsyncWriter() {
+  Flush();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void AsyncWriter::Write(fs::path path, std::vector<uint8_t> bytes) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Job& job : jobs_) {
+      if (job.path == path) {
+        job.bytes = std::move(bytes);  // not started yet: the newest bytes win
+        return;
+      }
+    }
+    jobs_.push_back({std::move(path), std::move(bytes)});
+  }
+  wake_.notify_one();
+}
+
+void AsyncWriter::Flush() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+}
+
+std::size_t AsyncWriter::Pending() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.size() + (busy_ ? 1 : 0);
+}
+
+void AsyncWriter::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping with nothing left
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    const Status status = WriteFileAtomic(job.path, job.bytes);
+    if (done_) done_(job.path, status);
+    lock.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+}  // namespace tt::store

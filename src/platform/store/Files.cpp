@@ -1,0 +1,203 @@
+#include "platform/store/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+namespace tt::store {
+namespace {
+
+std::string Reason(std::string_view what, const fs::path& path, int err) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+// Closes a descriptor on every way out.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    const int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+Status WriteAll(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Status::Fail(Reason("cannot write", path, errno));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+Status SyncFolder(const fs::path& folder) {
+  Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd < 0) return Status::Fail(Reason("cannot open folder", folder, errno));
+  if (::fsync(dir.fd) != 0 && errno != EINVAL) return Status::Fail(Reason("cannot flush folder", folder, errno));
+  return {};
+}
+
+// A new file in `folder` named after `base`, opened for writing; its path in `made`.
+int MakeTemp(const fs::path& folder, const std::string& base, fs::path& made) {
+  std::string pattern = (folder / (base + ".tmp-XXXXXX")).string();
+  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  made = pattern;
+  return fd;
+}
+
+// NAME.bak becomes the current NAME: a hard link made under a temporary name and renamed
+// over the old backup, so a backup exists at every instant too.
+Status KeepBackup(const fs::path& path) {
+  const fs::path folder = path.parent_path();
+  const fs::path bak = BackupPath(path);
+  fs::path staged;
+  {
+    const int fd = MakeTemp(folder, path.filename().string() + ".bak", staged);
+    if (fd < 0) return Status::Fail(Reason("cannot create", folder, errno));
+    ::close(fd);
+    ::unlink(staged.c_str());
+  }
+  if (::link(path.c_str(), staged.c_str()) != 0) {
+    // No hard links here (some file systems): copy instead.
+    std::error_code ec;
+    fs::copy_file(path, staged, fs::copy_options::overwrite_existing, ec);
+    if (ec) return Status::Fail("cannot copy " + path.string() + " to " + staged.string() + ": " + ec.message());
+    Fd f{::open(staged.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd >= 0) ::fsync(f.fd);
+  }
+  if (::rename(staged.c_str(), bak.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(staged.c_str());
+    return Status::Fail(Reason("cannot rename backup to", bak, err));
+  }
+  return {};
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Status ReadFile(const fs::path& path, std::vector<uint8_t>& out) {
+  out.clear();
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) return Status::Fail(Reason("cannot open", path, errno));
+  struct stat st;
+  if (::fstat(f.fd, &st) != 0) return Status::Fail(Reason("cannot stat", path, errno));
+  if (!S_ISREG(st.st_mode)) return Status::Fail(path.string() + " is not a regular file");
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
+    return Status::Fail(path.string() + " is " + std::to_string(st.st_size) + " bytes, more than a save file can be");
+  }
+  out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(f.fd, out.data() + done, out.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Status::Fail(Reason("cannot read", path, errno));
+    }
+    if (n == 0) break;  // shrank while reading
+    done += static_cast<std::size_t>(n);
+  }
+  out.resize(done);
+  return {};
+}
+
+Status DeleteFile(const fs::path& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Status::Fail(Reason("cannot delete", path, errno));
+  return {};
+}
+
+fs::path BackupPath(const fs::path& path) { return fs::path(path.string() + ".bak"); }
+
+fs::path CorruptPath(const fs::path& path) {
+  fs::path p(path.string() + ".corrupt");
+  for (int n = 1; fs::exists(p) || fs::is_symlink(p); ++n) p = fs::path(path.string() + ".corrupt." + std::to_string(n));
+  return p;
+}
+
+Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  fs::path temp;
+  Fd f{MakeTemp(folder, path.filename().string(), temp)};
+  if (f.fd < 0) return Status::Fail(Reason("cannot create a temporary file in", folder, errno));
+  const auto abandon = [&](Status s) {
+    ::unlink(temp.c_str());
+    return s;
+  };
+  if (Status s = WriteAll(f.fd, bytes, temp); !s) return abandon(s);
+  if (::fsync(f.fd) != 0) return abandon(Status::Fail(Reason("cannot flush", temp, errno)));
+  ::fchmod(f.fd, 0644);
+  if (::close(f.Release()) != 0) return abandon(Status::Fail(Reason("cannot close", temp, errno)));
+  if (FileExists(path)) {
+    if (Status s = KeepBackup(path); !s) return abandon(s);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
+  }
+  return SyncFolder(folder);
+}
+
+ReadOutcome ReadWithFallback(const fs::path& path,
+                             const std::function<std::string(std::span<const uint8_t>)>& parse) {
+  ReadOutcome out;
+  if (!FileExists(path) && !fs::is_symlink(path) && !fs::exists(path)) {
+    out.missing = true;
+    out.source = ReadOutcome::Source::Defaults;
+    return out;
+  }
+  // Tries one file; on failure moves it aside. Returns whether it was accepted.
+  const auto attempt = [&](const fs::path& file, bool moveAside) {
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (Status s = ReadFile(file, bytes); !s) {
+      problem = s.message;
+    } else {
+      problem = parse(bytes);
+      if (problem.empty()) return true;
+      problem = file.string() + " is damaged: " + problem;
+    }
+    out.messages.push_back(problem);
+    if (moveAside) {
+      const fs::path aside = CorruptPath(file);
+      std::error_code ec;
+      fs::rename(file, aside, ec);
+      out.messages.push_back(ec ? "could not move " + file.string() + " aside: " + ec.message()
+                                : "moved " + file.string() + " aside as " + aside.string());
+    }
+    return false;
+  };
+  if (attempt(path, true)) {
+    out.source = ReadOutcome::Source::File;
+    return out;
+  }
+  const fs::path bak = BackupPath(path);
+  if (FileExists(bak)) {
+    out.messages.push_back("trying the backup " + bak.string());
+    if (attempt(bak, false)) {
+      out.messages.push_back("loaded the backup " + bak.string());
+      out.source = ReadOutcome::Source::Backup;
+      return out;
+    }
+  } else {
+    out.messages.push_back("no backup " + bak.string());
+  }
+  out.messages.push_back("using defaults for " + path.string());
+  out.source = ReadOutcome::Source::Defaults;
+  return out;
+}
+
+}  // namespace tt::store

@@ -1,0 +1,59 @@
+#pragma once
+// Save files on disk. A save replaces its file atomically and keeps the previous good copy
+// as NAME.bak, so a crash or a kill at any instant leaves a complete file (the old or the
+// new one). A file that exists but cannot be read or parsed is moved aside as
+// NAME.corrupt (never deleted) and the backup is tried before defaults are used.
+//
+// These functions report, they don't log: tt_store sits below the log, and each result
+// carries the lines for the caller to log.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tt::store {
+
+namespace fs = std::filesystem;
+
+struct Status {
+  bool ok = true;
+  std::string message;  // what failed, with the path and the system's reason
+  explicit operator bool() const { return ok; }
+  static Status Fail(std::string m) { return {false, std::move(m)}; }
+};
+
+// Save files are a few kilobytes; anything larger than this is not one of ours and is
+// refused rather than read into memory.
+inline constexpr std::uintmax_t kMaxFileSize = 16u << 20;
+
+bool FileExists(const fs::path& path);
+// The whole file, or an error (missing, unreadable, larger than kMaxFileSize).
+Status ReadFile(const fs::path& path, std::vector<uint8_t>& out);
+// Removes the file if present; a missing file is not an error.
+Status DeleteFile(const fs::path& path);
+
+// Writes `bytes` to a temporary file in the same folder, flushes it to disk, keeps the
+// current file as NAME.bak (a hard link, or a copy where links are not possible), renames
+// the temporary file over NAME and flushes the folder. On failure the old file is intact.
+Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
+
+fs::path BackupPath(const fs::path& path);   // NAME.bak
+fs::path CorruptPath(const fs::path& path);  // NAME.corrupt, or the first free NAME.corrupt.N
+
+struct ReadOutcome {
+  enum class Source { File, Backup, Defaults };
+  Source source = Source::Defaults;
+  bool missing = false;               // no file at all: defaults, nothing to report
+  std::vector<std::string> messages;  // one line per step taken, for the log
+};
+
+// Reads `path` and hands its bytes to `parse`, which returns "" when it accepted them or
+// the reason it did not. A missing file gives Defaults quietly. A file that cannot be read
+// or parsed is moved aside (CorruptPath) and NAME.bak is tried the same way; when that
+// fails too the outcome is Defaults. The damaged file is never deleted.
+ReadOutcome ReadWithFallback(const fs::path& path,
+                             const std::function<std::string(std::span<const uint8_t>)>& parse);
+
+}  // namespace tt::store

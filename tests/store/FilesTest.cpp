@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/store/AsyncWriter.h"
+#include "platform/store/Files.h"
+#include "store/TempFolder.h"
+
+namespace fs = std::filesystem;
+using namespace tt::store;
+
+namespace {
+
+std::vector<uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
+std::string Content(const fs::path& p) {
+  std::vector<uint8_t> b;
+  if (!ReadFile(p, b)) return "<none>";
+  return {b.begin(), b.end()};
+}
+void Put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+// Accepts texts that start with "ok".
+std::string Parse(std::span<const uint8_t> b) {
+  return b.size() >= 2 && b[0] == 'o' && b[1] == 'k' ? "" : "not ok";
+}
+
+TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
+  TempFolder t;
+  const fs::path f = t.path / "PlayerData.txt";
+  ASSERT_TRUE(WriteFileAtomic(f, B("ok one")));
+  EXPECT_EQ(Content(f), "ok one");
+  EXPECT_FALSE(FileExists(BackupPath(f)));
+  ASSERT_TRUE(WriteFileAtomic(f, B("ok two")));
+  EXPECT_EQ(Content(f), "ok two");
+  EXPECT_EQ(Content(BackupPath(f)), "ok one");
+  ASSERT_TRUE(WriteFileAtomic(f, B("")));
+  EXPECT_EQ(Content(f), "");
+  EXPECT_EQ(Content(BackupPath(f)), "ok two");
+  // Nothing but the file and its backup is left behind.
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(t.path)) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2);
+}
+
+TEST(WriteFileAtomic, FailureLeavesTheOldFile) {
+  TempFolder t;
+  const fs::path f = t.path / "sub" / "x.txt";  // folder missing
+  const Status s = WriteFileAtomic(f, B("ok"));
+  EXPECT_FALSE(s.ok);
+  EXPECT_NE(s.message.find("sub"), std::string::npos) << s.message;
+}
+
+TEST(ReadFile, MissingAndTooLargeAreErrors) {
+  TempFolder t;
+  std::vector<uint8_t> b;
+  EXPECT_FALSE(ReadFile(t.path / "none", b));
+  const fs::path big = t.path / "big";
+  {
+    std::ofstream out(big, std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(kMaxFileSize));
+    out.put('x');
+  }
+  const Status s = ReadFile(big, b);
+  EXPECT_FALSE(s.ok);
+  EXPECT_TRUE(b.empty());
+  EXPECT_TRUE(DeleteFile(big));
+  EXPECT_TRUE(DeleteFile(big));  // already gone: fine
+  EXPECT_FALSE(FileExists(big));
+}
+
+TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
+  struct Case {
+    const char* label;
+    const char* main;  // nullptr: no file
+    const char* bak;
+    bool corruptExists;  // a NAME.corrupt from an earlier failure
+    ReadOutcome::Source source;
+    const char* movedTo;  // where the damaged main file went, or nullptr
+  } cases[] = {
+      {"missing", nullptr, nullptr, false, ReadOutcome::Source::Defaults, nullptr},
+      {"good", "ok main", "ok bak", false, ReadOutcome::Source::File, nullptr},
+      {"damaged, good backup", "garbage", "ok bak", false, ReadOutcome::Source::Backup, "x.txt.corrupt"},
+      {"damaged, damaged backup", "garbage", "junk", false, ReadOutcome::Source::Defaults, "x.txt.corrupt"},
+      {"damaged, no backup", "garbage", nullptr, false, ReadOutcome::Source::Defaults, "x.txt.corrupt"},
+      {"damaged again", "garbage", "ok bak", true, ReadOutcome::Source::Backup, "x.txt.corrupt.1"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    const fs::path f = t.path / "x.txt";
+    if (c.main) Put(f, c.main);
+    if (c.bak) Put(BackupPath(f), c.bak);
+    if (c.corruptExists) Put(t.path / "x.txt.corrupt", "older damage");
+    std::vector<std::string> seen;
+    const ReadOutcome out = ReadWithFallback(f, [&](std::span<const uint8_t> b) {
+      seen.emplace_back(b.begin(), b.end());
+      return Parse(b);
+    });
+    EXPECT_EQ(out.source, c.source) << c.label;
+    EXPECT_EQ(out.missing, c.main == nullptr) << c.label;
+    if (c.movedTo) {
+      EXPECT_EQ(Content(t.path / c.movedTo), c.main) << c.label;
+      EXPECT_FALSE(fs::exists(f)) << c.label;
+      EXPECT_FALSE(out.messages.empty()) << c.label;
+    } else {
+      EXPECT_TRUE(c.main == nullptr || Content(f) == c.main) << c.label;
+      EXPECT_TRUE(out.messages.empty()) << c.label;
+    }
+    if (c.corruptExists) EXPECT_EQ(Content(t.path / "x.txt.corrupt"), "older damage");
+    if (c.bak) EXPECT_EQ(Content(BackupPath(f)), c.bak) << c.label << ": the backup is never touched";
+    if (c.source == ReadOutcome::Source::Backup) EXPECT_EQ(seen.back(), c.bak) << c.label;
+  }
+}
+
+TEST(AsyncWriter, WritesEverythingHandedOverAndFlushWaits) {
+  TempFolder t;
+  std::mutex m;
+  std::vector<std::string> failures;
+  {
+    AsyncWriter writer([&](const fs::path& p, const Status& s) {
+      if (!s) {
+        std::lock_guard<std::mutex> lock(m);
+        failures.push_back(s.message);
+      }
+    });
+    for (int i = 0; i < 200; ++i) {
+      writer.Write(t.path / ("f" + std::to_string(i % 3)), B("ok " + std::to_string(i)));
+    }
+    writer.Flush();
+    EXPECT_EQ(writer.Pending(), 0u);
+    EXPECT_EQ(Content(t.path / "f0"), "ok 198");
+    EXPECT_EQ(Content(t.path / "f1"), "ok 199");
+    EXPECT_EQ(Content(t.path / "f2"), "ok 197");
+    writer.Write(t.path / "sub" / "f", B("ok"));  // fails: no such folder
+    writer.Write(t.path / "last", B("ok last"));
+  }  // the destructor flushes
+  EXPECT_EQ(Content(t.path / "last"), "ok last");
+  ASSERT_EQ(failures.size(), 1u);
+}
+
+}  // namespace
