@@ -1,0 +1,268 @@
+// Our reader and writer against Mono's BinaryFormatter, both ways, through the peer
+// program nrbfpeer.exe: Mono reads what we write and we read what Mono writes, with the
+// same text form of the result on both sides, and our bytes are Mono's bytes where the
+// two build the same graph.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/SaveCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr std::string_view kPeerLibrary = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "tt-peer-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''"; else q += c;
+  }
+  return q + "'";
+}
+
+// Runs the peer; its standard output, and its exit code in `code`.
+std::string Peer(const std::vector<std::string>& args, int& code) {
+  std::string cmd = Quote(TT_MONO) + " " + Quote(TT_PEER_EXE);
+  for (const std::string& a : args) cmd += " " + Quote(a);
+  cmd += " 2>&1";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::string out;
+  if (!p) {
+    code = -1;
+    return out;
+  }
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  const int status = ::pclose(p);
+  code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+Bytes Load(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+void Save(const fs::path& p, const Bytes& b) {
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+class MonoPeer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::string(TT_PEER_EXE).empty() || !fs::exists(TT_PEER_EXE)) {
+      GTEST_SKIP() << "the Mono peer is not built (mcs or mono missing; scripts/deps.sh installs mono-devel)";
+    }
+  }
+  // Mono's text form of a file.
+  std::string MonoRead(const Bytes& b) {
+    const fs::path f = dir.path / "in.bin";
+    Save(f, b);
+    int code;
+    std::string out = Peer({"read", f.string()}, code);
+    EXPECT_EQ(code, 0) << out;
+    return out;
+  }
+  Bytes MonoWrite(const std::string& name) {
+    const fs::path f = dir.path / (name + ".bin");
+    int code;
+    const std::string out = Peer({"write", name, f.string()}, code);
+    EXPECT_EQ(code, 0) << out;
+    return Load(f);
+  }
+  Bytes MonoResave(const Bytes& b) {
+    const fs::path in = dir.path / "resave-in.bin", out = dir.path / "resave-out.bin";
+    Save(in, b);
+    int code;
+    const std::string text = Peer({"resave", in.string(), out.string()}, code);
+    EXPECT_EQ(code, 0) << text;
+    return Load(out);
+  }
+  Folder dir;
+};
+
+// The cases built on our side the way the peer builds the case of the same name.
+PlayerData Populated() {
+  PlayerData p;
+  p.level = 57; p.realLv = 23; p.coin = 12345.0f; p.paypal = 0.1f;
+  p.promptNum = 0; p.returnNum = 7; p.refreshNum = 2147483647;
+  p.gameDays = 12; p.reciveSignDays = 9;
+  p.lastReciveSignDate = "2024-03-05-18:07:42";
+  p.lastSignDate = "2024-03-05-18:07:42";
+  p.AdViewsCoin = 31; p.AdViewsPaypal = 17;
+  p.isFirstReceiveCoin = false; p.isOrganic = false;
+  p.lastCoinCdTime = "玩家 player@example.com ✓";
+  p.truntableTimes = 0; p.passLv = 56; p.coinCardAdViews = 4; p.paypalCardAdViews = 5;
+  p.spaceShipCoinAdViews = 6; p.spaceShipPaypalAdViews = 7; p.turntableAdViews = 8;
+  p.promptAdViews = 9; p.refreshAdViews = 10; p.passRewardDoubleAdViews = -11;
+  p.isFirstLogin = false; p.isOnMusic = false; p.curOnlineRewardTimer = 216001;
+  p.skinID = 3; p.isTryOutSkin = true; p.tryOutSkinId = 5; p.isFinishOffers = true;
+  return p;
+}
+
+SavedList<TaskInfo> OneNull() {
+  SavedList<TaskInfo> l;
+  for (int i = 0; i < 7; ++i) l.Add(TaskInfo(i, 50 * i, "任务 " + std::to_string(i), i % 3, i, 10, i % 3));
+  return l;
+}
+SavedList<TaskInfo> Sparse() {
+  SavedList<TaskInfo> l;
+  l.capacity = 300;
+  l.Add(TaskInfo(1, 150, "start the spin +3", 0, 2, 3, 1));
+  l.Add(TaskInfo(2, 150, "start the spin +10", 0, 2, 10, 1));
+  return l;
+}
+SavedList<OnlineRewardInfo> Online255() {
+  SavedList<OnlineRewardInfo> l;
+  l.capacity = 256;
+  l.Add(OnlineRewardInfo(7, 20, "", 600, 0));
+  return l;
+}
+SavedList<OnlineRewardInfo> OnlineDefaults() {
+  SavedList<OnlineRewardInfo> l;
+  l.Add(OnlineRewardInfo(0, 20, "x20", 600, 0));
+  l.Add(OnlineRewardInfo(1, 40, "x40", 1200, 1));
+  l.Add(OnlineRewardInfo(2, 60, "x60", 3600, 2));
+  l.Add(OnlineRewardInfo(3, 100, "x100", 5400, 0));
+  return l;
+}
+SavedList<SkinInfo> Skins256() {
+  SavedList<SkinInfo> l;
+  l.capacity = 259;
+  for (int i = 0; i < 3; ++i) l.Add(SkinInfo(i, 3, 0, 0));
+  return l;
+}
+SavedList<SkinInfo> SkinsGrown() {
+  SavedList<SkinInfo> l;
+  for (int i = 0; i < 5; ++i) l.Add(SkinInfo(i, i == 0 ? 4 : 0, 10000, 50 * i));
+  return l;
+}
+SavedList<WithdrawalRecordInfo> Withdrawals() {
+  SavedList<WithdrawalRecordInfo> l;
+  l.Add(WithdrawalRecordInfo(0, "2024-03-05-18:07:42", "wang.wei@example.cn", 0.5, 0));
+  l.Add(WithdrawalRecordInfo(1, "2024-03-06-09:00:01", "wang.wei@example.cn", 0.1, 1));
+  l.Add(WithdrawalRecordInfo(2, "2024-03-07-23:59:59", "", 200, 0));
+  return l;
+}
+
+struct OurCase {
+  const char* peerCase;  // the peer's case built the same way, or nullptr
+  bool sameBytes;        // the two graphs share strings alike, so the bytes must match
+  std::string text;
+  Bytes bytes;
+};
+
+std::vector<OurCase> OurCases() {
+  std::vector<OurCase> c;
+  const auto add = [&](const char* name, bool same, const auto& value, Bytes bytes) {
+    c.push_back({name, same, CanonicalText(value), std::move(bytes)});
+  };
+  add("player-defaults", true, PlayerData{}, EncodePlayerData(PlayerData{}, kPeerLibrary));
+  add("player-populated", true, Populated(), EncodePlayerData(Populated(), kPeerLibrary));
+  add("tasks-empty", true, SavedList<TaskInfo>{}, EncodeList(SavedList<TaskInfo>{}, kPeerLibrary));
+  add("tasks-onenull", true, OneNull(), EncodeList(OneNull(), kPeerLibrary));
+  add("tasks-sparse", true, Sparse(), EncodeList(Sparse(), kPeerLibrary));
+  add("online-255", true, Online255(), EncodeList(Online255(), kPeerLibrary));
+  add("online-defaults", true, OnlineDefaults(), EncodeList(OnlineDefaults(), kPeerLibrary));
+  add("skins-256", true, Skins256(), EncodeList(Skins256(), kPeerLibrary));
+  add("skins-grown", true, SkinsGrown(), EncodeList(SkinsGrown(), kPeerLibrary));
+  // The peer shares one e-mail object between two records; ours are two objects.
+  add("withdrawals-populated", false, Withdrawals(), EncodeList(Withdrawals(), kPeerLibrary));
+  add("withdrawals-empty", true, SavedList<WithdrawalRecordInfo>{},
+      EncodeList(SavedList<WithdrawalRecordInfo>{}, kPeerLibrary));
+  // Our default library name, which Mono's binder must ignore.
+  add(nullptr, false, Populated(), EncodePlayerData(Populated()));
+  return c;
+}
+
+TEST_F(MonoPeer, MonoReadsOurFilesAsWeMeantThem) {
+  for (const OurCase& c : OurCases()) {
+    const std::string label = c.peerCase ? c.peerCase : "default library name";
+    EXPECT_EQ(MonoRead(c.bytes), c.text) << label;
+    if (c.peerCase && c.sameBytes) {
+      const Bytes mono = MonoWrite(c.peerCase);
+      EXPECT_EQ(c.bytes, mono) << label << ": our bytes differ from Mono's (" << c.bytes.size() << " vs "
+                               << mono.size() << ")";
+    }
+    // Mono's load and save of our file gives our file back.
+    if (c.peerCase) EXPECT_EQ(MonoResave(c.bytes), c.bytes) << label;
+  }
+}
+
+TEST_F(MonoPeer, DefaultPlayerDataIsByteIdentical) {
+  const Bytes mono = MonoWrite("player-defaults");
+  EXPECT_EQ(mono.size(), 979u);
+  EXPECT_EQ(EncodePlayerData(PlayerData{}, kPeerLibrary), mono);
+}
+
+TEST_F(MonoPeer, WeReadEveryMonoCaseAndSaveItBackUnchanged) {
+  int code;
+  const std::string list = Peer({"cases"}, code);
+  ASSERT_EQ(code, 0) << list;
+  int cases = 0;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string name = list.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    ++cases;
+    const Bytes file = MonoWrite(name);
+    const std::string monoText = MonoRead(file);
+    StringSharing sharing;
+    std::string ours;
+    Bytes again;
+    if (name.rfind("player", 0) == 0) {
+      auto p = DecodePlayerData(file, &sharing);
+      ASSERT_TRUE(p.ok()) << name << ": " << p.error().Message();
+      ours = CanonicalText(*p, &sharing);
+      again = EncodePlayerData(*p, kPeerLibrary, &sharing);
+    } else if (name.rfind("tasks", 0) == 0) {
+      auto l = DecodeList<TaskInfo>(file, &sharing);
+      ASSERT_TRUE(l.ok()) << name << ": " << l.error().Message();
+      ours = CanonicalText(*l, &sharing);
+      again = EncodeList(*l, kPeerLibrary, &sharing);
+    } else if (name.rfind("online", 0) == 0) {
+      auto l = DecodeList<OnlineRewardInfo>(file, &sharing);
+      ASSERT_TRUE(l.ok()) << name << ": " << l.error().Message();
+      ours = CanonicalText(*l, &sharing);
+      again = EncodeList(*l, kPeerLibrary, &sharing);
+    } else if (name.rfind("skins", 0) == 0) {
+      auto l = DecodeList<SkinInfo>(file, &sharing);
+      ASSERT_TRUE(l.ok()) << name << ": " << l.error().Message();
+      ours = CanonicalText(*l, &sharing);
+      again = EncodeList(*l, kPeerLibrary, &sharing);
+    } else {
+      auto l = DecodeList<WithdrawalRecordInfo>(file, &sharing);
+      ASSERT_TRUE(l.ok()) << name << ": " << l.error().Message();
+      ours = CanonicalText(*l, &sharing);
+      again = EncodeList(*l, kPeerLibrary, &sharing);
+    }
+    EXPECT_EQ(ours, monoText) << name;
+    EXPECT_EQ(again, file) << name << ": load + save changed the file";
+  }
+  EXPECT_GE(cases, 10);
+}
+
+}  // namespace
