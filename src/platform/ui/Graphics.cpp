@@ -73,6 +73,8 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
     for (int attempt = 0; attempt < 12; ++attempt) {
       TTF_Font* f = r.GetFont(font, usePx);
       if (!f) break;
+      int col = static_cast<int>(alignment) % 3;
+      TTF_SetFontWrappedAlign(f, col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
       SDL_Color white{255, 255, 255, 255};
       surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
                         : TTF_RenderUTF8_Blended(f, content.c_str(), white);

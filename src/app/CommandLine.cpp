@@ -1,0 +1,82 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "sdk/standin/StandInSettings.h"
+
+namespace {
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  auto a = std::from_chars(s.data(), s.data() + x, w);
+  auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+  return a.ec == std::errc() && b.ec == std::errc() && a.ptr == s.data() + x && b.ptr == s.data() + s.size() &&
+         w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& v) -> bool {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--seed") {
+      if (!value(v)) return "--seed needs a number";
+      uint64_t s = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), s);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return "--seed needs a whole number, not " + v;
+      out.seed = s;
+    } else if (a == "--data-dir") {
+      if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
+    } else if (a == "--script") {
+      if (!value(out.script)) return "--script needs a file";
+      out.headless = true;
+    } else if (a == "--window") {
+      if (!value(v) || !ParseSize(v, out.windowW, out.windowH)) return "--window needs WIDTHxHEIGHT, e.g. 540x960";
+      out.windowGiven = true;
+    } else if (a == "--log") {
+      if (!value(out.logLevel)) return "--log needs a level";
+    } else if (a == "--sdk-config") {
+      if (!value(out.sdkConfig)) return "--sdk-config needs a file";
+    } else if (QuorvaSDK::StandInSettings::IsFlag(a)) {
+      if (!value(v)) return a + " needs a value";
+      out.sdkFlags.emplace_back(a, v);
+    } else {
+      return "unknown argument " + a + " (see --help)";
+    }
+  }
+  return std::nullopt;
+}
+
+std::string HelpText() {
+  std::ostringstream s;
+  s << "tiletray: tap tiles into the tray; three of a kind vanish.\n\n"
+       "usage: tiletray [options]\n"
+       "       tiletray save show [--data-dir DIR]\n"
+       "       tiletray save import FILE.json [--data-dir DIR]\n\n"
+       "options:\n"
+       "  --help               this text\n"
+       "  --data-dir DIR       keep the save files in DIR (default: $XDG_DATA_HOME/tiletray)\n"
+       "  --seed N             seed the random source, so a run replays\n"
+       "  --headless           run without a window (no display needed)\n"
+       "  --window WxH         window size, or the screenshot size when headless (default 540x960)\n"
+       "  --script FILE        play a QA script headless on a fixed 1/60 s step; exits 0 when it passes\n"
+       "  --log LEVEL          debug, info, warn or error (default info)\n"
+       "  --sdk-config FILE    the publisher SDK's settings (default: $XDG_CONFIG_HOME/tiletray/sdk.json)\n";
+  for (const auto& line : QuorvaSDK::StandInSettings::HelpLines()) s << "  " << line << "\n";
+  s << "\nscript lines: wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png |\n"
+       "  now yyyy-MM-dd-HH:mm:ss | key back | open PANEL | sdk ... | quit | # comment\n"
+       "  (expect properties: exists, active, interactable, text, toggle, slider, childcount)\n";
+  return s.str();
+}

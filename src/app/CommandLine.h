@@ -1,0 +1,24 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string script;
+  int windowW = 540, windowH = 960;
+  bool windowGiven = false;
+  // --sdk-* flags, passed on to the stand-in SDK as they were given.
+  std::vector<std::pair<std::string, std::string>> sdkFlags;
+  std::string sdkConfig;
+  std::string logLevel = "info";
+};
+
+// Parses argv; returns an error text for a bad command line.
+std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& out);
+std::string HelpText();

@@ -1,0 +1,66 @@
+#include "app/GameScene.h"
+
+#include "data/SaveData.h"
+#include "frame/UIManager.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/Widgets.h"
+#include "sdk/SdkMainThreadQueue.h"
+
+namespace {
+
+// The save store as a scene object: its steps follow the scene's lifecycle.
+class SaveDataObject : public tt::Behaviour {
+ public:
+  explicit SaveDataObject(tt::FrameLoop& l) : loop(l) {}
+  const char* TypeName() const override { return "SaveData"; }
+  void Awake() override { store.Awake(); }
+  void Start() override { store.Start(); }
+  void Update(float dt) override {
+    if (store.Update(dt, element()->scene()->BackPressed())) loop.RequestQuit();
+  }
+  void OnDestroy() override { store.OnDestroy(); }
+  void OnApplicationQuit() override { store.OnApplicationQuit(); }
+  void OnApplicationPause(bool paused) override { store.OnApplicationPause(paused); }
+  void OnApplicationFocus(bool focused) override { store.OnApplicationFocus(focused); }
+
+ private:
+  SaveData store;
+  tt::FrameLoop& loop;
+};
+
+}  // namespace
+
+void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
+  audio = headless ? tt::Audio::OpenSilent("--headless") : tt::Audio::Open();
+  audioController = std::make_unique<AudioController>(*audio);
+  ApplySceneAudioSettings(*audioController);
+
+  // The frame's first steps: the SDK's answers, then the event pump.
+  scene.AddFrameStep("SDK answers", [] { QuorvaSDK::SdkMainThreadQueue::Main().Drain(); });
+  scene.AddFrameStep("UIManager", [] {
+    if (auto* m = UIManager::TryInstance()) m->FrameStep();
+  });
+
+  // The save store first, so the player record is loaded before the panels' creation.
+  tt::Element* store = scene.root()->CreateChild("SaveData");
+  store->AddComponent<SaveDataObject>(frameLoop);
+
+  // The start screen backdrop shows until the loading screen covers it.
+  tt::Element* backdrop = scene.root()->CreateChild("Backdrop");
+  backdrop->rect.anchorMin = {0, 0};
+  backdrop->rect.anchorMax = {1, 1};
+  backdrop->rect.sizeDelta = {0, 0};
+  backdrop->AddComponent<tt::Image>()->SetSprite("Image/UI/bg_menu");
+
+  // The panel manager is the root of every panel; paths start below it.
+  uiRoot = scene.root()->CreateChild("UIManager");
+  uiRoot->rect.anchorMin = {0, 0};
+  uiRoot->rect.anchorMax = {1, 1};
+  uiRoot->rect.sizeDelta = {0, 0};
+  uiRoot->SetActive(false);
+  uiManager = uiRoot->AddComponent<UIManager>();
+  // The scene wires the sound player before the manager's first frame.
+  uiManager->audioController = audioController.get();
+  uiRoot->SetActive(true);
+}

@@ -1,0 +1,99 @@
+// tiletray: a tile-matching game. Parses the command line, picks the window or the
+// headless backend, builds the first scene and runs the frame loop (or a QA script).
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <SDL.h>
+
+#include "app/CommandLine.h"
+#include "app/GameScene.h"
+#if __has_include("data/SaveCli.h")
+#include "data/SaveCli.h"
+#define TT_HAS_SAVE_CLI 1
+#endif
+#include "frame/UIManager.h"
+#include "platform/core/DeviceId.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/store/DataFolder.h"
+
+namespace {
+
+spdlog::level::level_enum LevelOf(const std::string& s) {
+  if (s == "debug") return spdlog::level::debug;
+  if (s == "warn") return spdlog::level::warn;
+  if (s == "error") return spdlog::level::err;
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef TT_HAS_SAVE_CLI
+  if (argc >= 2 && std::string(argv[1]) == "save") return RunSaveCommand(argc - 1, argv + 1);
+#endif
+
+  CommandLine cl;
+  if (auto error = ParseCommandLine(argc, argv, cl)) {
+    std::cerr << "tiletray: " << *error << "\n";
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  tt::log::SetLevel(LevelOf(cl.logLevel));
+  if (!cl.dataDir.empty()) tt::store::SetDataFolder(cl.dataDir);
+  try {
+    tt::SetDeviceIdFolder(tt::store::DataFolder());
+  } catch (const std::exception& ex) {
+    tt::log::Error("the data folder cannot be used: {}", ex.what());
+  }
+  if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
+
+  if (cl.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  }
+  std::unique_ptr<tt::Renderer> renderer;
+  if (cl.headless) {
+    renderer = tt::Renderer::CreateHeadless(cl.windowW, cl.windowH);
+  } else {
+    std::string error;
+    renderer = tt::Renderer::CreateWindowed(cl.windowW, cl.windowH, error);
+    if (!renderer) {
+      std::cerr << "tiletray: no display to open a window on (" << error << ").\n"
+                << "Run it headless instead, e.g.: tiletray --headless --script tests/scripts/settings.tts\n";
+      return 3;
+    }
+  }
+
+  auto game = std::make_unique<GameScene>();
+  tt::FrameLoop loop(game->scene, std::move(renderer));
+  game->Build(loop, cl.headless);
+  loop.onQuit = [&] { game->scene.SendQuit(); };
+
+  int code = 0;
+  if (!cl.script.empty()) {
+    tt::ScriptRunner runner(loop);
+    runner.SetPathRoot([&] { return game->uiRoot; });
+    runner.AddCommand("open", [](const std::vector<std::string>& args, const std::string&) -> std::string {
+      if (args.size() != 1) return "usage: open PANEL";
+      UIManager::Instance().OpenUI(args[0]);
+      return "";
+    });
+    loop.StepFixed();  // the first frame: first-frame steps of the scene
+    code = runner.RunFile(cl.script);
+    game->scene.SendQuit();
+  } else if (cl.headless) {
+    // Headless without a script: run the first second, useful as a smoke test.
+    for (int i = 0; i < 60; ++i) loop.StepFixed();
+    game->scene.SendQuit();
+  } else {
+    code = loop.RunWindow();
+  }
+  game.reset();
+  return code;
+}
