@@ -177,15 +177,15 @@ def frame_chamfer(im, skin):
 
 def frame_scallop(im, skin):
     # lace: a scalloped band just inside the outline
-    b = _box(9)
+    b = _box(10)
     m = Image.new("L", im.size, 0)
     d = ImageDraw.Draw(m)
-    rr = 5 * SS
-    for x, y in _rrect_path(b, 12 * SS, 9 * SS):
+    rr = 5.5 * SS
+    for x, y in _rrect_path(b, 12 * SS, 10 * SS):
         d.ellipse((x - rr, y - rr, x + rr, y + rr), fill=255)
     d.rounded_rectangle(b, 12 * SS, fill=255)
     draw.fill_mask(im, m, skin.frame)
-    inner = draw.rrect_mask(*im.size, _box(11), 10 * SS)
+    inner = draw.rrect_mask(*im.size, _box(13), 9 * SS)
     face = draw.vgradient(*im.size, skin.face[0], skin.face[1])
     draw.fill_mask_image(im, inner, face)
 

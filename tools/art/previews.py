@@ -76,12 +76,12 @@ def skin_item(skin, bg, tiles):
 def try_out(skin, bg, tiles, cover):
     w, h = TRY_W, TRY_H
     inner = _bg_crop(bg, w, h)
-    k = 0.8
+    k = 0.85
     tw, th = round(cards.TILE_W * k), round(cards.TILE_H * k)
     step_x, step_y = tw + 4, round(cards.FACE_H * k) + 6
     cols, rows = 5, 3
     ox = (w - (cols * step_x - 4)) // 2
-    oy = 108
+    oy = 112
     kinds = (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15)
     cov = _scaled(cover, k)
     # lower layer, covered

@@ -79,7 +79,7 @@ SKINS = (
          "porthole", ("#9FE3EC", "#3F9DC4"), SEA),
     Skin(4, "Space", ("#F1F2FF", "#D8DCFA"), "#6C70D6", "#272A6B", "#9BA2EF",
          "chamfer", ("#2A2F66", "#4A2F73"), SPACE),
-    Skin(5, "Flowers", ("#FFFFFF", "#F5EEFF"), "#B48ADF", "#64408F", "#E2D0F7",
+    Skin(5, "Flowers", ("#FFFFFF", "#F5EEFF"), "#B48ADF", "#64408F", "#D2B6F2",
          "scallop", ("#E4D7F7", "#C7E9CF"), FLOWERS),
     Skin(6, "Gems", ("#FCF9F1", "#EEE6D3"), "#CCA43E", "#6A5014", "#E2C77A",
          "bevel", ("#4B2A5E", "#2B1A44"), GEMS),

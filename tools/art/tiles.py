@@ -18,6 +18,7 @@ import io
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -122,9 +123,13 @@ def contact_sheets(files, folder):
         x += im.width + 20
     for i, code in enumerate(flags.FLAGS):
         misc.alpha_composite(files["NationalFlag/%s.png" % code][0], (10 + i * 106, 160))
-    for i in range(7):
-        misc.alpha_composite(files["SkinItems/%d.png" % (i + 1)][0], (10 + i * 250, 240)) \
-            if i < 5 else None
+    # a tile of each skin with its reward badges on the top right corner
+    for s in SKINS:
+        tile = files["Skins/%d/cube_%d.png" % (s.id, 7)][0].copy()
+        badge = files["RewardIcon/%s.png" % ("badge_coin" if s.id % 2 else "badge_cash")][0]
+        x, y = 10 + s.id * 150, 260
+        misc.alpha_composite(tile, (x, y))
+        misc.alpha_composite(badge, (x + cards.TILE_W - badge.width + 10, y - 10))
     misc.save(os.path.join(folder, "misc.png"))
     tries = Image.new("RGBA", (3 * 610 + 10, 3 * 510 + 10), (200, 200, 205, 255))
     for i in range(7):
