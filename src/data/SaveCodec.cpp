@@ -1,5 +1,6 @@
 #include "data/SaveCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cstdio>
@@ -503,7 +504,9 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
     }
     MemberMap<T> members;
     SharingRecorder recorder(sharing);
-    list.items.reserve(static_cast<std::size_t>(size));
+    // Never more than the elements actually present: a size checked only against a
+    // capacity made of null runs could be two billion.
+    list.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), items ? items->slots.size() : 0));
     std::size_t k = 0;  // index into the array's non-null slots
     for (int32_t slot = 0; slot < size; ++slot) {
       const std::string where = std::string(element) + " " + std::to_string(slot);

@@ -124,12 +124,12 @@ TEST(Reader, UntypedMembersAndInlineValues) {
 }
 
 // A task list of capacity `capacity` holding one task, its null slots written as `nulls`.
-Bytes TaskListWithNulls(int32_t capacity, const Bytes& nulls) {
+Bytes TaskListWithNulls(int32_t capacity, const Bytes& nulls, int32_t size = 1) {
   Builder b;
   b.Header(1).Library(2, "Anything");
   b.U8(4).I32(1).Str("System.Collections.Generic.List`1[[TaskInfo, Anything]]").I32(3);
   b.Str("_items").Str("_size").Str("_version").U8(4).U8(0).U8(0).Str("TaskInfo[]").I32(2).U8(8).U8(8);
-  b.U8(9).I32(3).I32(1).I32(1);
+  b.U8(9).I32(3).I32(size).I32(1);
   b.U8(7).I32(3).U8(0).I32(1).I32(capacity).U8(4).Str("TaskInfo").I32(2);
   b.U8(9).I32(4);
   b.b.insert(b.b.end(), nulls.begin(), nulls.end());
@@ -167,6 +167,13 @@ TEST(Reader, NullRunPastTheArrayEndOrEmptyIsAnError) {
     auto list = DecodeList<TaskInfo>(TaskListWithNulls(2, nulls));
     EXPECT_FALSE(list.ok()) << Hex(nulls);
   }
+}
+
+TEST(Reader, ListSizeBeyondItsElementsIsAnErrorWithoutAllocatingIt) {
+  // An array of two billion slots costs five bytes; a size of as many must not reserve them.
+  auto list = DecodeList<TaskInfo>(TaskListWithNulls(INT32_MAX, {0x0e, 0xfe, 0xff, 0xff, 0x7f}, INT32_MAX));
+  ASSERT_FALSE(list.ok());
+  EXPECT_NE(list.error().Message().find("TaskInfo 1 is null"), std::string::npos) << list.error().Message();
 }
 
 TEST(Reader, NestingIsBounded) {

@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the MS-NRBF reader and to each save codec. Any crash, leak,
+// hang or out-of-memory is a fault; a clean error is the expected outcome for most inputs.
+// A graph that reads must also write, and read back the same.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+
+#include "data/SaveCodec.h"
+#include "platform/nrbf/Reader.h"
+#include "platform/nrbf/Writer.h"
+
+namespace {
+
+template <typename T>
+void List(std::span<const uint8_t> bytes) {
+  StringSharing sharing;
+  auto list = DecodeList<T>(bytes, &sharing);
+  if (!list.ok()) return;
+  auto again = DecodeList<T>(EncodeList(*list, kDefaultLibraryName, &sharing));
+  if (!again.ok() || again->items.size() != list->items.size() || again->capacity < list->capacity) {
+    __builtin_trap();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::span<const uint8_t> bytes(data, size);
+  auto graph = tt::nrbf::Read(bytes);
+  if (graph.ok()) {
+    // The generic writer accepts what the reader made, unless the graph has forms it
+    // does not write (untyped members); those are programming errors it reports.
+    try {
+      auto written = tt::nrbf::Write(*graph);
+      if (!tt::nrbf::Read(written).ok()) __builtin_trap();
+    } catch (const std::logic_error&) {
+    }
+  }
+  StringSharing sharing;
+  auto player = DecodePlayerData(bytes, &sharing);
+  if (player.ok()) {
+    auto again = DecodePlayerData(EncodePlayerData(*player, kDefaultLibraryName, &sharing));
+    if (!again.ok()) __builtin_trap();
+  }
+  List<TaskInfo>(bytes);
+  List<OnlineRewardInfo>(bytes);
+  List<SkinInfo>(bytes);
+  List<WithdrawalRecordInfo>(bytes);
+  return 0;
+}
