@@ -7,7 +7,7 @@ outline, edge and the inner frame drawn on the face.
 
 import math
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import draw
 from draw import SS, rgba, shade
@@ -54,7 +54,6 @@ def card(skin):
     ImageDraw.Draw(rim).rounded_rectangle(fb, r - o, outline=255, width=int(1.5 * SS))
     top = Image.new("L", (w, h), 0)
     ImageDraw.Draw(top).rectangle((0, 0, w, FACE_H * SS * 0.45), fill=255)
-    from PIL import ImageChops
     draw.fill_mask(im, ImageChops.multiply(rim, top).point(lambda v: v * 200 // 255),
                    (255, 255, 255))
     low = Image.new("L", (w, h), 0)
@@ -231,7 +230,6 @@ def place_symbol(card_im, sym):
     layer = Image.new("RGBA", out.size, (40, 20, 10, 0))
     layer.putalpha(sh)
     # keep the shadow on the face only
-    from PIL import ImageChops
     layer.putalpha(ImageChops.multiply(sh, card_im.getchannel("A")))
     out.alpha_composite(layer)
     out.alpha_composite(sym, (x, y))

@@ -6,7 +6,7 @@ slightly rounded corners and a faint edge so white parts read on white.
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 import draw
 from draw import SS, rgba
@@ -119,7 +119,6 @@ def br(d):
                outline=255, width=int(r * 0.16))
     disc = Image.new("L", (W, H), 0)
     ImageDraw.Draw(disc).ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
-    from PIL import ImageChops
     return ("mask", ImageChops.multiply(band, disc), WHITE)
 
 

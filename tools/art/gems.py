@@ -8,7 +8,7 @@ tile size. Every cut has its own outline so no two tiles share a shape.
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 import draw
 from draw import SS, rgba, shade
@@ -217,7 +217,6 @@ def _facet_stone(im, pts, base, mask_out=None, table=0.5):
     d.line(pts + [pts[0]], fill=shade(base, -0.5), width=int(1.6 * SS), joint="curve")
     if mask_out is not None:
         a = layer.getchannel("A")
-        from PIL import ImageChops
         layer.putalpha(ImageChops.subtract(a, mask_out))
     im.alpha_composite(layer)
     return c, tab
@@ -270,7 +269,6 @@ def render(cut, hue, size):
                                      width=int(1.6 * SS))
         full = Image.new("L", (S, S), 0)
         ImageDraw.Draw(full).polygon(pts, fill=255)
-        from PIL import ImageChops
         draw.fill_mask(im, ImageChops.multiply(edge, full), shade(base, -0.5))
         _sparkle(im, cx - 0.62 * s, cy + 0.05 * s, 0.22 * s)
         return draw.down(im, (size, size))

@@ -154,7 +154,6 @@ def prompt(size=ICON):
     im = _new(size)
     cx, cy = S / 2, S * 0.42
     r = S * 0.25
-    d = ImageDraw.Draw(im)
     # rays
     ray = Image.new("L", im.size, 0)
     rd = ImageDraw.Draw(ray)
