@@ -36,11 +36,8 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   audioController = std::make_unique<AudioController>(*audio);
   ApplySceneAudioSettings(*audioController);
 
-  // The frame's first steps: the SDK's answers, then the event pump.
+  // The frame's first step: the SDK's answers (the panel manager adds its event pump after it).
   scene.AddFrameStep("SDK answers", [] { QuorvaSDK::SdkMainThreadQueue::Main().Drain(); });
-  scene.AddFrameStep("UIManager", [] {
-    if (auto* m = UIManager::TryInstance()) m->FrameStep();
-  });
 
   // The save store first, so the player record is loaded before the panels' creation.
   tt::Element* store = scene.root()->CreateChild("SaveData");

@@ -117,6 +117,14 @@ void UIManager::FrameStep() { EventManager::PumpMainThreadEvents(EventManager::m
 
 void UIManager::Awake() {
   TryInstance();
+  // A destroyed panel's handlers leave the event bus with it.
+  element()->scene()->AddDestroyHook([](tt::Behaviour* b) { EventManager::RemoveEventsOf(b); });
+  // The pump runs once a frame before input, after the steps added before it (the SDK's
+  // answers), for as long as a panel manager exists.
+  if (this == instance)
+    element()->scene()->AddFrameStep("UIManager", [] {
+      if (auto* m = UIManager::TryInstance()) m->FrameStep();
+    });
   if (onCreated) onCreated();
 }
 

@@ -1,0 +1,51 @@
+# Two commands do all the set-up on a fresh machine:
+#   make run    installs what is needed, builds, and starts the game in a window
+#   make test   installs what is needed, builds, and runs every test (also what CI runs)
+JOBS ?= $(shell nproc)
+BUILD ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: deps build run test test-main test-asan test-tsan fuzz bench clean
+
+deps:
+	bash scripts/deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tiletray
+
+# The whole suite, then the sanitizer builds and a bounded fuzz run.
+test: deps test-main test-asan test-tsan fuzz
+
+test-main:
+	cmake -S . -B build -G Ninja
+	cmake --build build -j $(JOBS)
+	cd build && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
+test-asan:
+	cmake -S . -B build-asan -G Ninja -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
+
+# ThreadSanitizer over the tests that cross threads.
+TSAN_TESTS ?= test_sdk test_frame
+test-tsan:
+	cmake -S . -B build-tsan -G Ninja -DTT_SANITIZE=thread -DTT_BENCH=OFF
+	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
+	  -R 'SdkThreads|MainThreadQueue'
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	@if [ -x fuzz/run.sh ]; then bash fuzz/run.sh $(FUZZ_SECONDS); else echo "fuzz: no targets"; fi
+
+bench: build
+	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz
