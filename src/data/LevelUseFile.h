@@ -13,7 +13,7 @@
 #include "play/LevelManager.h"
 
 // A table file is a few hundred kilobytes; a text beyond this is not one.
-inline constexpr std::size_t MaxLevelUseFileBytes = 64u << 20;
+inline constexpr std::size_t MaxLevelUseFileBytes = 16u << 20;
 inline constexpr int MaxLevelUseJsonDepth = 8;
 
 std::string LevelUseTableToJson(const LevelUseTable& table);

@@ -1,21 +1,320 @@
 #include "data/SaveData.h"
 
-#include "data/DataManager.h"
-#include "platform/log/Log.h"
+#include <array>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
-// Interim: the file side lands with the save codecs and the store.
-PlayerData SaveData::LoadPlayerData() { return PlayerData(); }
-void SaveData::SavePlayerData() {}
-void SaveData::SaveLevelUseData() {}
-void SaveData::SaveTaskData() {}
-void SaveData::SaveOnlineRewardData() {}
-void SaveData::SaveWithdrawalRecordData() {}
-void SaveData::SaveSkinData() {}
-void SaveData::Awake() {}
-void SaveData::Start() {}
-bool SaveData::Update(double, bool) { return false; }
-void SaveData::OnDestroy() {}
-void SaveData::OnApplicationQuit() {}
-void SaveData::OnApplicationPause(bool) {}
-void SaveData::OnApplicationFocus(bool) {}
-void SaveData::SendAdViewNote() { DataManager::Instance().noteData = NoteData::FromPlayer(DataManager::Instance().playerData); }
+#include "data/DataManager.h"
+#include "data/LevelUseFile.h"
+#include "data/SaveCodec.h"
+#include "platform/log/Log.h"
+#include "platform/store/AsyncWriter.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
+#include "sdk/QuorvaApp.h"
+
+namespace {
+
+// What a file's next save needs from its last load, and the lock that keeps two saves of
+// one file (from the frame loop and from an SDK answer) from interleaving.
+struct FileState {
+  std::mutex mutex;
+  StringSharing sharing;  // which members shared one string object in the file read
+  bool hasSharing = false;
+};
+
+FileState& StateOf(std::string_view fileName) {
+  static std::array<FileState, 6> states;
+  static constexpr std::array<std::string_view, 6> names = {
+      SaveData::PlayerDataFile,           SaveData::LevelUseDataFile, SaveData::TaskDataFile,
+      SaveData::OnlineRewardDataFile,     SaveData::WithdrawalRecordDataFile,
+      SaveData::SkinDataFile};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == fileName) return states[i];
+  return states[0];
+}
+
+tt::store::AsyncWriter& Writer() {
+  // The log is made first so that it outlives the writer, whose last flush may report.
+  tt::log::Logger();
+  static tt::store::AsyncWriter writer([](const std::filesystem::path& path, const tt::store::Status& status) {
+    if (!status) tt::log::Error("save of {} failed, the previous file is kept: {}", path.string(), status.message);
+  });
+  return writer;
+}
+
+std::optional<std::filesystem::path> PathOrLog(std::string_view fileName) {
+  try {
+    return SaveData::FilePath(fileName);
+  } catch (const std::exception& e) {
+    tt::log::Error("{}: the data folder cannot be used: {}", fileName, e.what());
+    return std::nullopt;
+  }
+}
+
+// Hands a file's new bytes to the writer and writes the save line. The line names the
+// saved object by its type only: the record holds balances and e-mail addresses.
+void HandOver(std::string_view fileName, std::vector<uint8_t> bytes, std::string_view typeName) {
+  const auto path = PathOrLog(fileName);
+  if (!path) return;
+  Writer().Write(*path, std::move(bytes));
+  tt::log::Debug("write data：path：{} , data: {}", path->string(), typeName);
+}
+
+template <class T>
+std::string ListTypeName() {
+  return "System.Collections.Generic.List`1[" + std::string(RecordClassName<T>()) + "]";
+}
+
+template <class T>
+void SaveList(std::string_view fileName, const SavedList<T>& list) {
+  FileState& state = StateOf(fileName);
+  std::lock_guard lock(state.mutex);
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = EncodeList(list, kDefaultLibraryName, state.hasSharing ? &state.sharing : nullptr);
+  } catch (const std::exception& e) {
+    tt::log::Error("{} not saved, the previous file is kept: {}", fileName, e.what());
+    return;
+  }
+  HandOver(fileName, std::move(bytes), ListTypeName<T>());
+}
+
+// Reads a file through the store's fallback (file, then NAME.bak, each moved aside as
+// NAME.corrupt when it does not decode) and logs every step. nullopt means defaults.
+template <class T, class Decode>
+std::optional<T> LoadFile(std::string_view fileName, Decode decode) {
+  SaveData::Flush();  // a file that was just saved is read as saved
+  const auto path = PathOrLog(fileName);
+  if (!path) return std::nullopt;
+  FileState& state = StateOf(fileName);
+  std::lock_guard lock(state.mutex);
+
+  std::optional<T> loaded;
+  StringSharing sharing;
+  const auto parse = [&](std::span<const uint8_t> bytes) -> std::string {
+    StringSharing candidate;
+    std::string fault;
+    std::optional<T> value = decode(bytes, candidate, fault);
+    if (!value) return fault.empty() ? std::string("not readable") : fault;
+    loaded = std::move(value);
+    sharing = std::move(candidate);
+    return {};
+  };
+  tt::store::ReadOutcome outcome = tt::store::ReadWithFallback(*path, parse);
+  for (const std::string& message : outcome.messages) tt::log::Warn("{}", message);
+
+  // A damaged file moved aside in an earlier run leaves only its backup until the next
+  // save; that backup is still the player's latest good state.
+  const std::filesystem::path backup = tt::store::BackupPath(*path);
+  if (outcome.missing && tt::store::FileExists(backup)) {
+    tt::log::Warn("{}: the file is missing but its backup exists; loading the backup", fileName);
+    outcome = tt::store::ReadWithFallback(backup, parse);
+    for (const std::string& message : outcome.messages) tt::log::Warn("{}", message);
+    if (outcome.source == tt::store::ReadOutcome::Source::File) outcome.source = tt::store::ReadOutcome::Source::Backup;
+  }
+
+  switch (outcome.source) {
+    case tt::store::ReadOutcome::Source::File:
+      break;
+    case tt::store::ReadOutcome::Source::Backup:
+      tt::log::Warn("{}: the file was damaged; its backup was loaded instead", fileName);
+      break;
+    case tt::store::ReadOutcome::Source::Defaults:
+      state.hasSharing = false;
+      if (!outcome.missing)
+        tt::log::Error("{}: neither the file nor its backup could be read; starting from the defaults", fileName);
+      return std::nullopt;
+  }
+  state.sharing = std::move(sharing);
+  state.hasSharing = true;
+  return loaded;
+}
+
+template <class T>
+std::optional<SavedList<T>> LoadList(std::string_view fileName) {
+  return LoadFile<SavedList<T>>(
+      fileName, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
+        auto result = DecodeList<T>(bytes, &sharing);
+        if (!result) {
+          fault = result.error().Message();
+          return std::optional<SavedList<T>>();
+        }
+        return std::optional<SavedList<T>>(std::move(result.value()));
+      });
+}
+
+}  // namespace
+
+std::filesystem::path SaveData::FilePath(std::string_view fileName) { return tt::store::DataFile(fileName); }
+
+void SaveData::Flush() { Writer().Flush(); }
+
+// Save points.
+
+PlayerData SaveData::LoadPlayerData() {
+  auto loaded = LoadFile<PlayerData>(
+      PlayerDataFile, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
+        auto result = DecodePlayerData(bytes, &sharing);
+        if (!result) {
+          fault = result.error().Message();
+          return std::optional<PlayerData>();
+        }
+        return std::optional<PlayerData>(std::move(result.value()));
+      });
+  return loaded ? std::move(*loaded) : PlayerData();
+}
+
+void SaveData::SavePlayerData() {
+  FileState& state = StateOf(PlayerDataFile);
+  std::lock_guard lock(state.mutex);
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = EncodePlayerData(DataManager::Instance().playerData, kDefaultLibraryName,
+                             state.hasSharing ? &state.sharing : nullptr);
+  } catch (const std::exception& e) {
+    tt::log::Error("{} not saved, the previous file is kept: {}", PlayerDataFile, e.what());
+    return;
+  }
+  HandOver(PlayerDataFile, std::move(bytes), "PlayerData");
+}
+
+void SaveData::SaveLevelUseData() {
+  FileState& state = StateOf(LevelUseDataFile);
+  std::lock_guard lock(state.mutex);
+  const std::string text = LevelUseTableToJson(LevelManager::Instance().dicLevel);
+  HandOver(LevelUseDataFile, std::vector<uint8_t>(text.begin(), text.end()),
+           "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
+}
+
+void SaveData::SaveTaskData() { SaveList(TaskDataFile, DataManager::Instance().allTaskInfo); }
+
+void SaveData::SaveOnlineRewardData() {
+  SaveList(OnlineRewardDataFile, DataManager::Instance().allOnlineRewardInfo);
+}
+
+void SaveData::SaveWithdrawalRecordData() {
+  SaveList(WithdrawalRecordDataFile, DataManager::Instance().allWithdrawalRecordInfo);
+}
+
+void SaveData::SaveSkinData() { SaveList(SkinDataFile, DataManager::Instance().allSkinInfo); }
+
+// The store's own loads.
+
+LevelUseTable SaveData::LoadLevelUseData() {
+  auto loaded = LoadFile<LevelUseTable>(
+      LevelUseDataFile, [](std::span<const uint8_t> bytes, StringSharing&, std::string& fault) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return LevelUseTableFromJson(text, &fault);
+      });
+  return loaded ? std::move(*loaded) : LevelUseTable();
+}
+
+SavedList<TaskInfo> SaveData::LoadTaskData() {
+  return LoadList<TaskInfo>(TaskDataFile).value_or(SavedList<TaskInfo>());
+}
+
+SavedList<OnlineRewardInfo> SaveData::LoadOnlineRewardData() {
+  return LoadList<OnlineRewardInfo>(OnlineRewardDataFile).value_or(SavedList<OnlineRewardInfo>());
+}
+
+SavedList<WithdrawalRecordInfo> SaveData::LoadWithdrawalRecordData() {
+  return LoadList<WithdrawalRecordInfo>(WithdrawalRecordDataFile).value_or(SavedList<WithdrawalRecordInfo>());
+}
+
+SavedList<SkinInfo> SaveData::LoadSkinData() {
+  return LoadList<SkinInfo>(SkinDataFile).value_or(SavedList<SkinInfo>());
+}
+
+// Scene steps.
+
+void SaveData::Awake() {
+  DataManager::Instance().playerData = LoadPlayerData();
+
+  LevelUseTable table = LoadLevelUseData();
+  LevelManager& levels = LevelManager::Instance();
+  if (!table.empty()) {
+    levels.dicLevel = std::move(table);
+  } else {
+    levels.dicLevel = LevelUseTable();
+    levels.BuildLevelUseTable();
+  }
+}
+
+void SaveData::Start() {
+  SendAdViewNote();
+  DataManager& data = DataManager::Instance();
+
+  if (SavedList<TaskInfo> tasks = LoadTaskData(); !tasks.empty())
+    data.allTaskInfo = std::move(tasks);
+  else
+    data.GetAllTask();
+
+  if (SavedList<OnlineRewardInfo> rewards = LoadOnlineRewardData(); !rewards.empty())
+    data.allOnlineRewardInfo = std::move(rewards);
+  else
+    data.GetAllOnlineReward();
+
+  if (SavedList<SkinInfo> skins = LoadSkinData(); !skins.empty())
+    data.allSkinInfo = std::move(skins);
+  else
+    data.GetAllSkinInfo();
+
+  data.GetAllChest();
+  data.GetAllTypes();
+  data.allWithdrawalRecordInfo = LoadWithdrawalRecordData();
+}
+
+void SaveData::resetTimes() { resetTimesLeft = 1.0; }
+
+bool SaveData::Update(double dt, bool backKeyDown) {
+  if (resetTimesLeft >= 0) {
+    resetTimesLeft -= dt;
+    if (resetTimesLeft <= 0) {
+      resetTimesLeft = -1;
+      backPressCount = 1;
+    }
+  }
+  if (!backKeyDown) return false;
+  ++backPressCount;
+  resetTimes();
+  // The count starts at 1, so the first frame with the key down already quits.
+  if (backPressCount <= 1) return false;
+  SavePlayerData();
+  Flush();
+  return true;
+}
+
+void SaveData::OnDestroy() {
+  SavePlayerData();
+  SendAdViewNote();
+  Flush();
+}
+
+void SaveData::OnApplicationQuit() {
+  tt::log::Debug("OnApplicationQuit");
+  SendAdViewNote();
+  Flush();
+}
+
+void SaveData::OnApplicationPause(bool paused) {
+  tt::log::Debug("OnApplicationPause: {}", paused);
+  SendAdViewNote();
+}
+
+void SaveData::OnApplicationFocus(bool focused) {
+  if (focused) return;
+  SavePlayerData();
+  SendAdViewNote();
+}
+
+void SaveData::SendAdViewNote() {
+  DataManager& data = DataManager::Instance();
+  data.noteData = NoteData::FromPlayer(data.playerData);
+  QuorvaSDK::QuorvaApp::CustomEvent("NoteData", data.noteData.ToString());
+}

@@ -1,20 +1,40 @@
 #pragma once
 // The save store: keeps the player's state in six files of the data folder.
 //
-// Class-level save points (any panel calls them): SavePlayerData, SaveLevelUseData,
-// SaveTaskData, SaveOnlineRewardData, SaveWithdrawalRecordData, SaveSkinData.
+//   PlayerData.txt            DataManager::playerData                MS-NRBF
+//   LevelUseData.txt          LevelManager::dicLevel                 JSON (LevelUseFile.h)
+//   TaskData.txt              DataManager::allTaskInfo               MS-NRBF
+//   OnlineRewardData.txt      DataManager::allOnlineRewardInfo       MS-NRBF
+//   WithdrawalRecordData.txt  DataManager::allWithdrawalRecordInfo   MS-NRBF
+//   SkinData.txt              DataManager::allSkinInfo               MS-NRBF
+//
+// Save points (class-level, any panel calls them): SavePlayerData, SaveLevelUseData,
+// SaveTaskData, SaveOnlineRewardData, SaveWithdrawalRecordData, SaveSkinData. A save
+// makes the file's bytes at once and hands them to a background writer, which replaces
+// the file atomically and keeps the previous copy as NAME.bak; Flush() waits for it.
+//
+// A load reads a file that exists; one that cannot be read or decoded is moved aside as
+// NAME.corrupt, then NAME.bak is tried, then the defaults are used, each step logged.
 //
 // The scene object's steps, for the scene to attach to its lifecycle:
 //   Awake()               creation step: loads the player record and the level-use table
-//   Start()               first-frame step: sends the ad-view note, loads or builds the
-//                         catalogues
-//   Update(dt, backDown)  per-frame step; returns true when the Back key asked to quit
-//                         (the record is saved by then)
-//   OnDestroy()           the store is destroyed as the app ends
-//   OnApplicationQuit(), OnApplicationPause(paused), OnApplicationFocus(focused)
+//                         (building the table from the layouts when none was saved)
+//   Start()               first frame: sends the ad-view note, loads or builds the task,
+//                         online-reward, skin, prop, tile-kind and withdrawal catalogues
+//   Update(dt, backDown)  every frame, with the frame time and whether the Back key is
+//                         down: returns true when the app is to quit (the player record
+//                         is saved and on disk by then)
+//   OnDestroy()           the store is destroyed as the app ends: saves, sends the note
+//   OnApplicationQuit()   the app is about to quit: sends the note, waits for the writes
+//   OnApplicationPause(p) to the background (true) or back (false): sends the note
+//   OnApplicationFocus(f) focus lost (false): saves the player record, sends the note
 #include <cstdint>
+#include <filesystem>
+#include <string_view>
 
 #include "data/PlayerData.h"
+#include "data/Records.h"
+#include "play/LevelManager.h"
 
 class SaveData {
  public:
@@ -29,6 +49,18 @@ class SaveData {
   static void SaveWithdrawalRecordData();
   static void SaveSkinData();
 
+  // Waits until every save handed to the background writer is on disk.
+  static void Flush();
+
+  // The files' names and full paths in the data folder.
+  static constexpr std::string_view PlayerDataFile = "PlayerData.txt";
+  static constexpr std::string_view LevelUseDataFile = "LevelUseData.txt";
+  static constexpr std::string_view TaskDataFile = "TaskData.txt";
+  static constexpr std::string_view OnlineRewardDataFile = "OnlineRewardData.txt";
+  static constexpr std::string_view WithdrawalRecordDataFile = "WithdrawalRecordData.txt";
+  static constexpr std::string_view SkinDataFile = "SkinData.txt";
+  static std::filesystem::path FilePath(std::string_view fileName);
+
   void Awake();
   void Start();
   bool Update(double dt, bool backKeyDown);
@@ -37,5 +69,20 @@ class SaveData {
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused);
 
+  // Builds the ad-view note from the player record, keeps it as DataManager::noteData
+  // and sends it as the analytics event "NoteData".
   void SendAdViewNote();
+
+  // The loads of the store's own steps: a file's content, or an empty table or list when
+  // there is no readable file (LoadPlayerData gives a default record instead).
+  LevelUseTable LoadLevelUseData();
+  SavedList<TaskInfo> LoadTaskData();
+  SavedList<OnlineRewardInfo> LoadOnlineRewardData();
+  SavedList<WithdrawalRecordInfo> LoadWithdrawalRecordData();
+  SavedList<SkinInfo> LoadSkinData();
+
+ private:
+  // The one-second reset of backPressCount (the resetTimes sequence); < 0 when idle.
+  void resetTimes();
+  double resetTimesLeft = -1;
 };
