@@ -19,7 +19,7 @@ using nrbf::Value;
 // One saved member of a record: its name in the file and where it lives in the struct.
 template <typename T>
 struct Field {
-  const char* name;
+  std::string_view name;
   PrimitiveType primitive;  // None for a string member
   int32_t T::*i32 = nullptr;
   float T::*f32 = nullptr;
@@ -234,11 +234,16 @@ template <typename T>
 class MemberMap {
  public:
   const std::vector<int>& For(const nrbf::ClassInfo* file) {
-    auto it = maps_.find(file);
-    if (it != maps_.end()) return it->second;
+    for (const auto& [info, map] : maps_) {
+      if (info == file) return map;
+    }
     const auto& fields = Fields<T>::All();
     std::vector<int> map(file->memberNames.size(), -1);
     for (std::size_t m = 0; m < map.size(); ++m) {
+      if (m < fields.size() && file->memberNames[m] == fields[m].name) {  // the usual order
+        map[m] = static_cast<int>(m);
+        continue;
+      }
       for (std::size_t f = 0; f < fields.size(); ++f) {
         if (file->memberNames[m] == fields[f].name) {
           map[m] = static_cast<int>(f);
@@ -246,11 +251,13 @@ class MemberMap {
         }
       }
     }
-    return maps_.emplace(file, std::move(map)).first->second;
+    maps_.emplace_back(file, std::move(map));
+    return maps_.back().second;
   }
 
  private:
-  std::unordered_map<const nrbf::ClassInfo*, std::vector<int>> maps_;
+  // Per class record of the file (one, in files of our graphs).
+  std::vector<std::pair<const nrbf::ClassInfo*, std::vector<int>>> maps_;
 };
 
 template <typename T>
@@ -269,13 +276,13 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
       const bool isString = v.kind == Value::Kind::Null ||
                             (v.kind == Value::Kind::Object &&
                              g.objects[v.object].kind == nrbf::Object::Kind::String);
-      if (!isString) Fail(where + " member '" + f.name + "' holds " + Describe(g, v) + ", expected String");
+      if (!isString) Fail(where + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
       record.*f.text = v.kind == Value::Kind::Null ? std::string() : g.objects[v.object].text;
       stringValues[map[m]] = &v;
       continue;
     }
     if (!v.Is(f.primitive)) {
-      Fail(where + " member '" + f.name + "' holds " + Describe(g, v) + ", expected " + nrbf::Name(f.primitive));
+      Fail(where + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected " + nrbf::Name(f.primitive));
     }
     switch (f.primitive) {
       case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;

@@ -1,5 +1,6 @@
 #include "platform/nrbf/Reader.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -51,10 +52,11 @@ class Parser {
 
   std::size_t Left() const { return size_ - pos_; }
   void Need(std::size_t n, const char* what) {
-    if (n > Left()) {
-      Fail(pos_, std::string("truncated ") + what + ": needs " + to_string(n) + " bytes, " +
-                     to_string(Left()) + " left");
-    }
+    if (n > Left()) [[unlikely]] Truncated(n, what);
+  }
+  [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t n, const char* what) {
+    Fail(pos_, std::string("truncated ") + what + ": needs " + to_string(n) + " bytes, " +
+                   to_string(Left()) + " left");
   }
   uint8_t U8() {
     Need(1, "byte");
@@ -128,9 +130,29 @@ class Parser {
     }
   }
 
+  // What an id names: 0 nothing yet, 1 a library, k >= 2 object index k - 2. Ids of
+  // files are small and dense, so they index a table bounded by the input's size; any
+  // other id goes to a map.
+  int32_t& IdEntry(int32_t id) {
+    if (id > 0 && static_cast<std::size_t>(id) <= size_) {
+      if (static_cast<std::size_t>(id) >= denseIds_.size()) {
+        denseIds_.resize(std::min<std::size_t>(size_ + 1, std::max<std::size_t>(64, std::size_t(id) * 2)), 0);
+      }
+      return denseIds_[id];
+    }
+    return sparseIds_[id];
+  }
+  int32_t FindId(int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < denseIds_.size()) return denseIds_[id];
+    auto it = sparseIds_.find(id);
+    return it == sparseIds_.end() ? 0 : it->second;
+  }
+
   void DefineId(std::size_t at, int32_t id) {
     if (id == 0) Fail(at, "object id 0");
-    if (!usedIds_.emplace(id, 0).second) Fail(at, "id " + to_string(id) + " defined twice");
+    int32_t& entry = IdEntry(id);
+    if (entry != 0) Fail(at, "id " + to_string(id) + " defined twice");
+    entry = 1;
   }
 
   void ReadLibrary() {
@@ -220,7 +242,7 @@ class Parser {
     g_.objects.emplace_back();
     g_.objects.back().kind = kind;
     const int32_t index = static_cast<int32_t>(g_.objects.size() - 1);
-    usedIds_[id] = index + 1;
+    IdEntry(id) = index + 2;
     return index;
   }
 
@@ -420,15 +442,15 @@ class Parser {
 
   void Resolve() {
     for (const PendingRef& r : pending_) {
-      auto it = usedIds_.find(r.id);
-      if (it == usedIds_.end() || it->second == 0) {
-        Fail(r.offset, "reference to id " + to_string(r.id) + (it == usedIds_.end() ? " that is never defined" : " that names a library"));
+      const int32_t entry = FindId(r.id);
+      if (entry < 2) {
+        Fail(r.offset, "reference to id " + to_string(r.id) + (entry == 0 ? " that is never defined" : " that names a library"));
       }
-      g_.objects[r.object].values[r.value].object = it->second - 1;
+      g_.objects[r.object].values[r.value].object = entry - 2;
     }
-    auto it = usedIds_.find(rootId_);
-    if (it == usedIds_.end() || it->second == 0) Fail(1, "root id " + to_string(rootId_) + " names no object");
-    g_.root = it->second - 1;
+    const int32_t root = FindId(rootId_);
+    if (root < 2) Fail(1, "root id " + to_string(rootId_) + " names no object");
+    g_.root = root - 2;
   }
 
   const uint8_t* p_;
@@ -437,7 +459,8 @@ class Parser {
   ReadLimits limits_;
   Graph g_;
   int32_t rootId_ = 0;
-  std::unordered_map<int32_t, int32_t> usedIds_;     // id -> object index + 1, 0 for a library
+  std::vector<int32_t> denseIds_;                     // see IdEntry
+  std::unordered_map<int32_t, int32_t> sparseIds_;
   std::unordered_map<int32_t, int32_t> libraries_;   // library id -> index into libraries
   std::unordered_map<int32_t, const ClassInfo*> metadata_;  // object id -> its class record
   std::vector<PendingRef> pending_;

@@ -1,6 +1,7 @@
 #include "platform/nrbf/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tt::nrbf {
 namespace {
@@ -40,7 +41,14 @@ std::size_t ValidSequence(std::string_view text, std::size_t i, std::size_t& con
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
+  std::size_t i = 0;
+  // Member names and dates are ASCII: check eight bytes at a time first.
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t chunk;
+    std::memcpy(&chunk, text.data() + i, 8);
+    if (chunk & 0x8080808080808080ull) break;
+  }
+  for (; i < text.size();) {
     if (static_cast<uint8_t>(text[i]) < 0x80) {
       ++i;
       continue;

@@ -62,7 +62,9 @@ class Emitter {
 
   void U8(uint8_t v) { out_.push_back(v); }
   void Fixed(uint64_t v, int n) {
-    for (int i = 0; i < n; ++i) out_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    uint8_t b[8];
+    for (int i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+    out_.insert(out_.end(), b, b + n);
   }
   void I32(int32_t v) { Fixed(static_cast<uint32_t>(v), 4); }
   void Text(std::string_view s) {

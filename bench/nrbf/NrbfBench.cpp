@@ -1,0 +1,155 @@
+// Prints what a save of the player record costs: encoding and decoding in memory beside
+// Mono's BinaryFormatter on the same record, and a save to disk with its flush, both on
+// the calling thread and handed to the background writer (what a frame would stall).
+//
+//   nrbf_bench [--n N] [--dir FOLDER]   FOLDER: where the disk saves go (default: a new
+//                                       folder under the working folder; /tmp may be RAM)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/SaveCodec.h"
+#include "platform/store/AsyncWriter.h"
+#include "platform/store/Files.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+PlayerData Populated() {
+  PlayerData p;
+  p.level = 57; p.realLv = 23; p.coin = 12345.0f; p.paypal = 0.1f;
+  p.promptNum = 0; p.returnNum = 7; p.refreshNum = 2147483647;
+  p.gameDays = 12; p.reciveSignDays = 9;
+  p.lastReciveSignDate = "2024-03-05-18:07:42";
+  p.lastSignDate = "2024-03-05-18:07:42";
+  p.AdViewsCoin = 31; p.AdViewsPaypal = 17;
+  p.isFirstReceiveCoin = false; p.isOrganic = false;
+  p.lastCoinCdTime = "玩家 player@example.com ✓";
+  p.truntableTimes = 0; p.passLv = 56; p.coinCardAdViews = 4; p.paypalCardAdViews = 5;
+  p.spaceShipCoinAdViews = 6; p.spaceShipPaypalAdViews = 7; p.turntableAdViews = 8;
+  p.promptAdViews = 9; p.refreshAdViews = 10; p.passRewardDoubleAdViews = -11;
+  p.isFirstLogin = false; p.isOnMusic = false; p.curOnlineRewardTimer = 216001;
+  p.skinID = 3; p.isTryOutSkin = true; p.tryOutSkinId = 5; p.isFinishOffers = true;
+  return p;
+}
+
+double NsPerOp(Clock::duration d, int n) {
+  return std::chrono::duration<double, std::nano>(d).count() / n;
+}
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Mono's figures from the peer's bench mode: write_ns, read_ns.
+bool MonoFigures(int n, double& writeNs, double& readNs) {
+  if (std::strlen(TT_PEER_EXE) == 0 || !fs::exists(TT_PEER_EXE)) return false;
+  const std::string cmd = std::string(TT_MONO) + " '" + TT_PEER_EXE + "' bench " + std::to_string(n);
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return false;
+  char line[256];
+  bool w = false, r = false;
+  while (std::fgets(line, sizeof line, p)) {
+    if (std::sscanf(line, "write_ns %lf", &writeNs) == 1) w = true;
+    if (std::sscanf(line, "read_ns %lf", &readNs) == 1) r = true;
+  }
+  return ::pclose(p) == 0 && w && r;
+}
+
+struct Stats {
+  double median, p99, max;
+};
+Stats Of(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v[v.size() / 2], v[std::min(v.size() - 1, v.size() * 99 / 100)], v.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int n = 200000;
+  fs::path dir;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::string(argv[i]) == "--n") n = std::atoi(argv[i + 1]);
+    if (std::string(argv[i]) == "--dir") dir = argv[i + 1];
+  }
+  const PlayerData record = Populated();
+  const std::string_view lib = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+  // In memory.
+  std::vector<uint8_t> bytes = EncodePlayerData(record, lib);
+  for (int i = 0; i < 2000; ++i) bytes = EncodePlayerData(record, lib);  // warm up
+  auto t0 = Clock::now();
+  std::size_t sink = 0;
+  for (int i = 0; i < n; ++i) sink += EncodePlayerData(record, lib).size();
+  const double writeNs = NsPerOp(Clock::now() - t0, n);
+  t0 = Clock::now();
+  for (int i = 0; i < n; ++i) sink += DecodePlayerData(bytes)->level;
+  const double readNs = NsPerOp(Clock::now() - t0, n);
+  std::printf("player record, %zu bytes, %d rounds\n", bytes.size(), n);
+  std::printf("  ours: write %8.0f ns   read %8.0f ns   round trip %8.0f ns\n", writeNs, readNs, writeNs + readNs);
+
+  double monoWrite = 0, monoRead = 0;
+  const int monoN = std::max(1000, n / 10);
+  if (MonoFigures(monoN, monoWrite, monoRead)) {
+    std::printf("  mono: write %8.0f ns   read %8.0f ns   round trip %8.0f ns  (BinaryFormatter, %d rounds)\n",
+                monoWrite, monoRead, monoWrite + monoRead, monoN);
+    std::printf("  ratio mono/ours: write %.1fx   read %.1fx   round trip %.1fx  (goal: at least 30x)\n",
+                monoWrite / writeNs, monoRead / readNs, (monoWrite + monoRead) / (writeNs + readNs));
+  } else {
+    std::printf("  mono: not measured (the peer nrbfpeer.exe or mono is missing)\n");
+  }
+
+  // On disk.
+  bool made = false;
+  if (dir.empty()) {
+    std::string pattern = (fs::current_path() / "nrbf-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+      std::perror("mkdtemp");
+      return 1;
+    }
+    dir = pattern;
+    made = true;
+  }
+  fs::create_directories(dir);
+  const fs::path file = dir / "PlayerData.txt";
+  const int saves = 60;
+  std::vector<double> sync, handOver;
+  for (int i = 0; i < saves; ++i) {
+    const auto s = Clock::now();
+    const auto b = EncodePlayerData(record, lib);
+    if (!tt::store::WriteFileAtomic(file, b)) {
+      std::fprintf(stderr, "save failed in %s\n", dir.c_str());
+      return 1;
+    }
+    sync.push_back(Ms(Clock::now() - s));
+  }
+  double flushMs;
+  {
+    tt::store::AsyncWriter writer;
+    for (int i = 0; i < saves; ++i) {
+      const auto s = Clock::now();
+      writer.Write(file, EncodePlayerData(record, lib));
+      handOver.push_back(Ms(Clock::now() - s));
+      writer.Flush();  // one save per "frame", each finished before the next
+    }
+    const auto s = Clock::now();
+    writer.Write(file, EncodePlayerData(record, lib));
+    writer.Flush();
+    flushMs = Ms(Clock::now() - s);
+  }
+  const Stats a = Of(sync), b = Of(handOver);
+  std::printf("save to disk in %s (%d saves)\n", dir.c_str(), saves);
+  std::printf("  on the calling thread (encode + write + fsync + rename + folder fsync): median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+              a.median, a.p99, a.max);
+  std::printf("  handed to the background writer, what the frame stalls: median %.4f ms, p99 %.4f ms, max %.4f ms\n",
+              b.median, b.p99, b.max);
+  std::printf("  a Flush() at quitting after one save: %.3f ms\n", flushMs);
+  std::printf("  (a 60 Hz frame has 16.7 ms)\n");
+  if (made) fs::remove_all(dir);
+  return sink == 42 ? 1 : 0;
+}
