@@ -31,6 +31,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       out.help = true;
     } else if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--exit-after-first-frame") {
+      out.exitAfterFirstFrame = true;
     } else if (a == "--seed") {
       if (!value(v)) return "--seed needs a number";
       uint64_t s = 0;
@@ -72,6 +74,7 @@ std::string HelpText() {
        "  --headless           run without a window (no display needed)\n"
        "  --window WxH         window size, or the screenshot size when headless (default 540x960)\n"
        "  --script FILE        play a QA script headless on a fixed 1/60 s step; exits 0 when it passes\n"
+       "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
        "  --log LEVEL          debug, info, warn or error (default info)\n"
        "  --sdk-config FILE    the publisher SDK's settings (default: $XDG_CONFIG_HOME/tiletray/sdk.json)\n";
   for (const auto& line : QuorvaSDK::StandInSettings::HelpLines()) s << "  " << line << "\n";

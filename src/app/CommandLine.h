@@ -8,6 +8,7 @@
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  bool exitAfterFirstFrame = false;
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string script;

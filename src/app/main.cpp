@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     loop.StepFixed();  // the first frame: first-frame steps of the scene
     code = runner.RunFile(cl.script);
     game->scene.SendQuit();
+  } else if (cl.exitAfterFirstFrame) {
+    loop.StepFixed(true);  // start-up measurement: build, run and draw one frame
   } else if (cl.headless) {
     // Headless without a script: run the first second, useful as a smoke test.
     for (int i = 0; i < 60; ++i) loop.StepFixed();

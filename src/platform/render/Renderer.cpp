@@ -127,8 +127,26 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
     missing.insert(key);
     return nullptr;
   }
+  // A picture without transparent pixels (a background) is copied, not blended: in
+  // the software renderer that halves its cost.
+  bool opaque = false;
+  if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+      const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x)
+        if ((row[x] >> 24) != 0xFF) {
+          opaque = false;
+          break;
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(surf);
+    surf = argb;
+  }
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
-  Sprite s{tex, surf->w, surf->h};
+  Sprite s{tex, surf->w, surf->h, opaque};
   SDL_FreeSurface(surf);
   if (!tex) {
     tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
@@ -174,7 +192,10 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    bool copy = opaqueHint && c.a == 255;
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, tex, &src, &dst);
+    if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_Vertex v[4];
@@ -193,6 +214,11 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
 void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
                         const Border& border, float pixelsPerUnit, bool preserveAspect) {
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
+  opaqueHint = sprite && sprite->opaque;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{opaqueHint};
   if (!sprite || border.empty()) {
     if (sprite && preserveAspect && sprite->width > 0 && sprite->height > 0) {
       float aspect = static_cast<float>(sprite->width) / sprite->height;

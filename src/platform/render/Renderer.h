@@ -22,6 +22,7 @@ namespace tt {
 struct Sprite {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  bool opaque = false;  // no transparent pixel: drawn without blending
 };
 
 // A nine-slice border in the sprite's pixels: left, top, right, bottom.
@@ -87,6 +88,7 @@ class Renderer {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   int outW = 0, outH = 0;
+  bool opaqueHint = false;  // the sprite being drawn has no transparent pixel
   float scale = 1, offX = 0, offY = 0;
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
