@@ -132,6 +132,13 @@ const nrbf::ClassInfo& Metadata() {
   return info;
 }
 
+template <typename T>
+std::span<const nrbf::KnownClass* const> Known() {
+  static const nrbf::KnownClass known = nrbf::MakeKnownClass(Metadata<T>());
+  static const nrbf::KnownClass* const list[] = {&known};
+  return list;
+}
+
 [[noreturn]] void Fail(std::string what) {
   nrbf::FormatError e(0, std::move(what));
   throw e;
@@ -176,15 +183,15 @@ class StringObjects {
 template <typename T>
 int32_t AddRecord(nrbf::Graph& g, const T& record, StringObjects& strings) {
   const auto& fields = Fields<T>::All();
-  std::vector<Value> values;
-  values.reserve(fields.size());
-  for (const Field<T>& f : fields) {
+  std::vector<Value> values(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field<T>& f = fields[i];
     switch (f.primitive) {
-      case PrimitiveType::Int32: values.push_back(Value::Int32(record.*f.i32)); break;
-      case PrimitiveType::Single: values.push_back(Value::Single(record.*f.f32)); break;
-      case PrimitiveType::Double: values.push_back(Value::Double(record.*f.f64)); break;
-      case PrimitiveType::Boolean: values.push_back(Value::Boolean(record.*f.boolean)); break;
-      default: values.push_back(strings.Next(record.*f.text)); break;
+      case PrimitiveType::Int32: values[i] = Value::Int32(record.*f.i32); break;
+      case PrimitiveType::Single: values[i] = Value::Single(record.*f.f32); break;
+      case PrimitiveType::Double: values[i] = Value::Double(record.*f.f64); break;
+      case PrimitiveType::Boolean: values[i] = Value::Boolean(record.*f.boolean); break;
+      default: values[i] = strings.Next(record.*f.text); break;
     }
   }
   return g.AddClass(&Metadata<T>(), std::move(values));
@@ -260,9 +267,15 @@ class MemberMap {
   std::vector<std::pair<const nrbf::ClassInfo*, std::vector<int>>> maps_;
 };
 
+// "PlayerData", "TaskInfo 3": the record a fault is in (made only on failure).
+std::string Where(std::string_view cls, int32_t slot) {
+  return slot < 0 ? std::string(cls) : std::string(cls) + " " + std::to_string(slot);
+}
+
 template <typename T>
 T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& members,
-               SharingRecorder& sharing, const std::string& where) {
+               SharingRecorder& sharing, int32_t slot) {
+  const auto where = [&] { return Where(Fields<T>::kClass, slot); };
   const auto& fields = Fields<T>::All();
   const std::vector<int>& map = members.For(o.classInfo);
   // Strings are noted in our member order, whatever order the file has.
@@ -276,13 +289,13 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
       const bool isString = v.kind == Value::Kind::Null ||
                             (v.kind == Value::Kind::Object &&
                              g.objects[v.object].kind == nrbf::Object::Kind::String);
-      if (!isString) Fail(where + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
+      if (!isString) Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
       record.*f.text = v.kind == Value::Kind::Null ? std::string() : g.objects[v.object].text;
       stringValues[map[m]] = &v;
       continue;
     }
     if (!v.Is(f.primitive)) {
-      Fail(where + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected " + nrbf::Name(f.primitive));
+      Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected " + nrbf::Name(f.primitive));
     }
     switch (f.primitive) {
       case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;
@@ -415,11 +428,11 @@ std::vector<uint8_t> EncodePlayerData(const PlayerData& data, std::string_view l
   g.objects.reserve(8);
   StringObjects strings(g, sharing);
   g.root = AddRecord(g, data, strings);
-  return nrbf::Write(g);
+  return nrbf::Write(g, Known<PlayerData>());
 }
 
 nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes, StringSharing* sharing) {
-  nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes);
+  nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes, {.known = Known<PlayerData>()});
   if (!graph) return graph.error();
   return Guard<PlayerData>([&] {
     const nrbf::Graph& g = *graph;
@@ -429,7 +442,7 @@ nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes, String
     }
     MemberMap<PlayerData> members;
     SharingRecorder recorder(sharing);
-    return DecodeRecord<PlayerData>(g, root, members, recorder, "PlayerData");
+    return DecodeRecord<PlayerData>(g, root, members, recorder, -1);
   });
 }
 
@@ -469,12 +482,12 @@ std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libra
   }
   g.objects[items].values = std::move(values);
   g.objects[items].slots = std::move(slots);
-  return nrbf::Write(g);
+  return nrbf::Write(g, Known<T>());
 }
 
 template <typename T>
 nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringSharing* sharing) {
-  nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes);
+  nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes, {.known = Known<T>()});
   if (!graph) return graph.error();
   return Guard<SavedList<T>>([&] {
     const nrbf::Graph& g = *graph;
@@ -516,14 +529,13 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
     list.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), items ? items->slots.size() : 0));
     std::size_t k = 0;  // index into the array's non-null slots
     for (int32_t slot = 0; slot < size; ++slot) {
-      const std::string where = std::string(element) + " " + std::to_string(slot);
-      if (k >= items->slots.size() || items->slots[k] != slot) Fail(where + " is null");
+      if (k >= items->slots.size() || items->slots[k] != slot) Fail(Where(element, slot) + " is null");
       const Value& v = items->values[k++];
       if (v.kind != Value::Kind::Object || g.objects[v.object].kind != nrbf::Object::Kind::Class ||
           g.objects[v.object].classInfo->name != element) {
-        Fail(where + " holds " + Describe(g, v) + ", expected an object of class " + std::string(element));
+        Fail(Where(element, slot) + " holds " + Describe(g, v) + ", expected an object of class " + std::string(element));
       }
-      list.items.push_back(DecodeRecord<T>(g, g.objects[v.object], members, recorder, where));
+      list.items.push_back(DecodeRecord<T>(g, g.objects[v.object], members, recorder, slot));
     }
     return list;
   });

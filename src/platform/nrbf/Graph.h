@@ -77,6 +77,17 @@ struct ClassInfo {
   int FindMember(std::string_view member) const;
 };
 
+// A class the codecs write and read again and again. Its record bytes from the class
+// name to the last additional type info (everything but the object id before and the
+// library id after) are made once, so the writer copies them and the reader recognises
+// them with one comparison instead of rebuilding the metadata. Only for a class of a
+// library whose member types name no library (those bytes would hold ids).
+struct KnownClass {
+  const ClassInfo* info = nullptr;
+  std::vector<uint8_t> recordBytes;
+};
+KnownClass MakeKnownClass(const ClassInfo& info);
+
 struct Value {
   enum class Kind : uint8_t { Null, Primitive, Object };
   Kind kind = Kind::Null;

@@ -1,6 +1,8 @@
 #include "platform/nrbf/Reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -22,10 +24,11 @@ struct PendingRef {
 
 class Parser {
  public:
-  Parser(std::span<const uint8_t> bytes, const ReadLimits& limits)
+  Parser(std::span<const uint8_t> bytes, const ReadOptions& limits)
       : p_(bytes.data()), size_(bytes.size()), limits_(limits) {}
 
   Graph Run() {
+    g_.objects.reserve(std::min<std::size_t>(16, size_ / 8));
     ReadHeader();
     for (;;) {
       if (pos_ >= size_) Fail(pos_, "stream ends without a MessageEnd record");
@@ -63,9 +66,10 @@ class Parser {
     return p_[pos_++];
   }
   uint64_t Fixed(std::size_t n, const char* what) {
+    static_assert(std::endian::native == std::endian::little, "the format is little-endian");
     Need(n, what);
     uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= uint64_t{p_[pos_ + i]} << (8 * i);
+    std::memcpy(&v, p_ + pos_, n);
     pos_ += n;
     return v;
   }
@@ -268,6 +272,14 @@ class Parser {
         const bool system = type == 2 || type == 4;
         const std::size_t idAt = pos_;
         const int32_t id = I32("object id");
+        if (type == 5) {
+          if (const ClassInfo* known = Known()) {
+            const int32_t index = NewObject(idAt, id, Object::Kind::Class);
+            metadata_[id] = known;
+            ReadMembers(index, known, depth);
+            return index;
+          }
+        }
         ClassInfo info;
         info.name = Text("class name");
         const int32_t count = Count("member count", 1);
@@ -350,19 +362,34 @@ class Parser {
     }
   }
 
+  // The known class whose record bytes and library follow, consumed; else nullptr and
+  // nothing consumed.
+  const ClassInfo* Known() {
+    for (const KnownClass* k : limits_.known) {
+      const std::size_t n = k->recordBytes.size();
+      if (Left() < n + 4 || std::memcmp(p_ + pos_, k->recordBytes.data(), n) != 0) continue;
+      int32_t libraryId;
+      std::memcpy(&libraryId, p_ + pos_ + n, 4);  // little-endian hosts only, as elsewhere
+      auto lib = libraries_.find(libraryId);
+      if (lib == libraries_.end() || lib->second != k->info->library) continue;
+      pos_ += n + 4;
+      return k->info;
+    }
+    return nullptr;
+  }
+
   void ReadMembers(int32_t index, const ClassInfo* meta, int depth) {
     const std::size_t n = meta->memberNames.size();
-    std::vector<Value> values;
-    values.reserve(n);
+    std::vector<Value> values(n);
     const bool typed = !meta->memberTypes.empty();
     for (std::size_t i = 0; i < n; ++i) {
       const MemberType* t = typed ? &meta->memberTypes[i] : nullptr;
       if (t && t->binaryType == BinaryType::Primitive) {
-        values.push_back(PrimitiveValue(t->primitive));
+        values[i] = PrimitiveValue(t->primitive);
         continue;
       }
       int64_t nulls = 0;
-      values.push_back(ReadValueRecord(index, static_cast<int32_t>(i), depth, false, nulls));
+      values[i] = ReadValueRecord(index, static_cast<int32_t>(i), depth, false, nulls);
     }
     g_.objects[index].classInfo = meta;
     g_.objects[index].values = std::move(values);
@@ -456,7 +483,7 @@ class Parser {
   const uint8_t* p_;
   std::size_t size_;
   std::size_t pos_ = 0;
-  ReadLimits limits_;
+  ReadOptions limits_;
   Graph g_;
   int32_t rootId_ = 0;
   std::vector<int32_t> denseIds_;                     // see IdEntry
@@ -468,7 +495,7 @@ class Parser {
 
 }  // namespace
 
-Result<Graph> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+Result<Graph> Read(std::span<const uint8_t> bytes, const ReadOptions& limits) {
   try {
     return Parser(bytes, limits).Run();
   } catch (const FormatError& e) {

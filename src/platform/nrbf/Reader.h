@@ -16,10 +16,12 @@
 
 namespace tt::nrbf {
 
-struct ReadLimits {
+struct ReadOptions {
   int maxDepth = 32;  // objects written inline inside other objects' values
+  // Class records equal to one of these (and naming its library) use its metadata.
+  std::span<const KnownClass* const> known;
 };
 
-Result<Graph> Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
+Result<Graph> Read(std::span<const uint8_t> bytes, const ReadOptions& options = {});
 
 }  // namespace tt::nrbf

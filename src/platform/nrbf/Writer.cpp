@@ -1,5 +1,7 @@
 #include "platform/nrbf/Writer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -14,8 +16,20 @@ namespace {
 
 class Emitter {
  public:
-  Emitter(const Graph& g, std::vector<uint8_t>& out)
-      : g_(g), out_(out), objectIds_(g.objects.size(), 0), libraryIds_(g.libraries.size(), 0) {}
+  Emitter(const Graph& g, std::vector<uint8_t>& out, std::span<const KnownClass* const> known)
+      : g_(g), out_(out), size_(out.size()), known_(known), objectIds_(g.objects.size(), 0),
+        libraryIds_(g.libraries.size(), 0) {}
+
+  void Finish() { out_.resize(size_); }
+
+  // The class record's bytes from its name to its last additional info.
+  void ClassRecordBody(const ClassInfo& c) {
+    Text(c.name);
+    I32(static_cast<int32_t>(c.memberNames.size()));
+    for (const std::string& n : c.memberNames) Text(n);
+    for (const MemberType& t : c.memberTypes) U8(uint8_t(t.binaryType));
+    for (const MemberType& t : c.memberTypes) AdditionalInfo(t);
+  }
 
   void Run() {
     if (g_.root < 0 || static_cast<std::size_t>(g_.root) >= g_.objects.size()) {
@@ -35,6 +49,7 @@ class Emitter {
       WriteObject(index);
     }
     U8(uint8_t(RecordType::MessageEnd));
+    Finish();
   }
 
  private:
@@ -60,11 +75,18 @@ class Emitter {
     return slot;
   }
 
-  void U8(uint8_t v) { out_.push_back(v); }
+  // Output goes through Put, which grows the buffer in large steps; Finish trims it.
+  uint8_t* Grow(std::size_t n) {
+    if (size_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, size_ + n + 1024));
+    uint8_t* at = out_.data() + size_;
+    size_ += n;
+    return at;
+  }
+  void Put(const void* p, std::size_t n) { std::memcpy(Grow(n), p, n); }
+  void U8(uint8_t v) { *Grow(1) = v; }
   void Fixed(uint64_t v, int n) {
-    uint8_t b[8];
+    uint8_t* b = Grow(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
-    out_.insert(out_.end(), b, b + n);
   }
   void I32(int32_t v) { Fixed(static_cast<uint32_t>(v), 4); }
   void Text(std::string_view s) {
@@ -79,9 +101,9 @@ class Emitter {
       uint8_t b = n & 0x7F;
       n >>= 7;
       if (n) b |= 0x80;
-      out_.push_back(b);
+      U8(b);
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Put(s.data(), s.size());
   }
 
   void EnsureLibrary(int32_t library) {
@@ -142,7 +164,7 @@ class Emitter {
           s += char(0x80 | ((cp >> 6) & 0x3F));
           s += char(0x80 | (cp & 0x3F));
         }
-        out_.insert(out_.end(), s.begin(), s.end());
+        Put(s.data(), s.size());
         break;
       }
       default: throw std::logic_error("nrbf: primitive type without a value form");
@@ -205,25 +227,32 @@ class Emitter {
     if (!c || c->memberTypes.size() != c->memberNames.size() || o.values.size() != c->memberNames.size()) {
       throw std::logic_error("nrbf: class object without complete typed metadata");
     }
-    auto known = metadataIds_.find(c);
-    if (known != metadataIds_.end()) {
+    int32_t metadataId = 0;
+    for (const auto& [info, firstId] : metadataIds_) {
+      if (info == c) metadataId = firstId;
+    }
+    if (metadataId != 0) {
       U8(uint8_t(RecordType::ClassWithId));
       I32(id);
-      I32(known->second);
+      I32(metadataId);
     } else {
       EnsureLibrary(c->library);
       for (const MemberType& t : c->memberTypes) {
         if (t.binaryType == BinaryType::Class) EnsureLibrary(t.library);
       }
-      metadataIds_.emplace(c, id);
+      metadataIds_.emplace_back(c, id);
       const bool system = c->library < 0;
       U8(uint8_t(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes));
       I32(id);
-      Text(c->name);
-      I32(static_cast<int32_t>(c->memberNames.size()));
-      for (const std::string& n : c->memberNames) Text(n);
-      for (const MemberType& t : c->memberTypes) U8(uint8_t(t.binaryType));
-      for (const MemberType& t : c->memberTypes) AdditionalInfo(t);
+      const KnownClass* known = nullptr;
+      for (const KnownClass* k : known_) {
+        if (k->info == c) known = k;
+      }
+      if (known) {
+        Put(known->recordBytes.data(), known->recordBytes.size());
+      } else {
+        ClassRecordBody(*c);
+      }
       if (!system) I32(libraryIds_[c->library]);
     }
     for (std::size_t i = 0; i < o.values.size(); ++i) Value_(c->memberTypes[i], o.values[i]);
@@ -272,9 +301,11 @@ class Emitter {
 
   const Graph& g_;
   std::vector<uint8_t>& out_;
+  std::size_t size_;
   std::vector<int32_t> objectIds_;
   std::vector<int32_t> libraryIds_;
-  std::unordered_map<const ClassInfo*, int32_t> metadataIds_;
+  std::span<const KnownClass* const> known_;
+  std::vector<std::pair<const ClassInfo*, int32_t>> metadataIds_;  // class -> first object's id
   std::deque<int32_t> queue_;
   int32_t nextId_ = 1;
   int64_t lastKey_ = INT64_MIN;
@@ -283,13 +314,30 @@ class Emitter {
 
 }  // namespace
 
-void Write(const Graph& graph, std::vector<uint8_t>& out) { Emitter(graph, out).Run(); }
+void Write(const Graph& graph, std::vector<uint8_t>& out, std::span<const KnownClass* const> known) {
+  Emitter(graph, out, known).Run();
+}
 
-std::vector<uint8_t> Write(const Graph& graph) {
+std::vector<uint8_t> Write(const Graph& graph, std::span<const KnownClass* const> known) {
   std::vector<uint8_t> out;
-  out.reserve(1024);
-  Write(graph, out);
+  Write(graph, out, known);
   return out;
+}
+
+KnownClass MakeKnownClass(const ClassInfo& info) {
+  for (const MemberType& t : info.memberTypes) {
+    if (t.binaryType == BinaryType::Class) throw std::logic_error("nrbf: a known class cannot name libraries in its members");
+  }
+  if (info.library < 0 || info.memberTypes.size() != info.memberNames.size()) {
+    throw std::logic_error("nrbf: a known class needs a library and typed members");
+  }
+  Graph empty;
+  KnownClass k;
+  k.info = &info;
+  Emitter e(empty, k.recordBytes, {});
+  e.ClassRecordBody(info);
+  e.Finish();
+  return k;
 }
 
 }  // namespace tt::nrbf

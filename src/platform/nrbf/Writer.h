@@ -18,6 +18,7 @@
 //    an id, except when it is the same object as the look-up just before. So a file can
 //    have unused ids; readers don't mind.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/nrbf/Graph.h"
@@ -26,7 +27,8 @@ namespace tt::nrbf {
 
 // Appends the graph's bytes to `out`. The graph must be well formed (the codecs build it):
 // a fault in it is a programming error and throws std::logic_error.
-void Write(const Graph& graph, std::vector<uint8_t>& out);
-std::vector<uint8_t> Write(const Graph& graph);
+// `known`: classes whose record bytes are copied rather than rebuilt (same output).
+void Write(const Graph& graph, std::vector<uint8_t>& out, std::span<const KnownClass* const> known = {});
+std::vector<uint8_t> Write(const Graph& graph, std::span<const KnownClass* const> known = {});
 
 }  // namespace tt::nrbf
