@@ -241,6 +241,14 @@ template <typename T>
 class MemberMap {
  public:
   const std::vector<int>& For(const nrbf::ClassInfo* file) {
+    if (file == &Metadata<T>()) {  // the reader recognised our own record: same order
+      static const std::vector<int> identity = [] {
+        std::vector<int> v(Fields<T>::All().size());
+        for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
+        return v;
+      }();
+      return identity;
+    }
     for (const auto& [info, map] : maps_) {
       if (info == file) return map;
     }

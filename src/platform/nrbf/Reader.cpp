@@ -28,7 +28,7 @@ class Parser {
       : p_(bytes.data()), size_(bytes.size()), limits_(limits) {}
 
   Graph Run() {
-    g_.objects.reserve(std::min<std::size_t>(16, size_ / 8));
+    g_.objects.reserve(std::min<std::size_t>(8, size_ / 8));
     ReadHeader();
     for (;;) {
       if (pos_ >= size_) Fail(pos_, "stream ends without a MessageEnd record");
@@ -134,7 +134,8 @@ class Parser {
     }
   }
 
-  // What an id names: 0 nothing yet, 1 a library, k >= 2 object index k - 2. Ids of
+  // What an id names: 0 nothing yet, -k - 1 library index k, k >= 2 object index k - 2
+  // (1 while its record is being read). Ids of
   // files are small and dense, so they index a table bounded by the input's size; any
   // other id goes to a map.
   int32_t& IdEntry(int32_t id) {
@@ -164,14 +165,27 @@ class Parser {
     const int32_t id = I32("library id");
     DefineId(at, id);
     std::string name = Text("library name");
-    libraries_[id] = static_cast<int32_t>(g_.libraries.size());
+    IdEntry(id) = -static_cast<int32_t>(g_.libraries.size()) - 1;
     g_.libraries.push_back(std::move(name));
   }
 
+  // The library index an id names, or -1.
+  int32_t FindLibrary(int32_t id) const {
+    const int32_t entry = FindId(id);
+    return entry < 0 ? -entry - 1 : -1;
+  }
   int32_t LibraryIndex(std::size_t at, int32_t id) {
-    auto it = libraries_.find(id);
-    if (it == libraries_.end()) Fail(at, "library id " + to_string(id) + " was not defined before use");
-    return it->second;
+    const int32_t index = FindLibrary(id);
+    if (index < 0) Fail(at, "library id " + to_string(id) + " was not defined before use");
+    return index;
+  }
+
+  // The class metadata of the object an id names (a class record read before), or null.
+  const ClassInfo* FindMetadata(int32_t id) const {
+    const int32_t entry = FindId(id);
+    if (entry < 2) return nullptr;
+    const Object& o = g_.objects[entry - 2];
+    return o.kind == Object::Kind::Class ? o.classInfo : nullptr;
   }
 
   PrimitiveType Primitive(const char* what) {
@@ -258,10 +272,10 @@ class Parser {
         const int32_t id = I32("object id");
         const std::size_t metaAt = pos_;
         const int32_t metaId = I32("metadata id");
-        auto it = metadata_.find(metaId);
-        if (it == metadata_.end()) Fail(metaAt, "metadata id " + to_string(metaId) + " names no class record read before");
+        const ClassInfo* meta = FindMetadata(metaId);
+        if (!meta) Fail(metaAt, "metadata id " + to_string(metaId) + " names no class record read before");
         const int32_t index = NewObject(idAt, id, Object::Kind::Class);
-        ReadMembers(index, it->second, depth);
+        ReadMembers(index, meta, depth);
         return index;
       }
       case RecordType::SystemClassWithMembers:
@@ -275,7 +289,6 @@ class Parser {
         if (type == 5) {
           if (const ClassInfo* known = Known()) {
             const int32_t index = NewObject(idAt, id, Object::Kind::Class);
-            metadata_[id] = known;
             ReadMembers(index, known, depth);
             return index;
           }
@@ -303,7 +316,6 @@ class Parser {
         }
         const ClassInfo* meta = g_.OwnClass(std::move(info));
         const int32_t index = NewObject(idAt, id, Object::Kind::Class);
-        metadata_[id] = meta;
         ReadMembers(index, meta, depth);
         return index;
       }
@@ -370,8 +382,7 @@ class Parser {
       if (Left() < n + 4 || std::memcmp(p_ + pos_, k->recordBytes.data(), n) != 0) continue;
       int32_t libraryId;
       std::memcpy(&libraryId, p_ + pos_ + n, 4);  // little-endian hosts only, as elsewhere
-      auto lib = libraries_.find(libraryId);
-      if (lib == libraries_.end() || lib->second != k->info->library) continue;
+      if (FindLibrary(libraryId) != k->info->library) continue;
       pos_ += n + 4;
       return k->info;
     }
@@ -380,6 +391,7 @@ class Parser {
 
   void ReadMembers(int32_t index, const ClassInfo* meta, int depth) {
     const std::size_t n = meta->memberNames.size();
+    g_.objects[index].classInfo = meta;  // before the values: an inline object may reuse it
     std::vector<Value> values(n);
     const bool typed = !meta->memberTypes.empty();
     for (std::size_t i = 0; i < n; ++i) {
@@ -488,8 +500,6 @@ class Parser {
   int32_t rootId_ = 0;
   std::vector<int32_t> denseIds_;                     // see IdEntry
   std::unordered_map<int32_t, int32_t> sparseIds_;
-  std::unordered_map<int32_t, int32_t> libraries_;   // library id -> index into libraries
-  std::unordered_map<int32_t, const ClassInfo*> metadata_;  // object id -> its class record
   std::vector<PendingRef> pending_;
 };
 
