@@ -67,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(Mono, GoldenFile, ::testing::ValuesIn(kGolden),
                            return n;
                          });
 
+TEST(GoldenSizes, MatchTheKnownSizesOfMonosFiles) {
+  // Sizes fixed by the graph alone (no texts of our choosing).
+  const struct {
+    const char* file;
+    std::size_t size;
+  } sizes[] = {{"mono-player-defaults.bin", 979}, {"mono-tasks-empty.bin", 290},
+               {"mono-tasks-defaults.bin", 449}, {"mono-skins-grown.bin", 483}};
+  for (const auto& s : sizes) EXPECT_EQ(ReadData(s.file).size(), s.size) << s.file;
+  // The two default tasks of tasks-defaults have null texts; we keep them null.
+  StringSharing sharing;
+  auto tasks = DecodeList<TaskInfo>(ReadData("mono-tasks-defaults.bin"), &sharing);
+  ASSERT_TRUE(tasks.ok());
+  EXPECT_EQ(EncodeList(*tasks, kPeerLibrary, &sharing).size(), 449u);
+  EXPECT_EQ(EncodeList(SavedList<TaskInfo>{}, kPeerLibrary).size(), 290u);
+}
+
 TEST(PlayerDataCodec, DefaultRecordIsMonosDefaultFile) {
   const Bytes mono = ReadData("mono-player-defaults.bin");
   const Bytes ours = EncodePlayerData(PlayerData{}, kPeerLibrary);

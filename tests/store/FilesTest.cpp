@@ -87,6 +87,9 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
       {"damaged, damaged backup", "garbage", "junk", false, ReadOutcome::Source::Defaults, "x.txt.corrupt"},
       {"damaged, no backup", "garbage", nullptr, false, ReadOutcome::Source::Defaults, "x.txt.corrupt"},
       {"damaged again", "garbage", "ok bak", true, ReadOutcome::Source::Backup, "x.txt.corrupt.1"},
+      // Moved aside on an earlier start that quit before saving: the backup still counts.
+      {"missing, backup left", nullptr, "ok bak", true, ReadOutcome::Source::Backup, nullptr},
+      {"missing, damaged backup", nullptr, "junk", false, ReadOutcome::Source::Defaults, nullptr},
   };
   for (const Case& c : cases) {
     TempFolder t;
@@ -100,18 +103,25 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
       return Parse(b);
     });
     EXPECT_EQ(out.source, c.source) << c.label;
-    EXPECT_EQ(out.missing, c.main == nullptr) << c.label;
+    EXPECT_EQ(out.missing, c.main == nullptr && c.bak == nullptr) << c.label;
     if (c.movedTo) {
       EXPECT_EQ(Content(t.path / c.movedTo), c.main) << c.label;
       EXPECT_FALSE(fs::exists(f)) << c.label;
       EXPECT_FALSE(out.messages.empty()) << c.label;
     } else {
       EXPECT_TRUE(c.main == nullptr || Content(f) == c.main) << c.label;
-      EXPECT_TRUE(out.messages.empty()) << c.label;
+      // Quiet when the file was fine or there was nothing at all.
+      EXPECT_EQ(out.messages.empty(), out.source == ReadOutcome::Source::File || out.missing) << c.label;
     }
-    if (c.corruptExists) EXPECT_EQ(Content(t.path / "x.txt.corrupt"), "older damage");
-    if (c.bak) EXPECT_EQ(Content(BackupPath(f)), c.bak) << c.label << ": the backup is never touched";
-    if (c.source == ReadOutcome::Source::Backup) EXPECT_EQ(seen.back(), c.bak) << c.label;
+    if (c.corruptExists) {
+      EXPECT_EQ(Content(t.path / "x.txt.corrupt"), "older damage");
+    }
+    if (c.bak) {
+      EXPECT_EQ(Content(BackupPath(f)), c.bak) << c.label << ": the backup is never touched";
+    }
+    if (c.source == ReadOutcome::Source::Backup) {
+      EXPECT_EQ(seen.back(), c.bak) << c.label;
+    }
   }
 }
 

@@ -154,7 +154,9 @@ Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
 ReadOutcome ReadWithFallback(const fs::path& path,
                              const std::function<std::string(std::span<const uint8_t>)>& parse) {
   ReadOutcome out;
-  if (!FileExists(path) && !fs::is_symlink(path) && !fs::exists(path)) {
+  const fs::path bak = BackupPath(path);
+  const bool mainMissing = !FileExists(path) && !fs::is_symlink(path) && !fs::exists(path);
+  if (mainMissing && !FileExists(bak)) {
     out.missing = true;
     out.source = ReadOutcome::Source::Defaults;
     return out;
@@ -180,11 +182,14 @@ ReadOutcome ReadWithFallback(const fs::path& path,
     }
     return false;
   };
-  if (attempt(path, true)) {
+  // A backup without its file: the file was moved aside on an earlier start, whose
+  // backup was loaded but never saved again. The backup still holds the data.
+  if (mainMissing) {
+    out.messages.push_back(path.string() + " is missing but its backup exists");
+  } else if (attempt(path, true)) {
     out.source = ReadOutcome::Source::File;
     return out;
   }
-  const fs::path bak = BackupPath(path);
   if (FileExists(bak)) {
     out.messages.push_back("trying the backup " + bak.string());
     if (attempt(bak, false)) {
