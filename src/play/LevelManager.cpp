@@ -48,12 +48,11 @@ void LevelManager::CountLevelUse(int32_t newLevel, int32_t& realLv, int32_t& use
   } else {
     int32_t& used = it->second.lvUsedTimes;
     if (used < std::numeric_limits<int32_t>::max()) ++used;
-    tt::log::Debug("level {} passed on layout {}", newLevel - 1, LevelId);
-    tt::log::Debug("layout {} now used {} times", LevelId, used);
+    tt::log::Info("level {} passed on layout {}, now used {} times", newLevel - 1, LevelId, used);
   }
   LevelId = PickLayoutId(dicLevel, useThreshold, random);
   realLv = LevelId;
-  tt::log::Debug("next layout {} (use threshold {})", LevelId, useThreshold);
+  tt::log::Info("next layout {} (use threshold {})", LevelId, useThreshold);
 }
 
 int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const PlayRandom& random) {
@@ -79,7 +78,7 @@ int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const
       // Too few candidates to skip the first ones: more uses are allowed, as when none qualifies.
       useThreshold = counts[static_cast<std::size_t>(SkippedCandidates)];
       c = qualifying();
-      tt::log::Debug("only the first candidates qualify; use threshold raised to {}", useThreshold);
+      tt::log::Info("only the first candidates qualify; use threshold raised to {}", useThreshold);
     } else {
       tt::log::Warn("the level-use table has only {} layouts; drawing among all {} candidates", counts.size(), c);
       first = 0;

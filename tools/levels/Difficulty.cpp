@@ -80,10 +80,12 @@ std::vector<DifficultyRow> MeasureDifficulty(const std::vector<LevelData>& layou
         LevelSim greedy(deal);
         if (PlayGreedy(greedy)) ++part.greedyWins;
         auto t1 = Clock::now();
-        SolveResult solved = SolveLevel(LevelSim(std::move(deal)), options.solverBudget);
+        if (options.solverBudget > 0) {
+          SolveResult solved = SolveLevel(LevelSim(std::move(deal)), options.solverBudget);
+          if (solved.outcome == SolveOutcome::Win) ++part.solverWins;
+          if (solved.outcome == SolveOutcome::Undecided) ++part.solverUndecided;
+        }
         auto t2 = Clock::now();
-        if (solved.outcome == SolveOutcome::Win) ++part.solverWins;
-        if (solved.outcome == SolveOutcome::Undecided) ++part.solverUndecided;
         part.greedySeconds += std::chrono::duration<double>(t1 - t0).count();
         part.solverSeconds += std::chrono::duration<double>(t2 - t1).count();
       }

@@ -67,45 +67,67 @@ const std::vector<Planned>& Story() {
       /* 2 */ {Pyramid(Rect(4, 3), 1), 3},
       /* 3 */ {Pyramid(Rect(4, 4), 1), 4},
       /* 4 */ {Pyramid(Rect(5, 4), 1), 5},
-      /* 5 */ {Pyramid(Rect(5, 5), 1), 6},
-      /* 6 */ {Pyramid(Rect(5, 5), 2), 6},
-      /* 7 */ {Zigzag(Rect(5, 4), 3, 1, 1), 7},
-      /* 8 */ {Pyramid(S("diamond"), 2), 7},
-      /* 9 */ {Pyramid(Rect(6, 5), 2), 8},
-      /* 10 */ {Pyramid(Rect(5, 4), 1), 5},
-      /* 11 */ {Pyramid(S("heart"), 2), 8},
-      /* 12 */ {Zigzag(Rect(6, 5), 3, 1, 1), 9},
-      /* 13 */ {Pyramid(Rect(6, 6), 3), 9},
-      /* 14 */ {Erode(S("plus"), 3, 0, 1), 8},
-      /* 15 */ {Pyramid(Rect(5, 5), 2), 6},
-      /* 16 */ {Zigzag(S("ring"), 3, 1, 0), 8},
-      /* 17 */ {Pyramid(Rect(7, 6), 3), 10},
-      /* 18 */ {Lean(Rect(6, 5), 3, 1, -1), 10},
-      /* 19 */ {Pyramid(S("oval"), 3), 11},
-      /* 20 */ {Pyramid(S("diamond"), 2), 7},
-      /* 21 */ {Zigzag(S("butterfly"), 3, 1, 1), 11},
-      /* 22 */ {Pyramid(Rect(7, 7), 3), 12},
-      /* 23 */ {Erode(S("oval"), 4, 1, 1), 11},
-      /* 24 */ {Zigzag(S("thickRing"), 4, 1, 0), 12},
-      /* 25 */ {Pyramid(Rect(6, 5), 2), 8},
-      /* 26 */ {Pyramid(Rect(8, 7), 4), 13},
-      /* 27 */ {Zigzag(S("cat"), 4, 1, 1), 12},
-      /* 28 */ {Lean(Rect(7, 6), 4, 1, -1), 13},
-      /* 29 */ {Pyramid(S("wideDiamond"), 3), 12},
-      /* 30 */ {Zigzag(S("heart"), 3, 1, 1), 10},
-      /* 31 */ {Pyramid(Rect(8, 8), 4), 14},
-      /* 32 */ {Zigzag(S("frame"), 4, 1, 1), 14},
-      /* 33 */ {Erode(S("bigSquare"), 4, 1, 1), 15},
-      /* 34 */ {Zigzag(Rect(7, 7), 4, 1, 1), 15},
-      /* 35 */ {Pyramid(S("bigSquare"), 5), 16},
+      /* 5 */ {Pyramid(Rect(5, 5), 1), 10},
+      /* 6 */ {Pyramid(Rect(5, 5), 2), 9},
+      /* 7 */ {Zigzag(Rect(5, 4), 3, 1, 1), 9},
+      /* 8 */ {Pyramid(S("diamond"), 2), 10},
+      /* 9 */ {Pyramid(Rect(6, 5), 2), 11},
+      /* 10 */ {Pyramid(Rect(5, 4), 1), 8},
+      /* 11 */ {Pyramid(S("heart"), 2), 13},
+      /* 12 */ {Zigzag(Rect(6, 5), 3, 1, 1), 13},
+      /* 13 */ {Pyramid(Rect(6, 6), 3), 11},
+      /* 14 */ {Erode(S("plus"), 3, 0, 1), 16},
+      /* 15 */ {Pyramid(Rect(5, 5), 2), 9},
+      /* 16 */ {Zigzag(S("ring"), 3, 1, 0), 15},
+      /* 17 */ {Pyramid(Rect(7, 6), 3), 13},
+      /* 18 */ {Lean(Rect(6, 5), 3, 1, -1), 13},
+      /* 19 */ {Pyramid(S("oval"), 3), 15},
+      /* 20 */ {Pyramid(S("diamond"), 2), 9},
+      /* 21 */ {Zigzag(S("butterfly"), 3, 1, 1), 16},
+      /* 22 */ {Pyramid(Rect(7, 7), 3), 15},
+      /* 23 */ {Erode(S("oval"), 4, 1, 1), 17},
+      /* 24 */ {Zigzag(S("thickRing"), 4, 1, 0), 18},
+      /* 25 */ {Pyramid(Rect(6, 5), 2), 11},
+      /* 26 */ {Pyramid(Rect(8, 7), 4), 15},
+      /* 27 */ {Zigzag(S("cat"), 4, 1, 1), 15},
+      /* 28 */ {Lean(Rect(7, 6), 4, 1, -1), 17},
+      /* 29 */ {Pyramid(S("wideDiamond"), 3), 14},
+      /* 30 */ {Zigzag(S("heart"), 3, 1, 1), 14},
+      /* 31 */ {Pyramid(Rect(8, 8), 4), 17},
+      /* 32 */ {Zigzag(S("frame"), 4, 1, 1), 17},
+      /* 33 */ {Erode(S("bigSquare"), 4, 1, 1), 22},
+      /* 34 */ {Zigzag(Rect(7, 7), 4, 1, 1), 19},
+      /* 35 */ {Pyramid(S("bigSquare"), 5), 15},
   };
   return story;
 }
 
-// The endless pool 36 … 135: every shape in several ways of stacking.
-const std::vector<Planned>& Pool() {
-  static const std::vector<Planned> pool = [] {
-    std::vector<Planned> p;
+// The ways the pool stacks a shape.
+Recipe PoolStyle(const Mask& m, int style) {
+  static const Mask cap = {"..#..", ".###.", "#####", ".###.", "..#.."};
+  switch (style) {
+    case 0: return Zigzag(m, 3, 1, 1);
+    case 1: return Lean(m, 3, 1, -1);
+    case 2: return Zigzag(m, 4, 1, 0);
+    case 3: return Erode(m, 3, 0, 1);
+    case 4: return Pyramid(m, 3);
+    case 5: return Zigzag(m, 4, 0, 1);
+    case 6: return Over(m, m, 1, 1, 0);
+    default: return [=](LayoutBuilder& b) {
+      b.Layer(m).Shifted(1, 1).Layer(cap, 0, 0).Shifted(1, -1);
+    };
+  }
+}
+inline constexpr int PoolStyles = 8;
+inline constexpr std::size_t PoolSize = 100;
+inline constexpr std::size_t PoolMinTiles = 60, PoolMaxTiles = 210;
+inline constexpr int PoolMinLayers = 3;
+
+// The endless pool 36 … 135: the shapes in turn, each in the next way of stacking that
+// gives a layout of a playable size, no shape twice in the same way.
+const std::vector<Recipe>& Pool() {
+  static const std::vector<Recipe> pool = [] {
+    std::vector<Recipe> p;
     const std::vector<std::string> shapes = {
         "triangle", "diamond",  "ring",      "thickRing", "frame",    "heart",    "cat",      "fish",
         "butterfly", "rabbit",  "owl",       "turtle",    "crab",     "bird",     "letterT",  "letterH",
@@ -113,34 +135,58 @@ const std::vector<Planned>& Pool() {
         "letterM",  "plus",     "star",      "arrow",     "tree",     "house",    "crown",    "cup",
         "hourglass", "smiley",  "moon",      "checker",   "stripes",  "columns",  "towers",   "bridge",
         "anchor",   "key",      "umbrella",  "oval",      "wideDiamond", "bigSquare", "tallTriangle"};
+    std::vector<std::vector<bool>> used(shapes.size(), std::vector<bool>(PoolStyles, false));
     int style = 0;
-    while (p.size() < 100) {
-      for (const auto& name : shapes) {
-        if (p.size() == 100) break;
-        const Mask& m = ShapeMask(name);
-        switch (style % 5) {
-          case 0: p.push_back({Zigzag(m, 3, 1, 1), 10}); break;
-          case 1: p.push_back({Lean(m, 3, 1, -1), 10}); break;
-          case 2: p.push_back({Zigzag(m, 4, 1, 0), 11}); break;
-          case 3: p.push_back({Erode(m, 3, 0, 1), 9}); break;
-          case 4: p.push_back({Pyramid(m, 3), 9}); break;
+    for (int pass = 0; pass < PoolStyles && p.size() < PoolSize; ++pass) {
+      for (std::size_t s = 0; s < shapes.size() && p.size() < PoolSize; ++s) {
+        const Mask& m = ShapeMask(shapes[s]);
+        for (int tries = 0; tries < PoolStyles; ++tries, ++style) {
+          int st = style % PoolStyles;
+          if (used[s][static_cast<std::size_t>(st)]) continue;
+          Recipe r = PoolStyle(m, st);
+          LayoutBuilder b;
+          r(b);
+          if (b.Size() < PoolMinTiles || b.Size() > PoolMaxTiles || b.Layers() < PoolMinLayers) continue;
+          used[s][static_cast<std::size_t>(st)] = true;
+          p.push_back(r);
+          ++style;
+          break;
         }
-        ++style;
       }
     }
+    if (p.size() < PoolSize) throw std::logic_error("the shapes give fewer than 100 pool layouts");
     return p;
   }();
   return pool;
+}
+
+// "typeCount" of the pool layouts, 36 … 135, chosen with `tiletray-levels calibrate`.
+const std::vector<int>& PoolKinds() {
+  static const std::vector<int> kinds = {
+      11, 15, 13, 16, 19, 14, 17, 16, 17, 15, 18, 12, 16, 11, 14, 15, 15, 16, 13, 15,
+      16, 17, 18, 16, 16, 15, 15, 14, 13, 15, 16, 17, 17, 14, 12, 15, 15, 15, 15, 12,
+      14, 12, 14, 17, 14, 21, 16, 12, 11, 14, 18, 19, 14, 15, 16, 18, 16, 14, 15, 14,
+      14, 16, 15, 13, 14, 14, 17, 15, 16, 17, 18, 17, 13, 14, 13, 15, 17, 15, 15, 15,
+      17, 15, 14, 16, 16, 18, 13, 13, 12, 12, 17, 16, 26, 16, 13, 15, 18, 17, 15, 15,
+  };
+  return kinds;
 }
 
 }  // namespace
 
 LevelData PlannedLayout(int k) {
   if (k < 1 || k > PlannedLayoutCount) throw std::out_of_range("no layout " + std::to_string(k));
-  const Planned& plan = k <= 35 ? Story()[static_cast<std::size_t>(k - 1)] : Pool()[static_cast<std::size_t>(k - 36)];
   LayoutBuilder builder;
-  plan.build(builder);
-  LevelData level = builder.Finish(k, plan.typeCount);
+  int typeCount = 0;
+  if (k <= 35) {
+    const Planned& plan = Story()[static_cast<std::size_t>(k - 1)];
+    plan.build(builder);
+    typeCount = plan.typeCount;
+  } else {
+    Pool()[static_cast<std::size_t>(k - 36)](builder);
+    typeCount = PoolKinds()[static_cast<std::size_t>(k - 36)];
+  }
+  LevelData level = builder.Finish(k, typeCount);
   // Never more kinds than triples.
   int triples = static_cast<int>(level.lstCD.size() / 3);
   if (level.typeCount > triples) level.typeCount = triples;

@@ -3,10 +3,18 @@
 //   tiletray-levels generate [DIR]     write LEVEL_1.json … LEVEL_135.json (all checked first)
 //   tiletray-levels validate [DIR]     check every layout of DIR; non-zero exit on any fault
 //   tiletray-levels plan               the planned layouts' sizes, without writing
+//   tiletray-levels tune [--from K] [--to K] [--deals D]
+//                                      greedy and solver rates of planned layouts for every
+//                                      kind count they allow
+//   tiletray-levels calibrate [--from K] [--to K] [--deals D]
+//                                      the "typeCount" of each planned layout that brings its
+//                                      greedy win rate nearest the curve aimed for
 //   tiletray-levels difficulty [--layout N] [--deals D] [--seed S] [--level L]
 //                              [--budget B] [--threads T] [--dir DIR] [--planned]
 //                                      one CSV row per layout on stdout, speed on stderr
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -34,11 +42,20 @@ int Usage() {
       "usage: tiletray-levels generate [DIR]\n"
       "       tiletray-levels validate [DIR]\n"
       "       tiletray-levels plan\n"
+      "       tiletray-levels tune [--from K] [--to K] [--deals D]\n"
+      "       tiletray-levels calibrate [--from K] [--to K] [--deals D]\n"
       "       tiletray-levels difficulty [--layout N] [--deals D] [--seed S] [--level L]\n"
       "                                  [--budget NODES] [--threads T] [--dir DIR] [--planned]\n"
       "DIR defaults to the resources' DataFile folder.\n",
       stderr);
   return 2;
+}
+
+std::optional<long long> Number(const char* text) {
+  char* end = nullptr;
+  long long v = std::strtoll(text, &end, 10);
+  if (!end || *end || end == text) return std::nullopt;
+  return v;
 }
 
 fs::path DefaultDir() { return tt::res::Root() / "DataFile"; }
@@ -94,6 +111,98 @@ int Validate(const fs::path& dir) {
   return 0;
 }
 
+// For choosing "typeCount": every kind count a planned layout allows, measured.
+int Tune(int argc, char** argv) {
+  int first = 1, last = PlannedLayoutCount;
+  DifficultyOptions options;
+  options.deals = 200;
+  options.solverBudget = 20000;
+  for (int i = 0; i + 1 < argc; i += 2) {
+    auto v = Number(argv[i + 1]);
+    if (!v) return Usage();
+    std::string a = argv[i];
+    if (a == "--from") first = static_cast<int>(*v);
+    else if (a == "--to") last = static_cast<int>(*v);
+    else if (a == "--deals") options.deals = static_cast<int>(*v);
+    else return Usage();
+  }
+  std::vector<LevelData> layouts;
+  std::vector<int> numbers;
+  for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
+    LevelData base = PlannedLayout(k);
+    int most = std::min<int>(MaxTypeCount, static_cast<int>(base.lstCD.size() / 3));
+    for (int t = 1; t <= most; ++t) {
+      LevelData copy = base;
+      copy.typeCount = t;
+      layouts.push_back(std::move(copy));
+      numbers.push_back(k);
+    }
+  }
+  auto rows = MeasureDifficulty(layouts, numbers, options);
+  std::cout << "layout,slots,layers,kinds,greedy_win_rate,solver_win_rate\n";
+  for (const auto& r : rows)
+    std::cout << r.layout << "," << r.slots << "," << r.layers << "," << r.kinds << ","
+              << double(r.greedyWins) / r.deals << "," << double(r.solverWins) / r.deals << "\n";
+  return 0;
+}
+
+// The greedy win rate each layout is tuned to: near certain for the first levels, falling
+// through the story with a breather every fifth level, and a steady band for the pool.
+double TargetGreedyRate(int k) {
+  if (k <= 4) return 1.0;
+  if (k > 35) return 0.55;
+  double base = 0.92 - (0.92 - 0.30) * (k - 5) / 30.0;
+  return k % 5 == 0 && k < 35 ? std::min(0.95, base + 0.30) : base;
+}
+
+// Chooses "typeCount" for every planned layout: the kind count whose greedy win rate
+// comes nearest the target.
+int Calibrate(int argc, char** argv) {
+  DifficultyOptions options;
+  options.deals = 300;
+  options.solverBudget = 0;
+  int first = 1, last = PlannedLayoutCount;
+  for (int i = 0; i + 1 < argc; i += 2) {
+    auto v = Number(argv[i + 1]);
+    if (!v) return Usage();
+    std::string a = argv[i];
+    if (a == "--from") first = static_cast<int>(*v);
+    else if (a == "--to") last = static_cast<int>(*v);
+    else if (a == "--deals") options.deals = static_cast<int>(*v);
+    else return Usage();
+  }
+  std::vector<LevelData> layouts;
+  std::vector<int> numbers;
+  for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
+    LevelData base = PlannedLayout(k);
+    int most = std::min<int>(MaxTypeCount, static_cast<int>(base.lstCD.size() / 3));
+    for (int t = 1; t <= most; ++t) {
+      LevelData copy = base;
+      copy.typeCount = t;
+      layouts.push_back(std::move(copy));
+      numbers.push_back(k);
+    }
+  }
+  auto rows = MeasureDifficulty(layouts, numbers, options);
+  std::cout << "layout,slots,target,kinds,greedy_win_rate\n";
+  std::string story, pool;
+  for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
+    const DifficultyRow* best = nullptr;
+    double target = TargetGreedyRate(k);
+    for (const auto& r : rows) {
+      if (r.layout != k) continue;
+      double rate = double(r.greedyWins) / r.deals;
+      // Among equally near rates the one with more kinds: a fuller picture of tiles.
+      if (!best || std::abs(rate - target) <= std::abs(double(best->greedyWins) / best->deals - target)) best = &r;
+    }
+    std::cout << k << "," << best->slots << "," << target << "," << best->kinds << ","
+              << double(best->greedyWins) / best->deals << "\n";
+    (k <= 35 ? story : pool) += std::to_string(best->kinds) + ", ";
+  }
+  std::cerr << "story kinds: " << story << "\npool kinds: " << pool << "\n";
+  return 0;
+}
+
 int Plan() {
   std::cout << "layout,slots,layers,kinds\n";
   for (int k = 1; k <= PlannedLayoutCount; ++k) {
@@ -103,13 +212,6 @@ int Plan() {
     std::cout << k << "," << level.lstCD.size() << "," << layers.size() << "," << level.typeCount << "\n";
   }
   return 0;
-}
-
-std::optional<long long> Number(const char* text) {
-  char* end = nullptr;
-  long long v = std::strtoll(text, &end, 10);
-  if (!end || *end || end == text) return std::nullopt;
-  return v;
 }
 
 int Difficulty(int argc, char** argv) {
@@ -195,6 +297,8 @@ int main(int argc, char** argv) {
   if (command == "generate") return Generate(argc > 2 ? fs::path(argv[2]) : DefaultDir());
   if (command == "validate") return Validate(argc > 2 ? fs::path(argv[2]) : DefaultDir());
   if (command == "plan") return Plan();
+  if (command == "tune") return Tune(argc - 2, argv + 2);
+  if (command == "calibrate") return Calibrate(argc - 2, argv + 2);
   if (command == "difficulty") return Difficulty(argc - 2, argv + 2);
   return Usage();
 }
