@@ -10,7 +10,8 @@
 //                                      the "typeCount" of each planned layout that brings its
 //                                      greedy win rate nearest the curve aimed for
 //   tiletray-levels difficulty [--layout N] [--deals D] [--seed S] [--level L]
-//                              [--budget B] [--threads T] [--dir DIR] [--planned]
+//                              [--budget NODES] [--threads T] [--dir DIR] [--planned]
+//                                      (--budget 0 plays the greedy games only)
 //                                      one CSV row per layout on stdout, speed on stderr
 #include <algorithm>
 #include <chrono>
@@ -240,7 +241,7 @@ int Difficulty(int argc, char** argv) {
     else if (a == "--deals" && *v >= 1 && *v <= 1000000) options.deals = static_cast<int>(*v);
     else if (a == "--seed" && *v >= 0) options.seed = static_cast<uint64_t>(*v);
     else if (a == "--level" && *v >= 1 && *v <= 1000000) options.level = static_cast<int>(*v);
-    else if (a == "--budget" && *v >= 1) options.solverBudget = static_cast<std::size_t>(*v);
+    else if (a == "--budget" && *v >= 0) options.solverBudget = static_cast<std::size_t>(*v);
     else if (a == "--threads" && *v >= 1 && *v <= 256) options.threads = static_cast<int>(*v);
     else return Usage();
   }
