@@ -74,6 +74,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
 }
 
 Renderer::~Renderer() {
+  for (auto& [k, e] : scaled)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [t, surf] : sources) SDL_FreeSurface(surf);
   for (auto& [k, s] : sprites)
     if (s.texture) SDL_DestroyTexture(s.texture);
   for (auto& [k, f] : fonts)
@@ -98,7 +101,58 @@ void Renderer::Resize(int width, int height) {
   Fit();
 }
 
+SDL_Texture* Renderer::ScaledCopy(SDL_Texture* tex, int w, int h) {
+  auto src = sources.find(tex);
+  if (src == sources.end() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  ScaledKey key{tex, w, h};
+  auto it = scaled.find(key);
+  if (it != scaled.end()) {
+    it->second.lastFrame = frameNumber;
+    return it->second.texture;
+  }
+  // Only a size asked for on two frames running gets a copy: a sprite whose size is
+  // animated would otherwise make a new copy every frame.
+  auto seen = candidates.find(key);
+  if (seen == candidates.end() || seen->second + 1 < frameNumber) {
+    candidates[key] = frameNumber;
+    return nullptr;
+  }
+  candidates.erase(seen);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_Surface* from = src->second;
+  SDL_BlendMode mode;
+  SDL_GetSurfaceBlendMode(from, &mode);
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_Rect dst{0, 0, w, h};
+  // Smooth scaling, as the renderer's linear filter would draw it.
+  if (from->format->format != out->format->format || SDL_SoftStretchLinear(from, nullptr, out, &dst) != 0)
+    SDL_BlitScaled(from, nullptr, out, &dst);
+  SDL_SetSurfaceBlendMode(from, mode);
+  SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, out);
+  SDL_FreeSurface(out);
+  if (!copy) return nullptr;
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  scaled[key] = {copy, frameNumber};
+  return copy;
+}
+
+void Renderer::SweepScaled() {
+  for (auto it = scaled.begin(); it != scaled.end();) {
+    if (it->second.lastFrame + 120 < frameNumber) {
+      SDL_DestroyTexture(it->second.texture);
+      it = scaled.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = candidates.begin(); it != candidates.end();)
+    it = it->second + 2 < frameNumber ? candidates.erase(it) : std::next(it);
+}
+
 void Renderer::BeginFrame() {
+  ++frameNumber;
+  if (frameNumber % 60 == 0) SweepScaled();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 24, 18, 40, 255);  // the letterbox bars
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -147,7 +201,8 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   }
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
   Sprite s{tex, surf->w, surf->h, opaque};
-  SDL_FreeSurface(surf);
+  if (surface && tex) sources[tex] = surf;  // kept for pre-scaled copies
+  else SDL_FreeSurface(surf);
   if (!tex) {
     tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
     missing.insert(key);
@@ -193,6 +248,22 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     bool copy = opaqueHint && c.a == 255;
+    // The software renderer scales slowly: a sprite drawn at a steady size is drawn
+    // from a copy made at that size once, so its frames are plain copies.
+    if (surface && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
+      float x0 = std::round(dst.x), y0 = std::round(dst.y);
+      int w = static_cast<int>(std::round(dst.x + dst.w) - x0), h = static_cast<int>(std::round(dst.y + dst.h) - y0);
+      if ((w != tw || h != th)) {
+        if (SDL_Texture* pre = ScaledCopy(tex, w, h)) {
+          SDL_SetTextureColorMod(pre, c.r, c.g, c.b);
+          SDL_SetTextureAlphaMod(pre, c.a);
+          SDL_SetTextureBlendMode(pre, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), w, h};
+          SDL_RenderCopy(renderer, pre, nullptr, &whole);
+          return;
+        }
+      }
+    }
     if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, tex, &src, &dst);
     if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -97,6 +97,28 @@ class Renderer {
     int x, y, w, h;
   };
   std::vector<ClipRect> clips;
+
+  // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
+  SDL_Texture* ScaledCopy(SDL_Texture* tex, int w, int h);
+  void SweepScaled();
+  struct ScaledKey {
+    SDL_Texture* tex;
+    int w, h;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledKeyHash {
+    size_t operator()(const ScaledKey& k) const {
+      return std::hash<const void*>()(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^ (static_cast<size_t>(k.h) * 19349663u);
+    }
+  };
+  struct ScaledEntry {
+    SDL_Texture* texture = nullptr;
+    long lastFrame = 0;
+  };
+  std::unordered_map<SDL_Texture*, SDL_Surface*> sources;
+  std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
+  std::unordered_map<ScaledKey, long, ScaledKeyHash> candidates;
+  long frameNumber = 0;
 };
 
 }  // namespace tt
