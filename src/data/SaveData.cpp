@@ -1,15 +1,18 @@
 #include "data/SaveData.h"
 
 #include <array>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/LayoutQuickRead.h"
 #include "data/LevelUseFile.h"
 #include "data/SaveCodec.h"
 #include "platform/log/Log.h"
@@ -46,6 +49,78 @@ tt::store::AsyncWriter& Writer() {
     if (!status) tt::log::Error("save of {} failed, the previous file is kept: {}", path.string(), status.message);
   });
   return writer;
+}
+
+// Keeps the text of each layout's slots between saves of the level-use table.
+LevelUseTableWriter& LevelUseWriter() {
+  static LevelUseTableWriter writer;
+  return writer;
+}
+
+// Joins a level-use snapshot into the file's text away from the frame loop (the text is
+// most of a megabyte), then hands it to the writer. Only the newest waiting snapshot is
+// joined: each replaces the whole file.
+class LevelUseAssembler {
+ public:
+  LevelUseAssembler() : writer(Writer()), thread([this] { Run(); }) {}
+  ~LevelUseAssembler() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    wake.notify_all();
+    thread.join();
+  }
+
+  void Submit(std::filesystem::path path, LevelUseSnapshot snapshot) {
+    {
+      std::lock_guard lock(mutex);
+      waiting = Job{std::move(path), std::move(snapshot)};
+    }
+    wake.notify_all();
+  }
+
+  // Returns once every submitted snapshot has reached the writer.
+  void Drain() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [&] { return !waiting && !busy; });
+  }
+
+ private:
+  struct Job {
+    std::filesystem::path path;
+    LevelUseSnapshot snapshot;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [&] { return stop || waiting; });
+      if (!waiting) return;  // stopping with nothing left
+      Job job = std::move(*waiting);
+      waiting.reset();
+      busy = true;
+      lock.unlock();
+      writer.Write(std::move(job.path), job.snapshot.Assemble());
+      lock.lock();
+      busy = false;
+      idle.notify_all();
+    }
+  }
+
+  tt::store::AsyncWriter& writer;  // made first, so it outlives this thread
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  std::optional<Job> waiting;
+  bool busy = false;
+  bool stop = false;
+  std::thread thread;
+};
+
+LevelUseAssembler& Assembler() {
+  static LevelUseAssembler assembler;
+  return assembler;
 }
 
 std::optional<std::filesystem::path> PathOrLog(std::string_view fileName) {
@@ -153,7 +228,10 @@ std::optional<SavedList<T>> LoadList(std::string_view fileName) {
 
 std::filesystem::path SaveData::FilePath(std::string_view fileName) { return tt::store::DataFile(fileName); }
 
-void SaveData::Flush() { Writer().Flush(); }
+void SaveData::Flush() {
+  Assembler().Drain();
+  Writer().Flush();
+}
 
 // Save points.
 
@@ -187,9 +265,11 @@ void SaveData::SavePlayerData() {
 void SaveData::SaveLevelUseData() {
   FileState& state = StateOf(LevelUseDataFile);
   std::lock_guard lock(state.mutex);
-  const std::string text = LevelUseTableToJson(LevelManager::Instance().dicLevel);
-  HandOver(LevelUseDataFile, std::vector<uint8_t>(text.begin(), text.end()),
-           "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
+  const auto path = PathOrLog(LevelUseDataFile);
+  if (!path) return;
+  Assembler().Submit(*path, LevelUseWriter().Snapshot(LevelManager::Instance().dicLevel));
+  tt::log::Debug("write data：path：{} , data: {}", path->string(),
+                 "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
 }
 
 void SaveData::SaveTaskData() { SaveList(TaskDataFile, DataManager::Instance().allTaskInfo); }
@@ -241,9 +321,12 @@ void SaveData::Awake() {
   if (!table.empty()) {
     levels.dicLevel = std::move(table);
   } else {
-    levels.dicLevel = LevelUseTable();
-    levels.BuildLevelUseTable();
+    levels.dicLevel = BuildLevelUseTableQuick();
   }
+  // The slots' text is made now, while loading, so that the save after a level advance
+  // does not make it inside a frame.
+  std::lock_guard lock(StateOf(LevelUseDataFile).mutex);
+  LevelUseWriter().Snapshot(levels.dicLevel);
 }
 
 void SaveData::Start() {

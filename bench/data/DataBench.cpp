@@ -1,0 +1,158 @@
+// Prints figures; passes or fails nothing.
+//
+//   data_bench [iterations]
+//
+// 1. Each save point: the time the call holds the calling (frame loop's) thread, and the
+//    time its flush to disk then takes on the background writer. A frame at 60 Hz has
+//    16.7 ms; a save should hold it for well under 1 ms.
+// 2. Building the level-use table from the 135 shipped layouts against merely reading
+//    their bytes.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "data/DataManager.h"
+#include "data/LayoutQuickRead.h"
+#include "data/SaveData.h"
+#include "platform/log/Log.h"
+#include "platform/res/ResourceRoot.h"
+#include "platform/store/DataFolder.h"
+#include "play/LevelJson.h"
+#include "play/LevelManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Figures {
+  double median = 0, p99 = 0, max = 0;
+};
+
+Figures Summarise(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Figures f;
+  f.median = v[v.size() / 2];
+  f.p99 = v[std::min(v.size() - 1, v.size() * 99 / 100)];
+  f.max = v.back();
+  return f;
+}
+
+void BenchSave(const char* name, const std::function<void()>& save, int iterations) {
+  std::vector<double> call, flush, both;
+  for (int i = 0; i < iterations; ++i) {
+    const auto t0 = Clock::now();
+    save();
+    const auto t1 = Clock::now();
+    SaveData::Flush();
+    const auto t2 = Clock::now();
+    call.push_back(Ms(t1 - t0));
+    flush.push_back(Ms(t2 - t1));
+    both.push_back(Ms(t2 - t0));
+  }
+  const Figures c = Summarise(call), f = Summarise(flush);
+  std::printf("%-26s frame thread %7.3f ms median %7.3f p99 %7.3f max | flush %7.3f ms median %7.3f p99 | %s\n",
+              name, c.median, c.p99, c.max, f.median, f.p99,
+              c.p99 <= 1.0 ? "no stall (p99 <= 1 ms)" : "STALLS a frame by more than 1 ms");
+}
+
+// The plainest read of a whole file: its size, then one read into a buffer of that size.
+std::string ReadAll(const std::filesystem::path& path) {
+  std::string text;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    text.resize(done);
+  }
+  ::close(fd);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int iterations = argc > 1 ? std::max(5, std::atoi(argv[1])) : 200;
+  tt::log::SetLevel(spdlog::level::warn);
+
+  const auto folder = std::filesystem::temp_directory_path() / ("tiletray-data-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  tt::store::SetDataFolder(folder);
+
+  // A player some weeks in: the default catalogues, a history of cash-outs, the table.
+  DataManager& data = DataManager::Instance();
+  data.GetAllTask();
+  data.GetAllOnlineReward();
+  data.GetAllSkinInfo();
+  for (int i = 0; i < 20; ++i)
+    data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(i, "2024-03-05-18:07:42", "player@example.com", 200.0, 0));
+  SaveData store;
+  store.Awake();  // builds the use table (no file yet) and makes its slot text, as a start does
+
+  std::printf("save points, %d saves each, data folder on %s\n", iterations, folder.string().c_str());
+  BenchSave("SavePlayerData", SaveData::SavePlayerData, iterations);
+  BenchSave("SaveTaskData", SaveData::SaveTaskData, iterations);
+  BenchSave("SaveOnlineRewardData", SaveData::SaveOnlineRewardData, iterations);
+  BenchSave("SaveWithdrawalRecordData", SaveData::SaveWithdrawalRecordData, iterations);
+  BenchSave("SaveSkinData", SaveData::SaveSkinData, iterations);
+  BenchSave("SaveLevelUseData", SaveData::SaveLevelUseData, iterations);
+  std::printf("LevelUseData.txt is %ju bytes\n",
+              static_cast<std::uintmax_t>(std::filesystem::file_size(folder / "LevelUseData.txt")));
+
+  // Building the table against reading the files' bytes, each the best of several runs.
+  // Both sides find each file through the resource root and read all of it.
+  std::size_t files = 0;
+  const int runs = std::max(5, iterations / 10);
+  std::vector<double> readMs, buildMs, buildQuickMs;
+  std::size_t bytes = 0;
+  for (int r = 0; r < runs; ++r) {
+    auto t0 = Clock::now();
+    bytes = 0;
+    files = 0;
+    for (int k = 1; k <= LayoutCount; ++k) {
+      if (auto path = tt::res::Find(LevelResourcePath(k), {LevelFileEnding})) {
+        bytes += ReadAll(*path).size();
+        ++files;
+      }
+    }
+    readMs.push_back(Ms(Clock::now() - t0));
+    // Freeing the previous table is no part of building one.
+    LevelManager::Instance().dicLevel.clear();
+    t0 = Clock::now();
+    LevelManager::Instance().BuildLevelUseTable();
+    buildMs.push_back(Ms(Clock::now() - t0));
+    LevelManager::Instance().dicLevel.clear();
+    t0 = Clock::now();
+    LevelUseTable quickTable = BuildLevelUseTableQuick();
+    buildQuickMs.push_back(Ms(Clock::now() - t0));
+    LevelManager::Instance().dicLevel = std::move(quickTable);
+  }
+  const double read = *std::min_element(readMs.begin(), readMs.end());
+  const double build = *std::min_element(buildMs.begin(), buildMs.end());
+  const double quick = *std::min_element(buildQuickMs.begin(), buildQuickMs.end());
+  std::printf("use table from %zu layouts, %zu bytes (best of %d runs):\n", files, bytes, runs);
+  std::printf("  reading the bytes                          %8.3f ms\n", read);
+  std::printf("  building, JSON tree reader (LevelManager)  %8.3f ms  %6.2fx\n", build, build / read);
+  std::printf("  building, the start's quick reader         %8.3f ms  %6.2fx (goal <= 2x) %s\n", quick, quick / read,
+              quick / read <= 2.0 ? "met" : "NOT met");
+
+  std::filesystem::remove_all(folder);
+  return 0;
+}
