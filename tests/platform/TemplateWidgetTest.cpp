@@ -1,0 +1,154 @@
+// Templates and widgets: what a template builds, how it fails, and the widgets' rules.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ui/Scene.h"
+#include "platform/ui/Template.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(TemplateTest, BuildsTheTreeWithLayoutComponentsAndInactiveChildren) {
+  json j = json::parse(R"({"name": "Root", "stretch": true, "children": [
+      {"name": "BG", "size": [400, 300], "pos": [0, 50],
+       "components": [{"type": "Image", "sprite": "Image/UI/panel", "border": [10, 10, 10, 10], "color": "#FF000080"}],
+       "children": [{"name": "Hidden", "active": false},
+                    {"name": "Label", "components": [{"type": "Text", "text": "Hi", "align": "UpperLeft"}]}]}]})");
+  auto e = tt::BuildElement(j, "test");
+  tt::Element* bg = e->Find("BG");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->size(), (tt::Vec2{400, 300}));
+  auto* img = bg->Get<tt::Image>();
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(img->type, tt::Image::Type::Sliced);
+  EXPECT_NEAR(img->color.a, 128 / 255.0f, 1e-4);
+  EXPECT_FALSE(e->Find("BG/Hidden")->activeSelf());
+  EXPECT_EQ(e->Find("BG/Label")->Get<tt::Text>()->text(), "Hi");
+}
+
+TEST(TemplateTest, FaultsNameTheFileAndTheFault) {
+  struct Case {
+    const char* json;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"components": [{"type": "NoSuchBehaviour"}]})", "unknown component or behaviour \"NoSuchBehaviour\""},
+      {R"({"pos": [1]})", "\"pos\" must be an array of two numbers"},
+      {R"({"children": {}})", "\"children\" must be an array"},
+      {R"({"components": [{"type": "Text", "align": "Sideways"}]})", "unknown text alignment"},
+      {R"({"components": [{"sprite": "x"}]})", "without a \"type\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      tt::BuildElement(json::parse(c.json), "Prefabs/UI/Broken");
+      ADD_FAILURE() << c.json << " built";
+    } catch (const std::runtime_error& ex) {
+      std::string what = ex.what();
+      EXPECT_NE(what.find("Prefabs/UI/Broken"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.fault), std::string::npos) << what;
+    }
+  }
+  // A hostile depth ends in an error, not a stack overflow.
+  json deep = json::object();
+  json* at = &deep;
+  for (int i = 0; i < 200; ++i) {
+    (*at)["children"] = json::array({json::object()});
+    at = &(*at)["children"][0];
+  }
+  EXPECT_THROW(tt::BuildElement(deep, "deep"), std::runtime_error);
+  EXPECT_THROW(tt::Instantiate("Prefabs/UI/NoSuchTemplate"), std::runtime_error);
+}
+
+TEST(WidgetTest, ToggleSliderAndDropdownNotifyOnlyOnChange) {
+  tt::Scene scene;
+  tt::Element* t = scene.root()->CreateChild("Toggle");
+  t->CreateChild("On");
+  auto* toggle = t->AddComponent<tt::Toggle>();
+  toggle->onGraphic = "On";
+  int changes = 0;
+  toggle->onValueChanged.AddListener([&](bool) { ++changes; });
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(true);
+  toggle->SetIsOnWithoutNotify(false);
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(t->Find("On")->activeSelf());
+
+  tt::Element* s = scene.root()->CreateChild("Slider");
+  s->CreateChild("Fill");
+  auto* slider = s->AddComponent<tt::Slider>();
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  std::vector<float> values;
+  slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  slider->SetValue(3.4f);
+  slider->SetValue(3.2f);  // rounds to the same whole number
+  slider->SetValue(99);    // clamped
+  EXPECT_EQ(values, (std::vector<float>{3, 10}));
+  EXPECT_FLOAT_EQ(s->Find("Fill")->rect.anchorMax.x, 1);
+
+  tt::Element* d = scene.root()->CreateChild("Dropdown");
+  d->rect.sizeDelta = {400, 100};
+  d->CreateChild("Label")->AddComponent<tt::Text>();
+  d->CreateChild("Icon")->AddComponent<tt::Image>();
+  auto* dropdown = d->AddComponent<tt::Dropdown>();
+  dropdown->AddOptions({{"United States", "Image/NationalFlag/US"}, {"Germany", "Image/NationalFlag/DE"}});
+  int picked = -1;
+  dropdown->onValueChanged.AddListener([&](int v) { picked = v; });
+  dropdown->Show();
+  EXPECT_TRUE(dropdown->expanded());
+  d->Find("DropdownList/Item1")->Get<tt::Button>()->Click();
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(d->Find("Label")->Get<tt::Text>()->text(), "Germany");
+  EXPECT_EQ(d->Find("Icon")->Get<tt::Image>()->sprite(), "Image/NationalFlag/DE");
+  EXPECT_FALSE(dropdown->expanded());
+}
+
+TEST(WidgetTest, InputFieldCapsHugeTextOnACharacterBoundary) {
+  tt::Scene scene;
+  tt::Element* f = scene.root()->CreateChild("Field");
+  f->CreateChild("Text")->AddComponent<tt::Text>();
+  auto* field = f->AddComponent<tt::InputField>();
+  field->characterLimit = 5;
+  field->InsertText("ab\x01" "cd");  // control characters never enter
+  EXPECT_EQ(field->text(), "abcd");
+  field->InsertText("\xe4\xb8\xad\xe6\x96\x87");  // two three-byte characters: only whole ones fit
+  EXPECT_EQ(field->text(), "abcd");
+  field->characterLimit = 0;
+  field->SetText(std::string(10'000'000, 'x'));
+  EXPECT_EQ(field->text().size(), tt::InputField::kHardLimit);
+  field->Backspace();
+  EXPECT_EQ(field->text().size(), tt::InputField::kHardLimit - 1);
+}
+
+TEST(WidgetTest, ScrollRectDragsItsContentWithinBounds) {
+  tt::Scene scene;
+  tt::Element* view = scene.root()->CreateChild("List");
+  view->rect.sizeDelta = {400, 300};
+  tt::Element* content = view->CreateChild("Content");
+  content->rect.anchorMin = {0, 1};
+  content->rect.anchorMax = {1, 1};
+  content->rect.pivot = {0.5f, 1};
+  content->rect.sizeDelta = {0, 1000};
+  auto* rowImg = content->AddComponent<tt::Image>();
+  (void)rowImg;
+  view->AddComponent<tt::Image>();
+  view->AddComponent<tt::ScrollRect>();
+  view->clipChildren = true;
+  scene.PointerDown({0, 0});
+  scene.PointerMove({0, 50});
+  scene.PointerMove({0, 300});
+  scene.PointerUp({0, 300});
+  EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, 300);
+  for (int i = 0; i < 5; ++i) {
+    scene.PointerDown({0, -100});
+    scene.PointerMove({0, 100});
+    scene.PointerMove({0, 140});
+    scene.PointerUp({0, 140});
+  }
+  EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, 700) << "no further than the content overflows";
+}
+
+}  // namespace
