@@ -20,12 +20,8 @@ void CashoutCallbackListener::onResult(bool isok) {
 }
 
 void CashoutCallbackListener::onIosResult(bool isok) {
-  auto latest = instance.Lock();
-  if (!latest) {
-    tt::log::Debug("CashoutCallbackListener.onIosResult: no listener");
-    return;
-  }
-  SdkMainThreadQueue::Main().Post(std::move(latest), "onResult", {isok});
+  SdkMainThreadQueue::Main().PostToLatest(
+      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult", {isok});
 }
 
 bool CashoutCallbackListener::Invoke(std::string_view method, const JavaArgs& args) {

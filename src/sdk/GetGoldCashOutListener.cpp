@@ -23,12 +23,8 @@ void GetGoldCashOutListener::onResult(const std::string& text) {
 }
 
 void GetGoldCashOutListener::onIosResult(std::string text) {
-  auto latest = instance.Lock();
-  if (!latest) {
-    tt::log::Debug("GetGoldCashOutListener.onIosResult: no listener");
-    return;
-  }
-  SdkMainThreadQueue::Main().Post(std::move(latest), "onResult", {std::move(text)});
+  SdkMainThreadQueue::Main().PostToLatest(
+      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult", {std::move(text)});
 }
 
 bool GetGoldCashOutListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -1,8 +1,10 @@
 #pragma once
 // The most recently constructed listener of a class, for the static `instance` field of
-// the listeners that a native host calls back without an object. The host may call from
-// any thread while the game builds and drops listeners, so the field is locked, and it
-// hands out shared ownership only while the listener is still alive.
+// the listeners that a native host calls back without an object. The host's calls go
+// through the main-thread queue and name the listener only there, on the thread that
+// builds listeners (shared ownership is hooked up after the constructor ran, unlocked, so
+// another thread must not ask for it); the field stays locked because the SDK may drop
+// its last reference to a listener on a thread of its own.
 #include <memory>
 #include <mutex>
 
@@ -22,8 +24,9 @@ class LatestInstance {
     std::lock_guard lock(mutex);
     if (latest == listener) latest = nullptr;
   }
-  // The latest listener, or null when there is none or it is being destroyed, or when it
-  // is not held by a shared_ptr (only shared listeners can wait on the main-thread queue).
+  // Main thread: the latest listener, or null when there is none or it is being
+  // destroyed, or when it is not held by a shared_ptr (only shared listeners can wait on
+  // the main-thread queue).
   std::shared_ptr<T> Lock() const {
     std::lock_guard lock(mutex);
     if (latest == nullptr) return nullptr;

@@ -20,12 +20,8 @@ void OnIntersListener::onClosed() {
 }
 
 void OnIntersListener::onIosResult() {
-  auto latest = instance.Lock();
-  if (!latest) {
-    tt::log::Debug("OnIntersListener.onIosResult: no listener");
-    return;
-  }
-  SdkMainThreadQueue::Main().Post(std::move(latest), "onClosed", {});
+  SdkMainThreadQueue::Main().PostToLatest(
+      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onClosed", {});
 }
 
 bool OnIntersListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -21,8 +21,8 @@ class OnIntersListener : public JavaProxy {
 
   // The interface method; runs on the main thread (the bridge hands it over).
   void onClosed();
-  // For a native host that calls back without an object: goes to `instance` through
-  // the main-thread queue.
+  // For a native host that calls back without an object: through the main-thread queue
+  // to `instance`, the latest listener of the class when the call runs.
   static void onIosResult();
 
   bool Invoke(std::string_view method, const JavaArgs& args) override;

@@ -20,12 +20,8 @@ void OnRewardListener::onReward() {
 }
 
 void OnRewardListener::onIosResult() {
-  auto latest = instance.Lock();
-  if (!latest) {
-    tt::log::Debug("OnRewardListener.onIosResult: no listener");
-    return;
-  }
-  SdkMainThreadQueue::Main().Post(std::move(latest), "onReward", {});
+  SdkMainThreadQueue::Main().PostToLatest(
+      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onReward", {});
 }
 
 bool OnRewardListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -23,13 +23,9 @@ void SDKCallbackListener::onResult(const std::string& resultText, bool isOrganic
 }
 
 void SDKCallbackListener::onIosResult(std::string resultText, bool isOrganic, std::string network, std::string adgroup) {
-  auto latest = instance.Lock();
-  if (!latest) {
-    tt::log::Debug("SDKCallbackListener.onIosResult: no listener");
-    return;
-  }
-  SdkMainThreadQueue::Main().Post(std::move(latest), "onResult",
-                                  {std::move(resultText), isOrganic, std::move(network), std::move(adgroup)});
+  SdkMainThreadQueue::Main().PostToLatest(
+      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult",
+      {std::move(resultText), isOrganic, std::move(network), std::move(adgroup)});
 }
 
 bool SDKCallbackListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -22,8 +22,8 @@ class SDKCallbackListener : public JavaProxy {
 
   // The interface method; runs on the main thread (the bridge hands it over).
   void onResult(const std::string& result, bool isOrganic, const std::string& network, const std::string& adgroup);
-  // For a native host that calls back without an object: the call goes to `instance`
-  // through the main-thread queue, like every other listener call.
+  // For a native host that calls back without an object: through the main-thread queue
+  // to `instance`, the latest listener of the class when the call runs.
   static void onIosResult(std::string result, bool isOrganic, std::string network, std::string adgroup);
 
   bool Invoke(std::string_view method, const JavaArgs& args) override;

@@ -17,7 +17,15 @@ void SdkMainThreadQueue::Post(std::shared_ptr<JavaProxy> listener, std::string m
   std::lock_guard lock(mutex);
   // Tested under the lock, so that no call slips in after BeginQuit emptied the queue.
   if (Quitting()) return;
-  calls.push_back(Call{std::move(listener), std::move(method), std::move(args)});
+  calls.push_back(Call{std::move(listener), nullptr, std::move(method), std::move(args)});
+}
+
+void SdkMainThreadQueue::PostToLatest(std::function<std::shared_ptr<JavaProxy>()> resolve, std::string method,
+                                      JavaArgs args) {
+  if (!resolve) return;
+  std::lock_guard lock(mutex);
+  if (Quitting()) return;
+  calls.push_back(Call{nullptr, std::move(resolve), std::move(method), std::move(args)});
 }
 
 int SdkMainThreadQueue::Drain() {
@@ -30,6 +38,11 @@ int SdkMainThreadQueue::Drain() {
   for (Call& call : batch) {
     if (Quitting()) break;
     try {
+      if (!call.listener) call.listener = call.resolve();
+      if (!call.listener) {
+        tt::log::Debug("SDK call {} for the latest listener: there is none", call.method);
+        continue;
+      }
       if (call.listener->Invoke(call.method, call.args)) {
         ++ran;
       } else {

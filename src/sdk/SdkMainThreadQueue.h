@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,9 @@ class SdkMainThreadQueue {
 
   // Any thread: the SDK calls `method` of `listener` with `args`.
   void Post(std::shared_ptr<JavaProxy> listener, std::string method, JavaArgs args);
+  // Any thread: a call to whichever listener `resolve` names on the main thread when the
+  // call runs (a native host calling back the latest listener of a class); none, none run.
+  void PostToLatest(std::function<std::shared_ptr<JavaProxy>()> resolve, std::string method, JavaArgs args);
 
   // Main thread: runs every call posted before this drain began, oldest first; calls
   // posted while it runs wait for the next frame. A call that does not fit its listener,
@@ -39,6 +43,7 @@ class SdkMainThreadQueue {
  private:
   struct Call {
     std::shared_ptr<JavaProxy> listener;
+    std::function<std::shared_ptr<JavaProxy>()> resolve;  // when the listener is named late
     std::string method;
     JavaArgs args;
   };

@@ -138,18 +138,22 @@ TEST(SdkThreads, TheStandInsAnswersComeFromItsWorkerAndRunOnTheMainThread) {
 
 TEST(SdkThreads, ANativeHostCallingTheLatestListenerWhileListenersComeAndGo) {
   SdkMainThreadQueue::Main().Reset();
-  std::atomic<bool> stop{false};
+  constexpr int hostCalls = 20000;
+  std::atomic<bool> done{false};
   std::thread host([&] {
-    while (!stop.load()) OnRewardListener::onIosResult();
+    for (int i = 0; i < hostCalls; ++i) OnRewardListener::onIosResult();
+    done.store(true);
   });
   int rewards = 0;
-  for (int i = 0; i < 2000; ++i) {
+  int built = 0;
+  while (!done.load() || built < 100) {
     auto listener = std::make_shared<OnRewardListener>([&] { ++rewards; });
+    ++built;
     SdkMainThreadQueue::Main().Drain();
   }
-  stop.store(true);
   host.join();
-  SdkMainThreadQueue::Main().Drain();  // what the host sent to listeners still alive then
+  SdkMainThreadQueue::Main().Drain();  // the host's last calls: their listener is gone, so none runs
+  EXPECT_LE(rewards, hostCalls);
   auto last = std::make_shared<OnRewardListener>([&] { ++rewards; });
   const int before = rewards;
   OnRewardListener::onIosResult();
