@@ -1,8 +1,30 @@
 #include "sdk/SdkBackend.h"
 
 #include <memory>
+#include <sstream>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "sdk/SdkStartup.h"
 
 namespace QuorvaSDK {
+namespace {
+
+std::string Expect(const std::vector<std::string>& words) {
+  if (words.size() == 4 && words[2] == "organic" && (words[3] == "yes" || words[3] == "no")) {
+    const bool organic = DataManager::Instance().playerData.isOrganic;
+    if (organic == (words[3] == "yes")) return {};
+    return std::string("expected organic ") + words[3] + ", the player record says " + (organic ? "yes" : "no");
+  }
+  if (words.size() == 4 && words[2] == "offercoins") {
+    const std::string actual = std::to_string(UIManagerSdk::GameState().offerCoinTotal);
+    if (actual == words[3]) return {};
+    return "expected offercoins " + words[3] + ", the panel manager has " + actual;
+  }
+  return "sdk expect takes organic yes|no or offercoins N";
+}
+
+}  // namespace
 
 StandInSdk* InstallStandInSdk(const SdkSettings& settings, const std::filesystem::path& dataFolder, bool headless) {
   StandInSettings standIn = settings.standIn;
@@ -14,6 +36,10 @@ StandInSdk* InstallStandInSdk(const SdkSettings& settings, const std::filesystem
 }
 
 std::string RunSdkScriptLine(std::string_view line) {
+  std::istringstream in{std::string(line)};
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.size() >= 2 && words[0] == "sdk" && words[1] == "expect") return Expect(words);
   auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
   if (!standIn) return "sdk lines need the stand-in SDK";
   std::string error;

@@ -16,7 +16,10 @@ namespace QuorvaSDK {
 StandInSdk* InstallStandInSdk(const SdkSettings& settings, const std::filesystem::path& dataFolder, bool headless);
 
 // A script line "sdk ..." for the installed stand-in: "" when it was done, otherwise the
-// reason it was not.
+// reason it was not. Besides the stand-in's own lines (StandInSdk::HandleScriptLine) it
+// takes two checks of what the SDK's answers did on the main thread:
+//   sdk expect organic yes|no     the player record's isOrganic
+//   sdk expect offercoins N       the panel manager's offerCoinTotal
 std::string RunSdkScriptLine(std::string_view line);
 
 }  // namespace QuorvaSDK

@@ -108,6 +108,14 @@ TEST(SdkStandIn, ChangingTheAttributionTellsTheListenerAgain) {
   EXPECT_TRUE(rig.sdk.HandleScriptLine("sdk organic yes", error));
   rig.Run(2);
   EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  // A change while the previous answer is on its way: the newest is the one that lands.
+  EXPECT_TRUE(rig.sdk.HandleScriptLine("sdk organic no", error));
+  rig.Run(StandInSdk::attributionDelay.min / 2);
+  EXPECT_TRUE(rig.sdk.HandleScriptLine("sdk organic yes", error));
+  rig.Run(StandInSdk::attributionDelay.min / 4);
+  EXPECT_TRUE(rig.sdk.HandleScriptLine("sdk organic no", error));
+  rig.Run(2);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
 }
 
 struct RewardCase {

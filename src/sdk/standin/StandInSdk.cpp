@@ -188,9 +188,15 @@ void StandInSdk::Init(std::shared_ptr<JavaProxy> listener) {
 
 void StandInSdk::SendAttribution() {
   const bool organic = settings.organic;
-  Answer(attributionDelay, attributionListener, "onResult",
-         {std::string("success"), organic, std::string(organic ? "Organic" : "Stand-in Network"),
-          std::string(organic ? "" : "stand-in")});
+  const uint64_t generation = attributionGeneration.fetch_add(1) + 1;
+  JavaArgs args{std::string("success"), organic, std::string(organic ? "Organic" : "Stand-in Network"),
+                std::string(organic ? "" : "stand-in")};
+  worker.Schedule(worker.Now(), attributionDelay.min, attributionDelay.max,
+                  [this, generation, listener = attributionListener, args = std::move(args)]() mutable {
+                    if (generation != attributionGeneration.load()) return;
+                    journal.Answer(worker.Now(), listener->javaInterface, "onResult", args);
+                    queue.Post(std::move(listener), "onResult", std::move(args));
+                  });
 }
 
 void StandInSdk::Event(const std::string& kind, const std::string& name, const std::string& value) {

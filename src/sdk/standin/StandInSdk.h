@@ -10,6 +10,7 @@
 // Everything but the worker runs on the main thread: CallStatic (the game calls the SDK
 // from the main thread only), Update, the script lines and the presenter's presses.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -109,6 +110,9 @@ class StandInSdk : public IJavaBridge {
   SdkMainThreadQueue& queue;
   SdkJournal journal;
   std::shared_ptr<JavaProxy> attributionListener;
+  // Bumped by every attribution answer sent: an answer still on its way when a newer one
+  // is sent is dropped, so the newest attribution is the one the game ends with.
+  std::atomic<uint64_t> attributionGeneration{0};
   std::optional<ActiveAd> ad;
   std::optional<ActiveWall> wall;
   std::array<std::vector<OfferView>, 2> offers;
