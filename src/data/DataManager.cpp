@@ -10,18 +10,15 @@
 
 namespace {
 
+// Made on first use; a function-local static is made once even when two threads ask.
 std::unique_ptr<DataManager>& Holder() {
-  static std::unique_ptr<DataManager> holder;
+  static std::unique_ptr<DataManager> holder = std::make_unique<DataManager>();
   return holder;
 }
 
 }  // namespace
 
-DataManager& DataManager::Instance() {
-  auto& holder = Holder();
-  if (!holder) holder = std::make_unique<DataManager>();
-  return *holder;
-}
+DataManager& DataManager::Instance() { return *Holder(); }
 
 void DataManager::ResetForTests() { Holder() = std::make_unique<DataManager>(); }
 

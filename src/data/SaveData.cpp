@@ -15,6 +15,7 @@
 #include "data/LayoutQuickRead.h"
 #include "data/LevelUseFile.h"
 #include "data/SaveCodec.h"
+#include "frame/DataPath.h"
 #include "platform/log/Log.h"
 #include "platform/store/AsyncWriter.h"
 #include "platform/store/DataFolder.h"
@@ -226,7 +227,15 @@ std::optional<SavedList<T>> LoadList(std::string_view fileName) {
 
 }  // namespace
 
-std::filesystem::path SaveData::FilePath(std::string_view fileName) { return tt::store::DataFile(fileName); }
+std::filesystem::path SaveData::FilePath(std::string_view fileName) {
+  if (fileName == PlayerDataFile) return DataPath::PlayerDataFilePath();
+  if (fileName == LevelUseDataFile) return DataPath::LevelUseDataFilePath();
+  if (fileName == TaskDataFile) return DataPath::TaskDataFilePath();
+  if (fileName == OnlineRewardDataFile) return DataPath::OnlineRewardDataFilePath();
+  if (fileName == WithdrawalRecordDataFile) return DataPath::WithdrawalRecordDataFilePath();
+  if (fileName == SkinDataFile) return DataPath::SkinDataFilePath();
+  return tt::store::DataFile(fileName);
+}
 
 void SaveData::Flush() {
   Assembler().Drain();

@@ -52,7 +52,7 @@ class SaveData {
   // Waits until every save handed to the background writer is on disk.
   static void Flush();
 
-  // The files' names and full paths in the data folder.
+  // The files' names, and their full paths (the DataPath entries).
   static constexpr std::string_view PlayerDataFile = "PlayerData.txt";
   static constexpr std::string_view LevelUseDataFile = "LevelUseData.txt";
   static constexpr std::string_view TaskDataFile = "TaskData.txt";
