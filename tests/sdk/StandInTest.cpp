@@ -178,6 +178,17 @@ TEST(SdkStandIn, HeadlessAdsEndByThemselvesAfterTheirTime) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(SdkStandIn, AnAdOfNoLengthHasPlayedAtOnce) {
+  StandInSettings settings = Headless();
+  settings.adSeconds = 0;
+  Rig rig(settings);
+  int rewards = 0;
+  rig.Call("ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>([&] { ++rewards; }))});
+  EXPECT_FALSE(rig.sdk.Ad().has_value());
+  rig.Run(0.5);
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST(SdkStandIn, AnInterstitialClosesOnlyOnceItHasPlayed) {
   StandInSettings settings;
   settings.adSeconds = 1;
@@ -191,6 +202,39 @@ TEST(SdkStandIn, AnInterstitialClosesOnlyOnceItHasPlayed) {
   EXPECT_TRUE(rig.sdk.CloseAd());
   rig.Run(0.5);
   EXPECT_EQ(closes, 1);
+}
+
+// Records what the UI layer is asked to draw.
+struct FakePresenter : IAdPresenter {
+  std::vector<std::string> seen;
+  void ShowAd(const AdView& ad) override {
+    seen.push_back("ad " + std::to_string(ad.wholeSecondsLeft) + (ad.closeEnabled ? " close" : "") +
+                   (ad.rewarded ? " rewarded" : ""));
+  }
+  void HideAd() override { seen.push_back("hide ad"); }
+  void ShowOfferwall(const OfferwallView& wall) override {
+    int done = 0;
+    for (const auto& offer : wall.offers) done += offer.completed;
+    seen.push_back(wall.title + " " + std::to_string(done) + "/" + std::to_string(wall.offers.size()));
+  }
+  void HideOfferwall() override { seen.push_back("hide wall"); }
+};
+
+TEST(SdkStandIn, ThePresenterIsToldWhatToDraw) {
+  StandInSettings settings;
+  settings.adSeconds = 2;
+  Rig rig(settings);
+  FakePresenter presenter;
+  rig.sdk.SetPresenter(&presenter);
+  rig.Call("ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>(nullptr))});
+  rig.Run(2.5);
+  rig.sdk.CloseAd();
+  rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>(nullptr))});
+  rig.sdk.CompleteOffer(0);
+  rig.sdk.CloseOfferwall();
+  rig.sdk.SetPresenter(nullptr);
+  EXPECT_EQ(presenter.seen, (std::vector<std::string>{"ad 2 close", "ad 1 close", "ad 0 close rewarded", "hide ad",
+                                                      "IronSource 0/3", "IronSource 1/3", "hide wall"}));
 }
 
 TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {

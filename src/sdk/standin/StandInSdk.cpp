@@ -239,7 +239,7 @@ void StandInSdk::ShowAd(AdKind kind, std::shared_ptr<JavaProxy> listener) {
   view.secondsLeft = settings.adSeconds;
   view.wholeSecondsLeft = static_cast<int>(std::ceil(settings.adSeconds));
   view.closeEnabled = kind == AdKind::RewardedVideo;
-  ad = ActiveAd{view, std::move(listener)};
+  ad = ActiveAd{view, std::move(listener), false};
   tt::log::Info("stand-in SDK: {} shown for {} s", what, settings.adSeconds);
   ShowAdState();
   // An ad of no length has played at once.
@@ -276,7 +276,7 @@ void StandInSdk::Answer(Delay delay, std::shared_ptr<JavaProxy> listener, std::s
 // --- The ad
 
 void StandInSdk::UpdateAd(double seconds) {
-  if (!ad || ad->view.secondsLeft <= 0) return;
+  if (!ad || ad->played) return;
   AdView& view = ad->view;
   view.secondsLeft = std::max(0.0, view.secondsLeft - seconds);
   const int whole = static_cast<int>(std::ceil(view.secondsLeft));
@@ -287,6 +287,7 @@ void StandInSdk::UpdateAd(double seconds) {
     return;
   }
   // Played to the end.
+  ad->played = true;
   view.closeEnabled = true;
   if (view.kind == AdKind::RewardedVideo && settings.rewardPays) {
     view.rewarded = true;

@@ -79,6 +79,7 @@ class StandInSdk : public IJavaBridge {
   struct ActiveAd {
     AdView view;
     std::shared_ptr<JavaProxy> listener;
+    bool played = false;
   };
   struct ActiveWall {
     OfferWallType wall;
