@@ -1,0 +1,130 @@
+// Feeds arbitrary bytes to the layout readers and to the level-use table reader.
+// A layout text read by the tolerant reader (ParseLevelData) must be read the same by the
+// quick one used at start (ParseLevelDataQuick), stay within the layout bounds, write and
+// read back the same, and deal when it is dealable. A level-use table text that reads
+// must write and read back the same; one that does not must say why.
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "data/LayoutQuickRead.h"
+#include "data/LevelUseFile.h"
+#include "platform/core/Random.h"
+#include "play/LevelDeal.h"
+#include "play/LevelJson.h"
+#include "play/LevelManager.h"
+
+using fuzz::Check;
+
+namespace {
+
+// Equality that tells -0.0 from 0.0: the readers promise the same value, not only an
+// equal one.
+bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool Same(const CubeData& a, const CubeData& b) {
+  return a.id == b.id && Same(a.vc.x, b.vc.x) && Same(a.vc.y, b.vc.y) && Same(a.vc.z, b.vc.z) && a.layer == b.layer &&
+         a.ids == b.ids;
+}
+
+bool Same(const std::vector<CubeData>& a, const std::vector<CubeData>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!Same(a[i], b[i])) return false;
+  return true;
+}
+
+bool Same(const LevelData& a, const LevelData& b) {
+  return a.id == b.id && a.typeCount == b.typeCount && Same(a.lstCD, b.lstCD);
+}
+
+bool Same(const LevelUseTable& a, const LevelUseTable& b) {
+  if (a.size() != b.size()) return false;
+  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+    if (i->first != j->first || i->second.id != j->second.id || i->second.lvUsedTimes != j->second.lvUsedTimes ||
+        !Same(i->second.cardDataList, j->second.cardDataList))
+      return false;
+  }
+  return true;
+}
+
+bool WithinBounds(const std::vector<CubeData>& slots) {
+  if (slots.size() > MaxLayoutSlots) return false;
+  for (const CubeData& slot : slots) {
+    if (slot.ids.size() > MaxCoverIds) return false;
+    for (float v : {slot.vc.x, slot.vc.y, slot.vc.z})
+      if (!std::isfinite(v) || std::fabs(v) > MaxLayoutCoordinate) return false;
+  }
+  return true;
+}
+
+void Layout(std::string_view text) {
+  const auto level = ParseLevelData(text, "fuzz");
+  const auto quick = ParseLevelDataQuick(text, "fuzz");
+  Check(level.has_value() == quick.has_value(), "the quick reader refuses what the tolerant one reads, or reads more");
+  if (!level) return;
+  Check(Same(*level, *quick), "the quick reader reads another layout than the tolerant one");
+  Check(WithinBounds(level->lstCD), "a layout read beyond the layout bounds");
+  // Read layouts have no covering cycle left.
+  LevelData copy = *level;
+  Check(!BreakCoverCycles(copy, "fuzz") && Same(copy, *level), "covering cycles left after reading");
+
+  // Written and read again: the same layout.
+  const std::string written = ToJson(*level).dump();
+  const auto again = ParseLevelData(written, "fuzz-written");
+  Check(again && Same(*again, *level), "a layout read does not read back the same once written");
+  const auto againQuick = ParseLevelDataQuick(written, "fuzz-written");
+  Check(againQuick && Same(*againQuick, *level), "a written layout reads differently through the quick reader");
+
+  // Dealt on a private stream, when the layout is one the deal takes.
+  if (IsDealable(*level)) {
+    std::vector<int32_t> kinds;
+    for (int32_t k = 1; k <= 30; ++k) kinds.push_back(k);
+    tt::Random stream(text.size());
+    const auto cubes = GetLevelCubes(*level, 2, kinds, PlayRandom{&stream});
+    Check(cubes.size() == level->lstCD.size(), "a dealable layout dealt another number of tiles than it has slots");
+    for (const CubeInfo& cube : cubes) Check(cube.size >= 1 && cube.size <= 30, "a tile dealt of no kind");
+  }
+
+  // As the one record of a level-use table: written and read back the same.
+  LevelUseTable table;
+  table.emplace(level->id, LevelUseData{level->id, 0, level->lstCD});
+  std::string fault;
+  const auto back = LevelUseTableFromJson(LevelUseTableToJson(table), &fault);
+  Check(back && Same(*back, table), "a layout's slots do not read back from a level-use table");
+}
+
+void Table(std::string_view text) {
+  std::string fault;
+  const auto table = LevelUseTableFromJson(text, &fault);
+  if (!table) {
+    Check(!fault.empty(), "a level-use table refused without a reason");
+    return;
+  }
+  for (const auto& [number, use] : *table)
+    Check(WithinBounds(use.cardDataList), "a level-use record read beyond the layout bounds");
+  LevelUseTableWriter writer;
+  const std::string written = writer.Write(*table);
+  Check(writer.Write(*table) == written, "the level-use writer writes a table twice differently");
+  const auto again = LevelUseTableFromJson(written, &fault);
+  Check(again && Same(*again, *table), "a level-use table read does not read back the same once written");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::QuietLog();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Layout(text);
+  Table(text);
+  return 0;
+}
