@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "sdk/SdkSettings.h"
 #include "sdk/standin/StandInSettings.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
     } else if (a == "--log") {
       if (!value(out.logLevel)) return "--log needs a level";
     } else if (a == "--sdk-config") {
-      if (!value(out.sdkConfig)) return "--sdk-config needs a file";
+      if (!value(out.sdkConfig) || out.sdkConfig.empty()) return "--sdk-config needs a file";
     } else if (QuorvaSDK::StandInSettings::IsFlag(a)) {
       if (!value(v)) return a + " needs a value";
       out.sdkFlags.emplace_back(a, v);
@@ -75,9 +76,8 @@ std::string HelpText() {
        "  --window WxH         window size, or the screenshot size when headless (default 540x960)\n"
        "  --script FILE        play a QA script headless on a fixed 1/60 s step; exits 0 when it passes\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
-       "  --log LEVEL          debug, info, warn or error (default info)\n"
-       "  --sdk-config FILE    the publisher SDK's settings (default: $XDG_CONFIG_HOME/tiletray/sdk.json)\n";
-  for (const auto& line : QuorvaSDK::StandInSettings::HelpLines()) s << "  " << line << "\n";
+       "  --log LEVEL          debug, info, warn or error (default info)\n";
+  for (const auto& line : QuorvaSDK::SdkSettings::HelpLines()) s << line << "\n";
   s << "\nscript lines: wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png |\n"
        "  now yyyy-MM-dd-HH:mm:ss | key back | open PANEL | sdk ... | quit | # comment\n"
        "  (expect properties: exists, active, interactable, text, toggle, slider, childcount)\n";

@@ -5,7 +5,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Widgets.h"
-#include "sdk/SdkMainThreadQueue.h"
+#include "sdk/JavaBridge.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   ApplySceneAudioSettings(*audioController);
 
   // The frame's first step: the SDK's answers (the panel manager adds its event pump after it).
-  scene.AddFrameStep("SDK answers", [] { QuorvaSDK::SdkMainThreadQueue::Main().Drain(); });
+  // BeginFrame moves the SDK's clock on by the frame's time and runs the answers due.
+  scene.AddFrameStep("SDK answers", [this] { QuorvaSDK::BeginFrame(scene.lastDeltaTime()); });
 
   // The save store first, so the player record is loaded before the panels' creation.
   tt::Element* store = scene.root()->CreateChild("SaveData");

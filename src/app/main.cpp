@@ -19,6 +19,12 @@
 #include "platform/log/Log.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/store/DataFolder.h"
+#include "sdk/JavaBridge.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkSettings.h"
+#include "sdk/SdkStartup.h"
+#include "sdk/standin/AdScreen.h"
+#include "sdk/standin/StandInSdk.h"
 
 namespace {
 
@@ -54,6 +60,26 @@ int main(int argc, char** argv) {
   }
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
 
+  // The publisher SDK: on the desktop the stand-in answers in its place.
+  QuorvaSDK::SdkSettings sdkSettings;
+  if (!cl.sdkConfig.empty()) sdkSettings.configFile = cl.sdkConfig;
+  for (const auto& [flag, value] : cl.sdkFlags) {
+    std::string error;
+    if (!sdkSettings.ParseFlag(flag, value, error)) {
+      std::cerr << "tiletray: " << error << "\n";
+      return 2;
+    }
+  }
+  std::filesystem::path dataFolder;
+  try {
+    dataFolder = tt::store::DataFolder();
+  } catch (const std::exception& ex) {
+    std::cerr << "tiletray: the data folder cannot be used: " << ex.what() << "\n";
+    return 2;
+  }
+  QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, cl.headless);
+  UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
+
   if (cl.headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   }
@@ -73,12 +99,22 @@ int main(int argc, char** argv) {
   auto game = std::make_unique<GameScene>();
   tt::FrameLoop loop(game->scene, std::move(renderer));
   game->Build(loop, cl.headless);
-  loop.onQuit = [&] { game->scene.SendQuit(); };
+  QuorvaSDK::AdScreen adScreen(game->scene.root(), *standIn);
+  standIn->SetPresenter(&adScreen);
+  auto quit = [&] {
+    QuorvaSDK::BeginQuit();
+    game->scene.SendQuit();
+  };
+  loop.onQuit = quit;
 
   int code = 0;
   if (!cl.script.empty()) {
     tt::ScriptRunner runner(loop);
     runner.SetPathRoot([&] { return game->uiRoot; });
+    runner.SetFallbackRoot([&] { return game->scene.root(); });
+    runner.AddCommand("sdk", [](const std::vector<std::string>&, const std::string& rest) {
+      return QuorvaSDK::RunSdkScriptLine("sdk " + rest);
+    });
     runner.AddCommand("open", [](const std::vector<std::string>& args, const std::string&) -> std::string {
       if (args.size() != 1) return "usage: open PANEL";
       UIManager::Instance().OpenUI(args[0]);
@@ -86,16 +122,19 @@ int main(int argc, char** argv) {
     });
     loop.StepFixed();  // the first frame: first-frame steps of the scene
     code = runner.RunFile(cl.script);
-    game->scene.SendQuit();
+    quit();
   } else if (cl.exitAfterFirstFrame) {
     loop.StepFixed(true);  // start-up measurement: build, run and draw one frame
   } else if (cl.headless) {
     // Headless without a script: run the first second, useful as a smoke test.
     for (int i = 0; i < 60; ++i) loop.StepFixed();
-    game->scene.SendQuit();
+    quit();
   } else {
     code = loop.RunWindow();
   }
+  standIn->SetPresenter(nullptr);
   game.reset();
+  // The stand-in's thread stops in order before the process ends.
+  QuorvaSDK::JavaBridge::Install(nullptr);
   return code;
 }

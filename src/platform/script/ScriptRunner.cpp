@@ -42,7 +42,10 @@ ScriptRunner::ScriptRunner(FrameLoop& l) : loop(l) {}
 
 Element* ScriptRunner::Resolve(const std::string& path) const {
   Element* root = pathRoot ? pathRoot() : loop.scene().root();
-  return root ? root->Find(path) : nullptr;
+  Element* found = root ? root->Find(path) : nullptr;
+  if (!found && fallbackRoot)
+    if (Element* other = fallbackRoot()) found = other->Find(path);
+  return found;
 }
 
 std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {

@@ -23,6 +23,8 @@ class ScriptRunner {
   explicit ScriptRunner(FrameLoop& loop);
   void AddCommand(const std::string& name, Command command) { commands[name] = std::move(command); }
   void SetPathRoot(std::function<Element*()> root) { pathRoot = std::move(root); }
+  // Where a path is looked for when the path root lacks it (screens above the panels).
+  void SetFallbackRoot(std::function<Element*()> root) { fallbackRoot = std::move(root); }
 
   // Runs the script file; returns the process exit code (0 when every line passed).
   int RunFile(const std::string& path);
@@ -35,6 +37,7 @@ class ScriptRunner {
   FrameLoop& loop;
   std::map<std::string, Command> commands;
   std::function<Element*()> pathRoot;
+  std::function<Element*()> fallbackRoot;
   std::string scriptDir;
 };
 
