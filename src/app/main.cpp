@@ -9,10 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
-#if __has_include("data/SaveCli.h")
 #include "data/SaveCli.h"
-#define TT_HAS_SAVE_CLI 1
-#endif
 #include "frame/UIManager.h"
 #include "platform/core/DeviceId.h"
 #include "platform/core/Random.h"
@@ -38,9 +35,7 @@ spdlog::level::level_enum LevelOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef TT_HAS_SAVE_CLI
   if (argc >= 2 && std::string(argv[1]) == "save") return RunSaveCommand(argc - 1, argv + 1);
-#endif
 
   CommandLine cl;
   if (auto error = ParseCommandLine(argc, argv, cl)) {
