@@ -17,70 +17,62 @@ TweenRef Tweens::Add(Tween t) {
   return TweenRef(raw);
 }
 
-TweenRef Tweens::MoveLocal(Element* e, Vec2 to, float duration) {
+namespace {
+Tween Make(Tween::Kind kind, Element* target, float duration) {
   Tween t;
-  t.kind = Tween::Kind::MoveLocal;
-  t.target = e;
-  t.toV = to;
+  t.kind = kind;
+  t.target = target;
   t.duration = duration;
+  return t;
+}
+Tween MakeFor(Tween::Kind kind, Graphic* g, float duration) {
+  Tween t = Make(kind, g ? g->element() : nullptr, duration);
+  t.graphic = g;
+  return t;
+}
+}  // namespace
+
+TweenRef Tweens::MoveLocal(Element* e, Vec2 to, float duration) {
+  Tween t = Make(Tween::Kind::MoveLocal, e, duration);
+  t.toV = to;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::MoveWorld(Element* e, Vec2 to, float duration) {
-  Tween t;
-  t.kind = Tween::Kind::MoveWorld;
-  t.target = e;
+  Tween t = Make(Tween::Kind::MoveWorld, e, duration);
   t.toV = to;
-  t.duration = duration;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::Scale(Element* e, Vec2 to, float duration) {
-  Tween t;
-  t.kind = Tween::Kind::Scale;
-  t.target = e;
+  Tween t = Make(Tween::Kind::Scale, e, duration);
   t.toV = to;
-  t.duration = duration;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::Rotate(Element* e, float toDegrees, float duration) {
-  Tween t;
-  t.kind = Tween::Kind::Rotate;
-  t.target = e;
+  Tween t = Make(Tween::Kind::Rotate, e, duration);
   t.toF = toDegrees;
-  t.duration = duration;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::Fade(Graphic* g, float toAlpha, float duration) {
-  Tween t;
-  t.kind = Tween::Kind::Fade;
-  t.graphic = g;
-  t.target = g ? g->element() : nullptr;
+  Tween t = MakeFor(Tween::Kind::Fade, g, duration);
   t.toF = toAlpha;
-  t.duration = duration;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::ColorTo(Graphic* g, Color to, float duration) {
-  Tween t;
-  t.kind = Tween::Kind::Color;
-  t.graphic = g;
-  t.target = g ? g->element() : nullptr;
+  Tween t = MakeFor(Tween::Kind::Color, g, duration);
   t.toC = to;
-  t.duration = duration;
   return Add(std::move(t));
 }
 
 TweenRef Tweens::Value(Element* owner, float from, float to, float duration, std::function<void(float)> setter) {
-  Tween t;
-  t.kind = Tween::Kind::Value;
-  t.target = owner;
+  Tween t = Make(Tween::Kind::Value, owner, duration);
   t.fromF = from;
   t.toF = to;
   t.fromSet = true;
-  t.duration = duration;
   t.setter = std::move(setter);
   return Add(std::move(t));
 }

@@ -28,6 +28,15 @@ void FrameLoop::PointerDownAt(float px, float py) { sceneRef.PointerDown(output-
 void FrameLoop::PointerMoveAt(float px, float py) { sceneRef.PointerMove(output->ScreenToCanvas({px, py})); }
 void FrameLoop::PointerUpAt(float px, float py) { sceneRef.PointerUp(output->ScreenToCanvas({px, py})); }
 
+std::pair<float, float> FrameLoop::WindowToOutput(int x, int y) const {
+  // Window coordinates are in points; on a high-density screen the output has more pixels.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(output->window(), &ww, &wh);
+  float sx = ww > 0 ? static_cast<float>(output->width()) / ww : 1;
+  float sy = wh > 0 ? static_cast<float>(output->height()) / wh : 1;
+  return {x * sx, y * sy};
+}
+
 void FrameLoop::HandleEvents() {
   SDL_Event ev;
   int w = output->width(), h = output->height();
@@ -35,27 +44,18 @@ void FrameLoop::HandleEvents() {
     switch (ev.type) {
       case SDL_QUIT: quitRequested = true; break;
       case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as mouse events; they are taken from the finger events.
         if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-          int ww, wh;
-          SDL_GetWindowSize(output->window(), &ww, &wh);
-          float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
-          PointerDownAt(ev.button.x * sx, ev.button.y * sy);
+          auto [px, py] = WindowToOutput(ev.button.x, ev.button.y);
+          if (ev.type == SDL_MOUSEBUTTONDOWN) PointerDownAt(px, py);
+          else PointerUpAt(px, py);
         }
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID) {
-          int ww, wh;
-          SDL_GetWindowSize(output->window(), &ww, &wh);
-          float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
-          PointerMoveAt(ev.motion.x * sx, ev.motion.y * sy);
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
-          int ww, wh;
-          SDL_GetWindowSize(output->window(), &ww, &wh);
-          float sx = ww > 0 ? static_cast<float>(w) / ww : 1, sy = wh > 0 ? static_cast<float>(h) / wh : 1;
-          PointerUpAt(ev.button.x * sx, ev.button.y * sy);
+          auto [px, py] = WindowToOutput(ev.motion.x, ev.motion.y);
+          PointerMoveAt(px, py);
         }
         break;
       case SDL_FINGERDOWN: PointerDownAt(ev.tfinger.x * w, ev.tfinger.y * h); break;

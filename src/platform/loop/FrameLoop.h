@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/render/Renderer.h"
 #include "platform/ui/Scene.h"
@@ -36,6 +37,7 @@ class FrameLoop {
  private:
   void Frame(float dt, bool draw);
   void HandleEvents();
+  std::pair<float, float> WindowToOutput(int x, int y) const;
   Scene& sceneRef;
   std::unique_ptr<Renderer> output;
   bool quitRequested = false;
