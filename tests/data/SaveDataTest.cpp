@@ -2,6 +2,7 @@
 // the Back key and the app events.
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <variant>
 
 #include "SaveStoreSupport.h"
@@ -230,6 +231,31 @@ TEST_F(SaveStoreTest, SavesKeepThePreviousCopy) {
   // A file moved aside in an earlier run leaves its backup as the latest good state.
   std::filesystem::rename(File(SaveData::PlayerDataFile), File("PlayerData.txt.corrupt"));
   EXPECT_EQ(SaveData::LoadPlayerData().level, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveStoreTest, SavesOfOneFileFromTwoThreadsDoNotInterleave) {
+  DataManager::Instance().GetAllTask();
+  DataManager::Instance().allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(0, "t", "a@b.cd", 1.5, 0));
+  // As a cash-out answer would on the SDK's thread, beside the frame loop's saves.
+  std::thread sdk([] {
+    for (int i = 0; i < 100; ++i) {
+      SaveData::SaveTaskData();
+      SaveData::SaveWithdrawalRecordData();
+    }
+  });
+  for (int i = 0; i < 100; ++i) {
+    SaveData::SaveTaskData();
+    SaveData::SavePlayerData();
+  }
+  sdk.join();
+  SaveData::Flush();
+  SaveData store;
+  EXPECT_EQ(store.LoadTaskData(), DataManager::Instance().allTaskInfo);
+  EXPECT_EQ(store.LoadWithdrawalRecordData(), DataManager::Instance().allWithdrawalRecordInfo);
 }
 
 }  // namespace
