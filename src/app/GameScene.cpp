@@ -50,6 +50,23 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   backdrop->rect.anchorMax = {1, 1};
   backdrop->rect.sizeDelta = {0, 0};
   backdrop->AddComponent<tt::Image>()->SetSprite("Image/UI/bg_menu");
+  tt::Element* logo = backdrop->CreateChild("Logo");
+  logo->rect.anchoredPosition = {0, 340};
+  logo->rect.sizeDelta = {820, 320};
+  logo->AddComponent<tt::Image>()->SetSprite("Image/UI/logo");
+  scene.tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+  // The settings stay in reach from the first screen.
+  tt::Element* gear = backdrop->CreateChild("BtnSetting");
+  gear->rect.anchorMin = gear->rect.anchorMax = {1, 0};
+  gear->rect.anchoredPosition = {-110, 130};
+  gear->rect.sizeDelta = {140, 140};
+  gear->AddComponent<tt::Image>()->SetSprite("Image/UI/icon_settings");
+  gear->AddComponent<tt::Button>()->onClick.AddListener([] {
+    if (auto* m = UIManager::TryInstance()) {
+      if (m->audioController) m->audioController->SetPlaySource(AudioSourceType::UniversalButtonSound);
+      m->OpenUI(UIName::UISetting);
+    }
+  });
 
   // The panel manager is the root of every panel; paths start below it.
   uiRoot = scene.root()->CreateChild("UIManager");
