@@ -235,19 +235,70 @@ class Plain {
     return true;
   }
 
+  // The compact slot's numbers, in one tight pass each. They refuse anything out of the
+  // ordinary (spaces, exponents, long numbers), and the slot is then read the general way.
+  bool CompactInt(int32_t& out) {
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    if (negative) ++q;
+    const char* first = q;
+    int64_t value = 0;
+    while (q != end && *q >= '0' && *q <= '9' && q - first < 10) value = value * 10 + (*q++ - '0');
+    const std::ptrdiff_t digits = q - first;
+    if (digits == 0 || (digits > 1 && *first == '0')) return false;
+    if (q != end && ((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E')) return false;
+    if (negative) value = -value;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(value);
+    p = q;
+    return true;
+  }
+
+  // "-120.0" and the like: an integer part of up to 6 digits and a fraction of up to 6,
+  // read as digits divided by a power of ten (both exact in a double, so the one
+  // division is correctly rounded), or as the integer part when the fraction is all 0.
+  bool CompactFloat(float& out) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    if (negative) ++q;
+    const char* first = q;
+    int64_t whole = 0;
+    while (q != end && *q >= '0' && *q <= '9' && q - first < 6) whole = whole * 10 + (*q++ - '0');
+    const std::ptrdiff_t digits = q - first;
+    if (digits == 0 || (digits > 1 && *first == '0')) return false;
+    if (q == end || *q != '.') return false;  // integers and long numbers: the general way
+    ++q;
+    const char* fraction = q;
+    int64_t mantissa = whole;
+    bool zeroFraction = true;
+    while (q != end && *q >= '0' && *q <= '9' && q - fraction < 6) {
+      zeroFraction = zeroFraction && *q == '0';
+      mantissa = mantissa * 10 + (*q++ - '0');
+    }
+    const std::ptrdiff_t decimals = q - fraction;
+    if (decimals == 0 || (q != end && ((*q >= '0' && *q <= '9') || *q == 'e' || *q == 'E'))) return false;
+    double value = zeroFraction ? static_cast<double>(whole) : static_cast<double>(mantissa) / powers[decimals];
+    if (negative) value = -value;
+    if (std::fabs(value) > MaxLayoutCoordinate) return false;
+    out = static_cast<float>(value);
+    p = q;
+    return true;
+  }
+
   // A slot written the way the layout tool writes it, keys in its order and no spaces:
   // {"id":1,"vc":{"x":-120.0,"y":132.0,"z":0.0},"layer":1,"ids":[2,3]}
   bool CompactSlot(CubeData& slot) {
-    if (!(Literal("{\"id\":") && Int(slot.id) && Literal(",\"vc\":{\"x\":") && Float(slot.vc.x) &&
-          Literal(",\"y\":") && Float(slot.vc.y) && Literal(",\"z\":") && Float(slot.vc.z) &&
-          Literal("},\"layer\":") && Int(slot.layer) && Literal(",\"ids\":[")))
+    if (!(Literal("{\"id\":") && CompactInt(slot.id) && Literal(",\"vc\":{\"x\":") && CompactFloat(slot.vc.x) &&
+          Literal(",\"y\":") && CompactFloat(slot.vc.y) && Literal(",\"z\":") && CompactFloat(slot.vc.z) &&
+          Literal("},\"layer\":") && CompactInt(slot.layer) && Literal(",\"ids\":[")))
       return false;
     if (!Literal("]")) {
       // Gathered first, so that each slot's list is allocated once at its size.
       ids.clear();
       while (true) {
         int32_t id = 0;
-        if (ids.size() == MaxCoverIds || !Int(id)) return false;
+        if (ids.size() == MaxCoverIds || !CompactInt(id)) return false;
         ids.push_back(id);
         if (Literal(",")) continue;
         if (Literal("]")) break;
