@@ -113,8 +113,13 @@ int main(int argc, char** argv) {
   BenchSave("SaveWithdrawalRecordData", SaveData::SaveWithdrawalRecordData, iterations);
   BenchSave("SaveSkinData", SaveData::SaveSkinData, iterations);
   BenchSave("SaveLevelUseData", SaveData::SaveLevelUseData, iterations);
-  std::printf("LevelUseData.txt is %ju bytes\n",
-              static_cast<std::uintmax_t>(std::filesystem::file_size(folder / "LevelUseData.txt")));
+  {
+    const auto t0 = Clock::now();
+    const LevelUseTable loaded = store.LoadLevelUseData();
+    std::printf("LevelUseData.txt is %ju bytes; loading it back (%zu layouts) takes %.3f ms\n",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(folder / "LevelUseData.txt")), loaded.size(),
+                Ms(Clock::now() - t0));
+  }
 
   // Building the table against reading the files' bytes, each the best of several runs.
   // Both sides find each file through the resource root and read all of it.

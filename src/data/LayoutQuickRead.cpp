@@ -34,7 +34,33 @@ class Plain {
     }) && (Space(), p == end);
   }
 
+  // The level-use table file, in the form its writer gives it: layout numbers in plain
+  // decimal, each once, each record with "id", "lvUsedTimes" and "cardDataList".
+  bool Table(LevelUseTable& table) {
+    return Object([&](std::string_view key) {
+      const auto number = LayoutKey(key);
+      if (!number || table.contains(*number)) return false;
+      LevelUseData& use = table[*number];
+      bool seenId = false, seenUses = false, seenSlots = false;
+      return Object([&](std::string_view field) {
+        if (Is(field, "id")) return Once(seenId) && Int(use.id);
+        if (Is(field, "lvUsedTimes")) return Once(seenUses) && Int(use.lvUsedTimes);
+        if (Is(field, "cardDataList")) return Once(seenSlots) && Slots(use.cardDataList);
+        return false;
+      });
+    }) && (Space(), p == end);
+  }
+
  private:
+  static std::optional<int32_t> LayoutKey(std::string_view key) {
+    const std::string_view digits = key.starts_with('-') ? key.substr(1) : key;
+    if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && key.size() > 1)) return std::nullopt;
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return value;
+  }
+
   static bool Once(bool& seen) { return !seen && (seen = true); }
 
   // Key comparison with the length known at compile time, so it compiles to a few
@@ -354,6 +380,12 @@ bool CoversOnlyUpward(const LevelData& level) {
 }
 
 }  // namespace
+
+std::optional<LevelUseTable> ParseLevelUseTablePlain(std::string_view text) {
+  LevelUseTable table;
+  if (!Plain(text).Table(table)) return std::nullopt;
+  return table;
+}
 
 std::optional<LevelData> ParseLevelDataQuick(std::string_view text, std::string_view source) {
   std::optional<LevelData> level = ParseLevelDataPlain(text);

@@ -21,6 +21,10 @@ std::optional<LevelData> ParseLevelDataQuick(std::string_view text, std::string_
 // The plain shape only: nullopt when the text is anything else (nothing is logged).
 std::optional<LevelData> ParseLevelDataPlain(std::string_view text);
 
+// A level-use table file in the plain form its writer gives it, as the JSON reader would
+// read it; nullopt for any other text (which the JSON reader then reads or refuses).
+std::optional<LevelUseTable> ParseLevelUseTablePlain(std::string_view text);
+
 // Shipped layout k, as LoadLevelData(k) reads it.
 std::optional<LevelData> LoadLevelDataQuick(int32_t layoutNumber);
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LayoutQuickRead.h"
 #include "play/LevelJson.h"
 
 namespace {
@@ -122,6 +123,18 @@ std::string LevelUseTableWriter::Write(const LevelUseTable& table) {
 std::string LevelUseTableToJson(const LevelUseTable& table) { return LevelUseTableWriter().Write(table); }
 
 std::optional<LevelUseTable> LevelUseTableFromJson(std::string_view text, std::string* fault) {
+  auto fail = [&](std::string why) -> std::optional<LevelUseTable> {
+    if (fault) *fault = std::move(why);
+    return std::nullopt;
+  };
+  if (text.size() > MaxLevelUseFileBytes)
+    return fail("the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
+  // The file as its writer wrote it reads without building a JSON tree first.
+  if (auto table = ParseLevelUseTablePlain(text)) return table;
+  return LevelUseTableFromJsonTree(text, fault);
+}
+
+std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, std::string* fault) {
   auto fail = [&](std::string why) -> std::optional<LevelUseTable> {
     if (fault) *fault = std::move(why);
     return std::nullopt;

@@ -58,3 +58,7 @@ std::string LevelUseTableToJson(const LevelUseTable& table);
 // deep, not an object, a key that is not a layout number, or a record with a value of the
 // wrong type. A damaged file is refused whole rather than partly believed.
 std::optional<LevelUseTable> LevelUseTableFromJson(std::string_view text, std::string* fault);
+
+// The same through a JSON tree: what LevelUseTableFromJson gives for texts that are not in
+// its writer's plain form.
+std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, std::string* fault);

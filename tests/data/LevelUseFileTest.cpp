@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "data/LevelUseFile.h"
 
@@ -93,6 +94,60 @@ TEST(LevelUseFile, DamagedTextsAreRefusedWhole) {
   const auto sparse = LevelUseTableFromJson(R"({"3":{}})", nullptr);
   ASSERT_TRUE(sparse);
   EXPECT_EQ(sparse->at(3), LevelUseData());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelUseFile, TheWritersFormReadsAsTheJsonTreeReadsIt) {
+  std::vector<std::string> texts = {
+      LevelUseTableToJson(OddTable()),
+      R"({"1":{"id":1,"lvUsedTimes":2,"cardDataList":[]},"1":{"id":5}})",
+      R"({"2":{"id":1,"id":2}})",
+      R"({ "3" : { "cardDataList" : [ { "vc" : { "x" : -0 } } ] } })",
+      R"({"4":{"lvUsedTimes":-0,"cardDataList":[{"ids":[1,2],"vc":{"y":1e-3,"x":-0.0}}]}})",
+      R"({"5":{"cardDataList":[{"vc":{"x":100000.5}}]}})",
+      R"({"6":{"other":1}})",
+      R"({"-1":{}})",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    std::string quickFault, treeFault;
+    const auto quick = LevelUseTableFromJson(text, &quickFault);
+    const auto tree = LevelUseTableFromJsonTree(text, &treeFault);
+    ASSERT_EQ(quick.has_value(), tree.has_value());
+    if (quick) {
+      EXPECT_EQ(LevelUseTableToJson(*quick), LevelUseTableToJson(*tree));
+    } else {
+      EXPECT_EQ(quickFault, treeFault);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelUseFile, DamagedCopiesReadAsTheJsonTreeReadsThem) {
+  const std::string original = LevelUseTableToJson(OddTable());
+  std::mt19937 random(99);
+  const std::string alphabet = "{}[]:,\" -.0123456789eidsx\n";
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = original;
+    const std::size_t at = random() % text.size();
+    switch (random() % 3) {
+      case 0: text[at] = alphabet[random() % alphabet.size()]; break;
+      case 1: text.erase(at, 1 + random() % 3); break;
+      default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+    }
+    const auto quick = LevelUseTableFromJson(text, nullptr);
+    const auto tree = LevelUseTableFromJsonTree(text, nullptr);
+    ASSERT_EQ(quick.has_value(), tree.has_value()) << text;
+    if (quick) {
+      ASSERT_EQ(LevelUseTableToJson(*quick), LevelUseTableToJson(*tree)) << text;
+    }
+  }
 }
 
 }  // namespace
