@@ -33,12 +33,12 @@ test-asan:
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
 
 # ThreadSanitizer over the tests that cross threads.
-TSAN_TESTS ?= test_sdk test_frame
+TSAN_TESTS ?= test_sdk test_frame test_data test_store
 test-tsan:
 	cmake -S . -B build-tsan -G Ninja -DTT_SANITIZE=thread -DTT_BENCH=OFF
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
-	  -R 'SdkThreads|MainThreadQueue'
+	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'
 
 FUZZ_SECONDS ?= 60
 fuzz:
