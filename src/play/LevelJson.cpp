@@ -184,13 +184,24 @@ bool BreakCoverCycles(LevelData& level, std::string_view source) {
   const auto& slots = level.lstCD;
   const std::size_t n = slots.size();
   std::unordered_multimap<int32_t, std::size_t> positionsOfId;
-  for (std::size_t i = 0; i < n; ++i) positionsOfId.emplace(slots[i].id, i);
+  std::unordered_map<int32_t, std::size_t> firstPositionOfId;
+  for (std::size_t i = 0; i < n; ++i) {
+    positionsOfId.emplace(slots[i].id, i);
+    firstPositionOfId.emplace(slots[i].id, i);
+  }
 
-  // Kahn's order over "i is covered by j" edges: a cycle leaves slots unordered.
+  // Kahn's order over "i is covered by j" edges: a cycle leaves slots unordered. Each
+  // slot's references are taken once: a repeated reference covers nothing more, and where
+  // many slots share an id, repeats would multiply the edges (a hostile file of 1000 slots
+  // listing one shared id 1000 times each would make 10^9).
   std::vector<std::vector<std::size_t>> coveredBy(n);
   std::vector<int> pendingOver(n, 0);
+  std::vector<int32_t> refs;
   for (std::size_t i = 0; i < n; ++i) {
-    for (int32_t ref : slots[i].ids) {
+    refs.assign(slots[i].ids.begin(), slots[i].ids.end());
+    std::sort(refs.begin(), refs.end());
+    refs.erase(std::unique(refs.begin(), refs.end()), refs.end());
+    for (int32_t ref : refs) {
       auto [b, e] = positionsOfId.equal_range(ref);
       for (auto it = b; it != e; ++it) {
         coveredBy[it->second].push_back(i);
@@ -214,11 +225,10 @@ bool BreakCoverCycles(LevelData& level, std::string_view source) {
   int dropped = 0;
   for (std::size_t i = 0; i < n; ++i) {
     auto& ids = level.lstCD[i].ids;
+    // Kept when every slot of that id lies later, that is the first of them does.
     auto keep = [&](int32_t ref) {
-      auto [b, e] = positionsOfId.equal_range(ref);
-      for (auto it = b; it != e; ++it)
-        if (it->second <= i) return false;
-      return true;
+      auto first = firstPositionOfId.find(ref);
+      return first == firstPositionOfId.end() || first->second > i;
     };
     auto end = std::remove_if(ids.begin(), ids.end(), [&](int32_t ref) { return !keep(ref); });
     dropped += static_cast<int>(ids.end() - end);

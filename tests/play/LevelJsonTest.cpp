@@ -137,6 +137,31 @@ TEST(LevelJson, CoverCyclesAreBrokenToUpwardCovering) {
   EXPECT_EQ(odd->lstCD[1].ids, (std::vector<int32_t>{1}));
 }
 
+// Repeated references to an id that many slots share: the cycle check takes each slot's
+// references once, so a file near the size bound (1000 slots, each listing the shared id
+// 1000 times) is read with a million covering edges at most, not a billion. What it drops
+// is as before: every reference to an id whose first slot does not lie later.
+TEST(LevelJson, RepeatedReferencesToASharedIdAreCheckedOnce) {
+  std::string slot = "{\"ids\":[" + Repeat("0,", MaxCoverIds - 1) + "0]}";
+  std::string text = "{\"typeCount\":1,\"lstCD\":[" + Repeat(slot + ",", MaxLayoutSlots - 1) + slot + "]}";
+  ASSERT_LT(text.size(), MaxLayoutFileBytes);
+  LogCapture log;
+  auto level = ParseLevelData(text, "shared id");
+  ASSERT_TRUE(level);
+  ASSERT_EQ(level->lstCD.size(), MaxLayoutSlots);
+  for (const auto& s : level->lstCD) EXPECT_TRUE(s.ids.empty());
+  EXPECT_TRUE(log.Contains("1000000 reference(s)"));
+
+  auto mixed = ParseLevelData(
+      R"({"lstCD":[{"id":5,"ids":[5,5,6]},{"id":6,"ids":[5]},{"id":5,"ids":[6,6]},{"id":7,"ids":[8,8]},{"id":8}]})",
+      "mixed");
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->lstCD[0].ids, (std::vector<int32_t>{6}));
+  EXPECT_TRUE(mixed->lstCD[1].ids.empty());
+  EXPECT_TRUE(mixed->lstCD[2].ids.empty());
+  EXPECT_EQ(mixed->lstCD[3].ids, (std::vector<int32_t>{8, 8})) << "a later slot's repeats are kept as written";
+}
+
 TEST(LayoutCheck, NamesEachFault) {
   struct Case {
     const char* text;
