@@ -2,7 +2,8 @@
 // A layout text read by the tolerant reader (ParseLevelData) must be read the same by the
 // quick one used at start (ParseLevelDataQuick), stay within the layout bounds, write and
 // read back the same, and deal when it is dealable. A level-use table text that reads
-// must write and read back the same; one that does not must say why.
+// must be read the same with and without a JSON tree, and write and read back the same;
+// one that does not must say why.
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -102,10 +103,17 @@ void Layout(std::string_view text) {
 void Table(std::string_view text) {
   std::string fault;
   const auto table = LevelUseTableFromJson(text, &fault);
+  // The writer's plain form is read without a JSON tree; the result must be the tree's.
+  std::string treeFault;
+  const auto tree = LevelUseTableFromJsonTree(text, &treeFault);
+  Check(table.has_value() == tree.has_value(), "the plain table reader refuses what the tree reads, or reads more");
   if (!table) {
-    Check(!fault.empty(), "a level-use table refused without a reason");
+    Check(!fault.empty() && fault == treeFault, "a level-use table refused without the tree's reason");
     return;
   }
+  Check(Same(*table, *tree), "the plain table reader reads another table than the tree");
+  if (const auto plain = ParseLevelUseTablePlain(text))
+    Check(Same(*plain, *tree), "the plain table reader on its own reads another table than the tree");
   for (const auto& [number, use] : *table)
     Check(WithinBounds(use.cardDataList), "a level-use record read beyond the layout bounds");
   LevelUseTableWriter writer;
