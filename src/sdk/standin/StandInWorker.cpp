@@ -1,5 +1,7 @@
 #include "sdk/standin/StandInWorker.h"
 
+#include <chrono>
+
 #include <exception>
 #include <utility>
 
@@ -30,7 +32,10 @@ void StandInWorker::Advance(double seconds) {
   std::unique_lock lock(mutex);
   clock += seconds;
   changed.notify_all();
-  changed.wait(lock, [this] { return !HasWorkLocked() && !busy; });
+  // Bounded: should the worker ever fall silent, the frame goes on (with a log line)
+  // instead of the game freezing.
+  if (!changed.wait_for(lock, std::chrono::seconds(5), [this] { return !HasWorkLocked() && !busy; }))
+    tt::log::Error("stand-in SDK: its worker did not answer within 5 s; the frame goes on");
 }
 
 double StandInWorker::Now() const {
