@@ -123,6 +123,40 @@ void Table(std::string_view text) {
   Check(again && Same(*again, *table), "a level-use table read does not read back the same once written");
 }
 
+// A short input is also taken as number spellings, one a line, put straight into the
+// number places of layouts and tables in the layout tool's compact spelling: the quick
+// readers' number scanning then meets any spelling without the fuzzer having to find a
+// whole layout around it first.
+void Numbers(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  for (std::size_t start = 0; start <= text.size() && tokens.size() < 12;) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    tokens.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  auto t = [&](std::size_t i) { return std::string(tokens[i % tokens.size()]); };
+  auto slot = [](const std::string& id, const std::string& x, const std::string& y, const std::string& z,
+                 const std::string& layer, const std::string& ids) {
+    return "{\"id\":" + id + ",\"vc\":{\"x\":" + x + ",\"y\":" + y + ",\"z\":" + z + "},\"layer\":" + layer +
+           ",\"ids\":[" + ids + "]}";
+  };
+  // The spellings as coordinates, and as ids, layers and covering references.
+  std::string coordinates, integers;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string id = std::to_string(k + 1);
+    if (k > 0) coordinates += ',', integers += ',';
+    coordinates += slot(id, t(3 * k), t(3 * k + 1), t(3 * k + 2), "1", "");
+    integers += slot(t(2 * k), "-120.0", "0.5", "0.0", t(2 * k + 1), t(k) + "," + t(k + 4));
+  }
+  for (const std::string& slots : {coordinates, integers}) {
+    Layout("{\"id\":1,\"typeCount\":1,\"lstCD\":[" + slots + "]}");
+    Table("{\"1\":{\"id\":1,\"lvUsedTimes\":0,\"cardDataList\":[" + slots + "]}}");
+  }
+  Layout("{\"id\":" + t(0) + ",\"typeCount\":" + t(1) + ",\"lstCD\":[" + coordinates + "]}");
+  Table("{\"" + t(0) + "\":{\"id\":" + t(1) + ",\"lvUsedTimes\":" + t(2) + ",\"cardDataList\":[]}}");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -134,5 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Layout(text);
   Table(text);
+  if (size <= 256) Numbers(text);
   return 0;
 }

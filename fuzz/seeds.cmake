@@ -51,6 +51,24 @@ compact_record(10 1 t10 w10)
 file(WRITE ${OUT}/layout/LevelUseData-tool.txt "{${t1},${t2},${t10}}")
 file(WRITE ${OUT}/layout/LevelUseData-writer.txt "{${w1},${w2},${w10}}")
 
+# Small layouts with numbers of every spelling the readers tell apart: fractions, signs,
+# zeros, exponents, the bounds; in the layout tool's compact form and spaced out.
+set(small_slots
+  "{\"id\":1,\"vc\":{\"x\":-0.5,\"y\":0.25,\"z\":-1.0},\"layer\":1,\"ids\":[2,3]}"
+  "{\"id\":2,\"vc\":{\"x\":99999.5,\"y\":-0.000001,\"z\":-0.0},\"layer\":2,\"ids\":[3]}"
+  "{\"id\":3,\"vc\":{\"x\":1e2,\"y\":-0,\"z\":12.125},\"layer\":3,\"ids\":[-7,2147483647]}")
+string(JOIN "," slots ${small_slots})
+file(WRITE ${OUT}/layout/small.json "{\"id\":7,\"typeCount\":1,\"lstCD\":[${slots}]}")
+string(REPLACE "," ", " spaced "${slots}")
+string(REPLACE ":" " : " spaced "${spaced}")
+file(WRITE ${OUT}/layout/small-spaced.json "{ \"lstCD\" : [ ${spaced} ],\n \"typeCount\" : 1, \"id\" : 7 }\n")
+file(WRITE ${OUT}/layout/LevelUseData-small.txt
+  "{\"-3\":{\"id\":7,\"lvUsedTimes\":2,\"cardDataList\":[${slots}]},\"0\":{\"id\":0,\"lvUsedTimes\":0,\"cardDataList\":[]}}")
+
+# Number spellings, one a line, for the number places of layout_fuzz's short inputs.
+file(WRITE ${OUT}/layout/numbers-fractions.txt "-0.5\n0.25\n12.125\n-1.0\n99999.5\n-0.000001\n0.0\n-0.0\n132.0")
+file(WRITE ${OUT}/layout/numbers-bounds.txt "100000\n-100000.0\n1e5\n2147483647\n-2147483648\n1E-400\n-0\n0.1e1\n7")
+
 foreach(table Cash WithdrawalRequirements)
   file(COPY_FILE ${RESOURCES}/Config/${table}.txt ${OUT}/config/${table}.txt)
 endforeach()
