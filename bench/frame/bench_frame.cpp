@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -75,9 +76,8 @@ void Populate(tt::Scene& scene) {
 double StartupMs(const char* binary) {
   std::vector<double> runs;
   for (int i = 0; i < 15; ++i) {
-    char dir[] = "/tmp/tiletray-bench-XXXXXX";
-    if (!mkdtemp(dir)) return -1;
-    std::string dataDir = dir;
+    std::string dataDir = (std::filesystem::temp_directory_path() / "tiletray-bench-XXXXXX").string();
+    if (!mkdtemp(dataDir.data())) return -1;
     const char* argv[] = {binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir.c_str(), "--log", "error", nullptr};
     auto t0 = Clock::now();
     pid_t pid;
@@ -85,8 +85,8 @@ double StartupMs(const char* binary) {
     int status = 0;
     waitpid(pid, &status, 0);
     runs.push_back(Ms(Clock::now() - t0));
-    std::string rm = "rm -rf " + dataDir;
-    if (std::system(rm.c_str()) != 0) return -1;
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
   }
   return Summarise(runs).median;
 }

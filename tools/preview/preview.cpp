@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
       seconds = std::strtof(argv[i + 1], nullptr);
     }
   }
-  char tmpl[] = "/tmp/tiletray-preview-XXXXXX";
-  const char* folder = mkdtemp(tmpl);
+  // A fresh folder in the system's temporary folder ($TMPDIR), removed at the end.
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tiletray-preview-XXXXXX").string();
+  const char* folder = mkdtemp(tmpl.data());
   if (folder) tt::store::SetDataFolder(folder);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
 
