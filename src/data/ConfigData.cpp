@@ -41,8 +41,19 @@ ConfigData::ConfigData(std::string_view text, std::string name) : tableName(std:
   columns = SplitCells(TrimTrailingCarriageReturns(rawLines[0]), "\t");
   if (rawLines.size() < 3) return;
 
+  // Every row holds its own copy of the column names; a hostile header repeated over many
+  // short rows would make a small file cost gigabytes, so a table's rows are held to a
+  // budget far above any real table.
+  std::size_t headerBytes = 0;
+  for (const std::string& c : columns) headerBytes += c.size() + 64;
+  std::size_t held = 0;
   for (std::size_t i = 2; i < rawLines.size(); ++i) {
     const std::string_view line = rawLines[i];
+    held += headerBytes + line.size();
+    if (held > maxTableBytes) {
+      tt::log::Error("txt File error:{} line:{} (the table is too large; the rows from here on are not read)", tableName, i);
+      return;
+    }
     if (line.empty()) {
       // A text ending with a line feed leaves one empty last line; that one is fine.
       if (i + 1 == rawLines.size()) continue;

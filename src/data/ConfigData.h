@@ -42,4 +42,8 @@ class ConfigData {
   std::string tableName;
   std::vector<std::string> columns;
   std::vector<ConfigRow> lines;
+
+ public:
+  // What a table's rows may hold in memory: 64 MiB (the shipped tables need a few KB).
+  static constexpr std::size_t maxTableBytes = 64u << 20;
 };
