@@ -96,7 +96,10 @@ int main(int argc, char** argv) {
   game->Build(loop, cl.headless);
   QuorvaSDK::AdScreen adScreen(game->scene.root(), *standIn);
   standIn->SetPresenter(&adScreen);
+  // Closing the game on the desktop is the app losing focus and then quitting, as a
+  // phone's app does when it is put away: the focus loss saves the player record.
   auto quit = [&] {
+    game->scene.SendFocus(false);
     QuorvaSDK::BeginQuit();
     game->scene.SendQuit();
   };
