@@ -91,12 +91,12 @@ def noise(n, rng):
 
 def band_fft(x, sr, lo, hi, soft=0.25):
     """Band-limit a whole buffer in the frequency domain with soft (log) edges."""
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1.0 / sr)
     f = np.maximum(f, 1e-3)
     lo_edge = 1.0 / (1.0 + (lo / f) ** (2.0 / soft)) if lo > 0 else 1.0
     hi_edge = 1.0 / (1.0 + (f / hi) ** (2.0 / soft)) if hi < sr / 2 else 1.0
-    return np.fft.irfft(spec * lo_edge * hi_edge, len(x))
+    return np.fft.irfft(spectrum * lo_edge * hi_edge, len(x))
 
 
 def svf_bandpass(x, sr, centre, q=2.0):
