@@ -419,20 +419,5 @@ std::optional<LevelData> LoadLevelDataQuick(int32_t layoutNumber) {
 }
 
 LevelUseTable BuildLevelUseTableQuick() {
-  LevelUseTable table;
-  for (int32_t k = 1; k <= LayoutCount; ++k) {
-    std::optional<LevelData> level = LoadLevelDataQuick(k);
-    if (!level) {
-      tt::log::Warn("layout {} left out of the level-use table: it cannot be read", k);
-      continue;
-    }
-    if (!IsDealable(*level)) {
-      tt::log::Warn("layout {} left out of the level-use table: {} slots, typeCount {}", k, level->lstCD.size(),
-                    level->typeCount);
-      continue;
-    }
-    table.emplace(k, LevelUseData{level->id, 0, std::move(level->lstCD)});
-  }
-  tt::log::Info("level-use table built with {} layouts", table.size());
-  return table;
+  return BuildLevelUseTableFrom([](int32_t k) { return LoadLevelDataQuick(k); });
 }

@@ -13,10 +13,10 @@ LevelManager& LevelManager::Instance() {
   return instance;
 }
 
-void LevelManager::BuildLevelUseTable() {
-  dicLevel.clear();
+LevelUseTable BuildLevelUseTableFrom(const std::function<std::optional<LevelData>(int32_t)>& load) {
+  LevelUseTable table;
   for (int32_t k = 1; k <= LayoutCount; ++k) {
-    std::optional<LevelData> level = LoadLevelData(k);
+    std::optional<LevelData> level = load(k);
     if (!level) {
       tt::log::Warn("layout {} left out of the level-use table: it cannot be read", k);
       continue;
@@ -26,9 +26,14 @@ void LevelManager::BuildLevelUseTable() {
                     level->typeCount);
       continue;
     }
-    dicLevel.emplace(k, LevelUseData{level->id, 0, std::move(level->lstCD)});
+    table.emplace(k, LevelUseData{level->id, 0, std::move(level->lstCD)});
   }
-  tt::log::Info("level-use table built with {} layouts", dicLevel.size());
+  tt::log::Info("level-use table built with {} layouts", table.size());
+  return table;
+}
+
+void LevelManager::BuildLevelUseTable() {
+  dicLevel = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
 }
 
 int32_t LevelManager::LayoutForLevel(int32_t level, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random) {

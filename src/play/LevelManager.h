@@ -3,6 +3,7 @@
 // choose a level's layout. The play screen owns useThreshold and passes it in; the player
 // record's realLv is passed in too, so these rules need nothing but the table.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -16,6 +17,11 @@ inline constexpr int32_t LayoutCount = 135;       // shipped layouts, "DataFile/
 inline constexpr int32_t StoryLevelCount = 35;    // levels played on the layout of their own number
 inline constexpr int32_t SkippedCandidates = 36;  // a draw never returns the first 36 candidates
 
+// Builds a table from the layouts 1 … LayoutCount as `load` reads them: every layout that
+// can be read and dealt enters with its file's "id" and a count of 0; the others are left
+// out with a log line.
+LevelUseTable BuildLevelUseTableFrom(const std::function<std::optional<LevelData>(int32_t)>& load);
+
 class LevelManager {
  public:
   static LevelManager& Instance();
@@ -23,9 +29,8 @@ class LevelManager {
   LevelUseTable dicLevel;
   int32_t LevelId = 1;
 
-  // Replaces the table with one built from the shipped layouts 1 … LayoutCount: every
-  // layout that can be read and dealt enters with its file's "id" and a count of 0; the
-  // others are left out with a log line.
+  // Replaces the table with one built from the shipped layouts (BuildLevelUseTableFrom
+  // with the tolerant reader).
   void BuildLevelUseTable();
 
   // Steps 1 and 2 of starting a level: redraws LevelId (and realLv) when it names no
