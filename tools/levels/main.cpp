@@ -112,23 +112,22 @@ int Validate(const fs::path& dir) {
   return 0;
 }
 
-// For choosing "typeCount": every kind count a planned layout allows, measured.
-int Tune(int argc, char** argv) {
-  int first = 1, last = PlannedLayoutCount;
-  DifficultyOptions options;
-  options.deals = 200;
-  options.solverBudget = 20000;
+// Reads --from N, --to N and --deals N; false on any other argument or a bad number.
+bool ReadSweepArgs(int argc, char** argv, int& first, int& last, DifficultyOptions& options) {
   for (int i = 0; i + 1 < argc; i += 2) {
     auto v = Number(argv[i + 1]);
-    if (!v) return Usage();
+    if (!v) return false;
     std::string a = argv[i];
     if (a == "--from") first = static_cast<int>(*v);
     else if (a == "--to") last = static_cast<int>(*v);
     else if (a == "--deals") options.deals = static_cast<int>(*v);
-    else return Usage();
+    else return false;
   }
-  std::vector<LevelData> layouts;
-  std::vector<int> numbers;
+  return true;
+}
+
+// Every planned layout from first to last, once at each kind count it allows.
+void KindSweep(int first, int last, std::vector<LevelData>& layouts, std::vector<int>& numbers) {
   for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
     LevelData base = PlannedLayout(k);
     int most = std::min<int>(MaxTypeCount, static_cast<int>(base.lstCD.size() / 3));
@@ -139,6 +138,18 @@ int Tune(int argc, char** argv) {
       numbers.push_back(k);
     }
   }
+}
+
+// For choosing "typeCount": every kind count a planned layout allows, measured.
+int Tune(int argc, char** argv) {
+  int first = 1, last = PlannedLayoutCount;
+  DifficultyOptions options;
+  options.deals = 200;
+  options.solverBudget = 20000;
+  if (!ReadSweepArgs(argc, argv, first, last, options)) return Usage();
+  std::vector<LevelData> layouts;
+  std::vector<int> numbers;
+  KindSweep(first, last, layouts, numbers);
   auto rows = MeasureDifficulty(layouts, numbers, options);
   std::cout << "layout,slots,layers,kinds,greedy_win_rate,solver_win_rate\n";
   for (const auto& r : rows)
@@ -163,27 +174,10 @@ int Calibrate(int argc, char** argv) {
   options.deals = 300;
   options.solverBudget = 0;
   int first = 1, last = PlannedLayoutCount;
-  for (int i = 0; i + 1 < argc; i += 2) {
-    auto v = Number(argv[i + 1]);
-    if (!v) return Usage();
-    std::string a = argv[i];
-    if (a == "--from") first = static_cast<int>(*v);
-    else if (a == "--to") last = static_cast<int>(*v);
-    else if (a == "--deals") options.deals = static_cast<int>(*v);
-    else return Usage();
-  }
+  if (!ReadSweepArgs(argc, argv, first, last, options)) return Usage();
   std::vector<LevelData> layouts;
   std::vector<int> numbers;
-  for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
-    LevelData base = PlannedLayout(k);
-    int most = std::min<int>(MaxTypeCount, static_cast<int>(base.lstCD.size() / 3));
-    for (int t = 1; t <= most; ++t) {
-      LevelData copy = base;
-      copy.typeCount = t;
-      layouts.push_back(std::move(copy));
-      numbers.push_back(k);
-    }
-  }
+  KindSweep(first, last, layouts, numbers);
   auto rows = MeasureDifficulty(layouts, numbers, options);
   std::cout << "layout,slots,target,kinds,greedy_win_rate\n";
   std::string story, pool;
