@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/SaveCodec.h"
+#include "peer/PopulatedPlayer.h"
 #include "platform/store/AsyncWriter.h"
 #include "platform/store/Files.h"
 
@@ -22,23 +23,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-PlayerData Populated() {
-  PlayerData p;
-  p.level = 57; p.realLv = 23; p.coin = 12345.0f; p.paypal = 0.1f;
-  p.promptNum = 0; p.returnNum = 7; p.refreshNum = 2147483647;
-  p.gameDays = 12; p.reciveSignDays = 9;
-  p.lastReciveSignDate = "2024-03-05-18:07:42";
-  p.lastSignDate = "2024-03-05-18:07:42";
-  p.AdViewsCoin = 31; p.AdViewsPaypal = 17;
-  p.isFirstReceiveCoin = false; p.isOrganic = false;
-  p.lastCoinCdTime = "玩家 player@example.com ✓";
-  p.truntableTimes = 0; p.passLv = 56; p.coinCardAdViews = 4; p.paypalCardAdViews = 5;
-  p.spaceShipCoinAdViews = 6; p.spaceShipPaypalAdViews = 7; p.turntableAdViews = 8;
-  p.promptAdViews = 9; p.refreshAdViews = 10; p.passRewardDoubleAdViews = -11;
-  p.isFirstLogin = false; p.isOnMusic = false; p.curOnlineRewardTimer = 216001;
-  p.skinID = 3; p.isTryOutSkin = true; p.tryOutSkinId = 5; p.isFinishOffers = true;
-  return p;
-}
 
 double NsPerOp(Clock::duration d, int n) {
   return std::chrono::duration<double, std::nano>(d).count() / n;
@@ -77,7 +61,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--n") n = std::atoi(argv[i + 1]);
     if (std::string(argv[i]) == "--dir") dir = argv[i + 1];
   }
-  const PlayerData record = Populated();
+  const PlayerData record = PopulatedPlayer();
   const std::string_view lib = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
   // In memory.

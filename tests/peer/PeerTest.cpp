@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "data/SaveCodec.h"
+#include "peer/PopulatedPlayer.h"
 
 namespace fs = std::filesystem;
 
@@ -102,23 +103,6 @@ class MonoPeer : public ::testing::Test {
 };
 
 // The cases built on our side the way the peer builds the case of the same name.
-PlayerData Populated() {
-  PlayerData p;
-  p.level = 57; p.realLv = 23; p.coin = 12345.0f; p.paypal = 0.1f;
-  p.promptNum = 0; p.returnNum = 7; p.refreshNum = 2147483647;
-  p.gameDays = 12; p.reciveSignDays = 9;
-  p.lastReciveSignDate = "2024-03-05-18:07:42";
-  p.lastSignDate = "2024-03-05-18:07:42";
-  p.AdViewsCoin = 31; p.AdViewsPaypal = 17;
-  p.isFirstReceiveCoin = false; p.isOrganic = false;
-  p.lastCoinCdTime = "玩家 player@example.com ✓";
-  p.truntableTimes = 0; p.passLv = 56; p.coinCardAdViews = 4; p.paypalCardAdViews = 5;
-  p.spaceShipCoinAdViews = 6; p.spaceShipPaypalAdViews = 7; p.turntableAdViews = 8;
-  p.promptAdViews = 9; p.refreshAdViews = 10; p.passRewardDoubleAdViews = -11;
-  p.isFirstLogin = false; p.isOnMusic = false; p.curOnlineRewardTimer = 216001;
-  p.skinID = 3; p.isTryOutSkin = true; p.tryOutSkinId = 5; p.isFinishOffers = true;
-  return p;
-}
 
 SavedList<TaskInfo> OneNull() {
   SavedList<TaskInfo> l;
@@ -178,7 +162,7 @@ std::vector<OurCase> OurCases() {
     c.push_back({name, same, CanonicalText(value), std::move(bytes)});
   };
   add("player-defaults", true, PlayerData{}, EncodePlayerData(PlayerData{}, kPeerLibrary));
-  add("player-populated", true, Populated(), EncodePlayerData(Populated(), kPeerLibrary));
+  add("player-populated", true, PopulatedPlayer(), EncodePlayerData(PopulatedPlayer(), kPeerLibrary));
   add("tasks-empty", true, SavedList<TaskInfo>{}, EncodeList(SavedList<TaskInfo>{}, kPeerLibrary));
   add("tasks-onenull", true, OneNull(), EncodeList(OneNull(), kPeerLibrary));
   add("tasks-sparse", true, Sparse(), EncodeList(Sparse(), kPeerLibrary));
@@ -191,7 +175,7 @@ std::vector<OurCase> OurCases() {
   add("withdrawals-empty", true, SavedList<WithdrawalRecordInfo>{},
       EncodeList(SavedList<WithdrawalRecordInfo>{}, kPeerLibrary));
   // Our default library name, which Mono's binder must ignore.
-  add(nullptr, false, Populated(), EncodePlayerData(Populated()));
+  add(nullptr, false, PopulatedPlayer(), EncodePlayerData(PopulatedPlayer()));
   return c;
 }
 
