@@ -2,6 +2,7 @@
 
 #include "data/SaveData.h"
 #include "frame/UIManager.h"
+#include "frame/UIPanel.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Widgets.h"
@@ -62,10 +63,8 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   gear->rect.sizeDelta = {140, 140};
   gear->AddComponent<tt::Image>()->SetSprite("Image/UI/icon_settings");
   gear->AddComponent<tt::Button>()->onClick.AddListener([] {
-    if (auto* m = UIManager::TryInstance()) {
-      if (m->audioController) m->audioController->SetPlaySource(AudioSourceType::UniversalButtonSound);
-      m->OpenUI(UIName::UISetting);
-    }
+    UIPanel::PlayButtonSound();
+    UIManager::Instance().OpenUI(UIName::UISetting);
   });
 
   // The panel manager is the root of every panel; paths start below it.

@@ -48,11 +48,14 @@ int main(int argc, char** argv) {
   }
   tt::log::SetLevel(LevelOf(cl.logLevel));
   if (!cl.dataDir.empty()) tt::store::SetDataFolder(cl.dataDir);
+  std::filesystem::path dataFolder;
   try {
-    tt::SetDeviceIdFolder(tt::store::DataFolder());
+    dataFolder = tt::store::DataFolder();
   } catch (const std::exception& ex) {
-    tt::log::Error("the data folder cannot be used: {}", ex.what());
+    std::cerr << "tiletray: the data folder cannot be used: " << ex.what() << "\n";
+    return 2;
   }
+  tt::SetDeviceIdFolder(dataFolder);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
 
   // The publisher SDK: on the desktop the stand-in answers in its place.
@@ -65,21 +68,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::filesystem::path dataFolder;
-  try {
-    dataFolder = tt::store::DataFolder();
-  } catch (const std::exception& ex) {
-    std::cerr << "tiletray: the data folder cannot be used: " << ex.what() << "\n";
-    return 2;
-  }
   QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, cl.headless);
   UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
 
-  if (cl.headless) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  }
   std::unique_ptr<tt::Renderer> renderer;
   if (cl.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     renderer = tt::Renderer::CreateHeadless(cl.windowW, cl.windowH);
   } else {
     std::string error;

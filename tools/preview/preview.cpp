@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
   try {
     root->AddChild(tt::Instantiate(templatePath));
     for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) loop.StepFixed();
-    loop.renderer().BeginFrame();
-    scene.Draw(loop.renderer());
+    loop.DrawFrame();
     if (!loop.renderer().SavePng(out)) code = 1;
   } catch (const std::exception& ex) {
     std::cerr << "tiletray-preview: " << ex.what() << "\n";

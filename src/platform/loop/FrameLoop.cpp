@@ -15,11 +15,13 @@ void FrameLoop::Frame(float dt, bool draw) {
   // A set calendar runs on with game time, so scripted dates move with their waits.
   Calendar::Advance(dt);
   sceneRef.Tick(dt);
-  if (draw) {
-    output->BeginFrame();
-    sceneRef.Draw(*output);
-    output->EndFrame();
-  }
+  if (draw) DrawFrame();
+}
+
+void FrameLoop::DrawFrame() {
+  output->BeginFrame();
+  sceneRef.Draw(*output);
+  output->EndFrame();
 }
 
 void FrameLoop::StepFixed(bool draw) { Frame(kFixedStep, draw); }

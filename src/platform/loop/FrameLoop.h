@@ -21,6 +21,8 @@ class FrameLoop {
 
   // One fixed-step frame; draws only when asked (screenshots draw on demand).
   void StepFixed(bool draw = false);
+  // Draws the scene as it stands into the output (and shows it in a window).
+  void DrawFrame();
   // Runs the window until quit is asked; returns the exit code.
   int RunWindow();
 

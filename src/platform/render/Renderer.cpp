@@ -227,7 +227,7 @@ TTF_Font* Renderer::GetFont(std::string_view path, int pixelSize) {
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1,
-                    float v1, Color color) {
+                    float v1, Color color, bool opaque) {
   if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
   SDL_Color c = ToSdl(color);
   if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
@@ -247,7 +247,7 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     if (src.w <= 0 || src.h <= 0) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    bool copy = opaqueHint && c.a == 255;
+    bool copy = opaque && c.a == 255;
     // The software renderer scales slowly: a sprite drawn at a steady size is drawn
     // from a copy made at that size once, so its frames are plain copies.
     if (surface && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
@@ -285,11 +285,7 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
 void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
                         const Border& border, float pixelsPerUnit, bool preserveAspect) {
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
-  opaqueHint = sprite && sprite->opaque;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{opaqueHint};
+  const bool opaque = sprite && sprite->opaque;
   if (!sprite || border.empty()) {
     if (sprite && preserveAspect && sprite->width > 0 && sprite->height > 0) {
       float aspect = static_cast<float>(sprite->width) / sprite->height;
@@ -299,7 +295,7 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
       min = {min.x + (size.x - s.x) / 2, min.y + (size.y - s.y) / 2};
       size = s;
     }
-    Quad(tex, world, min, size, 0, 0, 1, 1, color);
+    Quad(tex, world, min, size, 0, 0, 1, 1, color, opaque);
     return;
   }
   // Nine slices: corners keep their size, edges stretch one way, the centre both.
@@ -318,7 +314,7 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
     for (int col = 0; col < 3; ++col) {
       Vec2 mn{xs[col], ys[row + 1]};
       Vec2 sz{xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
-      Quad(tex, world, mn, sz, us[col], vs[row], us[col + 1], vs[row + 1], color);
+      Quad(tex, world, mn, sz, us[col], vs[row], us[col + 1], vs[row + 1], color, opaque);
     }
 }
 
@@ -330,10 +326,7 @@ void Renderer::DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, V
   else Quad(tex, world, min, {size.x * fill, size.y}, 0, 0, fill, 1, color);
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& world, Vec2 min, Vec2 size,
-                           Color color) {
-  (void)texW;
-  (void)texH;
+void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, Vec2 min, Vec2 size, Color color) {
   Quad(texture, world, min, size, 0, 0, 1, 1, color);
 }
 

@@ -69,7 +69,7 @@ class Renderer {
                 const Border& border = {}, float pixelsPerUnit = 1, bool preserveAspect = false);
   // A horizontal or vertical share of a sprite (filled bars), fill 0..1 from the left or bottom.
   void DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill, bool vertical);
-  void DrawTexture(SDL_Texture* texture, int texW, int texH, const Affine& world, Vec2 min, Vec2 size, Color color);
+  void DrawTexture(SDL_Texture* texture, const Affine& world, Vec2 min, Vec2 size, Color color);
   void DrawMesh(const Sprite* sprite, const Affine& world, const std::vector<MeshVertex>& verts,
                 const std::vector<int>& indices, Color tint);
 
@@ -82,13 +82,13 @@ class Renderer {
  private:
   Renderer() = default;
   void Fit();
+  // opaque: the texture has no transparent pixel, so at full alpha it is copied, not blended.
   void Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1, float v1,
-            Color color);
+            Color color, bool opaque = false);
   SDL_Window* sdlWindow = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   int outW = 0, outH = 0;
-  bool opaqueHint = false;  // the sprite being drawn has no transparent pixel
   float scale = 1, offX = 0, offY = 0;
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;

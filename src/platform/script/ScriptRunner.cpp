@@ -132,9 +132,7 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   if (cmd == "screenshot") {
     if (w.size() != 2) return "usage: screenshot FILE.png";
     std::filesystem::path out(w[1]);
-    loop.renderer().BeginFrame();
-    loop.scene().Draw(loop.renderer());
-    loop.renderer().EndFrame();
+    loop.DrawFrame();
     std::error_code ec;
     if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
     if (!loop.renderer().SavePng(out.string())) return "could not write " + w[1];

@@ -1,7 +1,6 @@
 #include "platform/ui/Graphics.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -109,9 +108,9 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
   if (shadowColor.a > 0) {
     Color sc = shadowColor;
     sc.a *= color.a;
-    r.DrawTexture(texture, texW, texH, world, {x + shadowOffset.x, y + shadowOffset.y}, {w, h}, sc);
+    r.DrawTexture(texture, world, {x + shadowOffset.x, y + shadowOffset.y}, {w, h}, sc);
   }
-  r.DrawTexture(texture, texW, texH, world, {x, y}, {w, h}, color);
+  r.DrawTexture(texture, world, {x, y}, {w, h}, color);
 }
 
 // ---- Mesh

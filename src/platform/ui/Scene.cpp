@@ -213,10 +213,6 @@ void DrawTree(Element* e, Renderer& r, const Affine& parentWorld) {
   if (e->clipChildren) r.PopClip();
 }
 
-struct Hit {
-  Element* element = nullptr;
-};
-
 bool InsideRect(const Element& e, Vec2 local) {
   Vec2 mn = e.RectMin(), s = e.size();
   return local.x >= mn.x && local.x <= mn.x + s.x && local.y >= mn.y && local.y <= mn.y + s.y;

@@ -215,7 +215,6 @@ void Dropdown::OnPointerClick(const PointerEvent&) {
 void Dropdown::Show() {
   if (list || items.empty()) return;
   Element* e = element();
-  Vec2 sz = e->size();
   // The option list opens below the dropdown, drawn above its siblings.
   list = e->CreateChild("DropdownList");
   list->rect.anchorMin = {0, 0};
@@ -265,7 +264,6 @@ void Dropdown::Show() {
     txt->color = {0.35f, 0.2f, 0.1f, 1};
     txt->alignment = TextAlign::MiddleLeft;
   }
-  (void)sz;
 }
 
 void Dropdown::Hide() {
