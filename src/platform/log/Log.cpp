@@ -9,13 +9,13 @@ namespace tt::log {
 namespace {
 
 std::mutex captureMutex;
-std::function<void(std::string_view)> captureFn;
+std::function<void(spdlog::level::level_enum, std::string_view)> captureFn;
 
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
     std::lock_guard lock(captureMutex);
-    if (captureFn) captureFn(std::string_view(msg.payload.data(), msg.payload.size()));
+    if (captureFn) captureFn(msg.level, std::string_view(msg.payload.data(), msg.payload.size()));
   }
   void flush_() override {}
 };
@@ -37,6 +37,11 @@ spdlog::logger& Logger() {
 }
 
 void SetCapture(std::function<void(std::string_view)> capture) {
+  if (!capture) return SetCaptureWithLevel(nullptr);
+  SetCaptureWithLevel([capture = std::move(capture)](spdlog::level::level_enum, std::string_view line) { capture(line); });
+}
+
+void SetCaptureWithLevel(std::function<void(spdlog::level::level_enum, std::string_view)> capture) {
   std::lock_guard lock(captureMutex);
   captureFn = std::move(capture);
 }

@@ -13,6 +13,8 @@ spdlog::logger& Logger();
 
 // Every line also goes to this callback while it is set (tests read the log with it).
 void SetCapture(std::function<void(std::string_view)> capture);
+// The same, with the line's level, for callers that care whether it was a warning.
+void SetCaptureWithLevel(std::function<void(spdlog::level::level_enum, std::string_view)> capture);
 void SetLevel(spdlog::level::level_enum level);
 
 template <typename... Args>
