@@ -16,9 +16,9 @@
 #include "data/LayoutQuickRead.h"
 #include "data/LevelUseFile.h"
 #include "platform/core/Random.h"
-#include "play/LevelDeal.h"
-#include "play/LevelJson.h"
-#include "play/LevelManager.h"
+#include "data/LevelDeal.h"
+#include "data/LevelJson.h"
+#include "data/LevelManager.h"
 
 using fuzz::Check;
 

@@ -26,8 +26,8 @@
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 #include "platform/store/DataFolder.h"
-#include "play/LevelJson.h"
-#include "play/LevelManager.h"
+#include "data/LevelJson.h"
+#include "data/LevelManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "frame/Tool.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "play/LevelDeal.h"
+#include "data/LevelDeal.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/PlayerData.h"
 #include "data/Records.h"
 #include "platform/core/Calendar.h"
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 #include "sdk/CashOutData.h"
 
 // Task types of TaskInfo::type, the argument of TaskProgressChange.

@@ -13,8 +13,8 @@
 
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
-#include "play/LevelDeal.h"
-#include "play/LevelJson.h"
+#include "data/LevelDeal.h"
+#include "data/LevelJson.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string_view>
 
-#include "play/LevelData.h"
-#include "play/LevelManager.h"
+#include "data/LevelData.h"
+#include "data/LevelManager.h"
 
 // The layout a text holds, as ParseLevelData(text, source) reads it.
 std::optional<LevelData> ParseLevelDataQuick(std::string_view text, std::string_view source);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LayoutQuickRead.h"
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 
 // A table file is under a megabyte; a text beyond this is not one.
 inline constexpr std::size_t MaxLevelUseFileBytes = 16u << 20;

@@ -34,7 +34,7 @@
 
 #include "data/PlayerData.h"
 #include "data/Records.h"
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 
 class SaveData {
  public:

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordFields.h"
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "data/PlayerData.h"
 #include "data/Records.h"
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 
 struct SaveFiles {
   std::optional<PlayerData> playerData;

@@ -11,7 +11,7 @@
 // card area 1160, the tray of seven slots 260 and the prop buttons 200.
 #include <cmath>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 namespace BoardGeometry {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/PlayShuffle.h"
+#include "data/PlayShuffle.h"
 #include "play/TileAccess.h"
 
 // The slot ids of the tiles on the board, sorted, for many covering tests in a row.

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "play/BoardGeometry.h"
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 using nlohmann::json;
 

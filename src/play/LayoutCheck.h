@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 inline constexpr int MaxTypeCount = 30;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/LevelData.h"
-#include "play/PlayShuffle.h"
+#include "data/LevelData.h"
+#include "data/PlayShuffle.h"
 #include "play/TrayRules.h"
 
 class LevelSim {

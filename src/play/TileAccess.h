@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 inline const CubeInfo& TileInfo(const CubeInfo& tile) { return tile; }
 inline CubeInfo& TileInfo(CubeInfo& tile) { return tile; }

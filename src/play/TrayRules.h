@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "play/PlayShuffle.h"
+#include "data/PlayShuffle.h"
 #include "play/TileAccess.h"
 
 // The tray holds as many tiles as it has slot markers.

@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "data/LayoutQuickRead.h"
 #include "platform/res/ResourceRoot.h"
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "platform/store/DataFolder.h"
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 #include "sdk/JavaBridge.h"
 
 struct RecordedCall {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "PlayTestUtil.h"
+#include "data/PlayTestUtil.h"
 #include "play/BoardGeometry.h"
 #include "play/BoardRules.h"
 #include "play/TrayRules.h"

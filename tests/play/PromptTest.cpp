@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "PlayTestUtil.h"
+#include "data/PlayTestUtil.h"
 #include "play/LevelSim.h"
 #include "play/TrayRules.h"
 

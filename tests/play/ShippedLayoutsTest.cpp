@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "PlayTestUtil.h"
+#include "data/PlayTestUtil.h"
 #include "platform/res/ResourceRoot.h"
 #include "play/LayoutCheck.h"
-#include "play/LevelDeal.h"
-#include "play/LevelJson.h"
-#include "play/LevelManager.h"
+#include "data/LevelDeal.h"
+#include "data/LevelJson.h"
+#include "data/LevelManager.h"
 
 using namespace playtest;
 

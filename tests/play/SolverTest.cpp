@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "PlayTestUtil.h"
+#include "data/PlayTestUtil.h"
 #include "play/DealSolver.h"
 #include "play/GreedyPlayer.h"
-#include "play/LevelDeal.h"
-#include "play/LevelManager.h"
+#include "data/LevelDeal.h"
+#include "data/LevelManager.h"
 
 using namespace playtest;
 

@@ -2,7 +2,7 @@
 // the tray moves as the play screen makes them (through the headless level).
 #include <gtest/gtest.h>
 
-#include "PlayTestUtil.h"
+#include "data/PlayTestUtil.h"
 #include "play/LevelSim.h"
 #include "play/TrayRules.h"
 

@@ -9,8 +9,8 @@
 
 #include "play/DealSolver.h"
 #include "play/GreedyPlayer.h"
-#include "play/LevelDeal.h"
-#include "play/LevelManager.h"
+#include "data/LevelDeal.h"
+#include "data/LevelManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 struct DifficultyOptions {
   int deals = 500;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 // A picture of one layer, one character per tile ('#' a tile, anything else none), top
 // row first. It is centred on the card area's origin.

@@ -1,7 +1,7 @@
 #pragma once
 // The 135 shipped layouts: levels 1 to 35 in a curve of growing size and depth, and the
 // endless pool 36 to 135 of varied shapes.
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 inline constexpr int PlannedLayoutCount = 135;
 

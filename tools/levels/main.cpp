@@ -32,7 +32,7 @@
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 #include "play/LayoutCheck.h"
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 namespace fs = std::filesystem;
 

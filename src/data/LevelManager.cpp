@@ -1,12 +1,12 @@
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "play/LevelDeal.h"
-#include "play/LevelJson.h"
+#include "data/LevelDeal.h"
+#include "data/LevelJson.h"
 
 LevelManager& LevelManager::Instance() {
   static LevelManager instance;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "play/LevelData.h"
-#include "play/PlayShuffle.h"
+#include "data/LevelData.h"
+#include "data/PlayShuffle.h"
 
 // t distinct kinds drawn from allTypes: t times, shuffle the remaining kinds and take the
 // last. Asking for more kinds than there are gives all of them.

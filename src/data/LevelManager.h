@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
-#include "play/LevelData.h"
-#include "play/PlayShuffle.h"
+#include "data/LevelData.h"
+#include "data/PlayShuffle.h"
 
 // Layout number → use record, in ascending key order (the order the table is built in).
 using LevelUseTable = std::map<int32_t, LevelUseData>;

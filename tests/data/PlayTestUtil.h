@@ -1,10 +1,10 @@
 #pragma once
-// Small builders shared by the play tests.
+// Small builders shared by the layout and play tests.
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 namespace playtest {
 

@@ -1,4 +1,4 @@
-#include "play/LevelJson.h"
+#include "data/LevelJson.h"
 
 #include <algorithm>
 #include <cmath>

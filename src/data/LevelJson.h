@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "play/LevelData.h"
+#include "data/LevelData.h"
 
 // Bounds that no real layout comes near; they keep a hostile file from costing more
 // than a few milliseconds or megabytes.

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "PlayTestUtil.h"
-#include "play/LevelDeal.h"
+#include "data/LevelDeal.h"
 
 using namespace playtest;
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "PlayTestUtil.h"
-#include "play/LevelManager.h"
+#include "data/LevelManager.h"
 
 using namespace playtest;
 

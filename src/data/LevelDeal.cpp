@@ -1,4 +1,4 @@
-#include "play/LevelDeal.h"
+#include "data/LevelDeal.h"
 
 #include <algorithm>
 
