@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Files.h"
 #include "sdk/JavaBridge.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkSettings.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
     std::cerr << "tiletray: the data folder cannot be used: " << ex.what() << "\n";
     return 2;
   }
+  // Saves killed before their rename leave their temporary files; none is in use yet.
+  const tt::store::Sweep sweep = tt::store::RemoveStaleTemporaries(dataFolder);
+  if (sweep.removed > 0)
+    tt::log::Info("removed {} temporary files of interrupted saves from {}", sweep.removed, dataFolder.string());
+  for (const std::string& message : sweep.messages) tt::log::Warn("{}", message);
   tt::SetDeviceIdFolder(dataFolder);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
 

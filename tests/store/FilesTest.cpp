@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -70,6 +71,81 @@ TEST(ReadFile, MissingAndTooLargeAreErrors) {
   EXPECT_TRUE(DeleteFile(big));
   EXPECT_TRUE(DeleteFile(big));  // already gone: fine
   EXPECT_FALSE(FileExists(big));
+}
+
+TEST(ReadFile, OnlyARegularFileIsOpened) {
+  TempFolder t;
+  Put(t.path / "file", "ok file");
+  ASSERT_EQ(::mkfifo((t.path / "pipe").c_str(), 0600), 0);
+  fs::create_directory(t.path / "folder");
+  fs::create_symlink(t.path / "pipe", t.path / "link-to-pipe");
+  fs::create_symlink(t.path / "file", t.path / "link-to-file");
+  struct Case {
+    const char* name;
+    bool read;
+  } cases[] = {{"file", true}, {"link-to-file", true}, {"pipe", false}, {"link-to-pipe", false}, {"folder", false}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> b;
+    const Status s = ReadFile(t.path / c.name, b);  // a pipe opened for reading would never return
+    EXPECT_EQ(s.ok, c.read) << c.name << ": " << s.message;
+    if (!c.read) {
+      EXPECT_NE(s.message.find("not a regular file"), std::string::npos) << c.name << ": " << s.message;
+      EXPECT_TRUE(b.empty()) << c.name;
+    }
+  }
+  // In place of a save file, a pipe is set aside like a damaged file and the backup loads.
+  const fs::path f = t.path / "pipe";
+  Put(BackupPath(f), "ok bak");
+  const ReadOutcome out = ReadWithFallback(f, Parse);
+  EXPECT_EQ(out.source, ReadOutcome::Source::Backup);
+  EXPECT_TRUE(fs::is_fifo(t.path / "pipe.corrupt"));
+  EXPECT_EQ(Content(BackupPath(f)), "ok bak");
+}
+
+TEST(RemoveStaleTemporaries, RemovesOnlyTheSavesTemporaryFiles) {
+  TempFolder t;
+  enum Kind { File, Folder, Link };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool removed;
+  } cases[] = {
+      {"PlayerData.txt.tmp-a1B2c3", File, true},
+      {"PlayerData.txt.bak.tmp-ZZZZZZ", File, true},
+      {"sdk-settings.json.tmp-000000", File, true},
+      {"PlayerData.txt", File, false},
+      {"PlayerData.txt.bak", File, false},
+      {"PlayerData.txt.corrupt", File, false},
+      {"PlayerData.txt.tmp-abc", File, false},      // not six
+      {"PlayerData.txt.tmp-abcdefg", File, false},  // not six
+      {"PlayerData.txt.tmp-abc.de", File, false},
+      {"PlayerData.txt.tmp-abc-de", File, false},
+      {".tmp-abcdef", File, false},
+      {"device-id.tmp", File, false},
+      {"notes.tmp-abcdef.txt", File, false},
+      {"photos.tmp-abcdef", Folder, false},
+      {"link.tmp-abcdef", Link, false},
+  };
+  fs::create_directory(t.path / "sub");
+  Put(t.path / "sub" / "PlayerData.txt.tmp-a1B2c3", "in a subfolder");
+  Put(t.path / "target", "a link's target");
+  for (const Case& c : cases) {
+    const fs::path p = t.path / c.name;
+    if (c.kind == File) Put(p, "x");
+    if (c.kind == Folder) fs::create_directory(p);
+    if (c.kind == Link) fs::create_symlink(t.path / "target", p);
+  }
+  const Sweep sweep = RemoveStaleTemporaries(t.path);
+  EXPECT_TRUE(sweep.messages.empty());
+  int expected = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs::exists(fs::symlink_status(t.path / c.name)), !c.removed) << c.name;
+    expected += c.removed;
+  }
+  EXPECT_EQ(sweep.removed, expected);
+  EXPECT_TRUE(fs::exists(t.path / "sub" / "PlayerData.txt.tmp-a1B2c3"));
+  EXPECT_EQ(Content(t.path / "target"), "a link's target");
+  EXPECT_EQ(RemoveStaleTemporaries(t.path / "none").messages.size(), 1u);
 }
 
 TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {

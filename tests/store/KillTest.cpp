@@ -6,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/store/Files.h"
 #include "store/TempFolder.h"
@@ -72,7 +76,16 @@ TEST(KilledSave, FileIsAlwaysACompleteVersion) {
     }
     last = v;
   }
-  // Temporary files of killed saves may remain; they never replace the file.
+  // Temporary files of killed saves may remain; they never replace the file, and the
+  // sweep at the next start takes every one of them and nothing else.
+  const int left = static_cast<int>(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()));
+  const Sweep sweep = RemoveStaleTemporaries(t.path);
+  EXPECT_TRUE(sweep.messages.empty());
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(t.path)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak"}));
+  EXPECT_EQ(sweep.removed, left - 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -48,12 +49,26 @@ Status SyncFolder(const fs::path& folder) {
   return {};
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempSuffix = 6;  // the letters and digits mkostemp puts for XXXXXX
+
 // A new file in `folder` named after `base`, opened for writing; its path in `made`.
 int MakeTemp(const fs::path& folder, const std::string& base, fs::path& made) {
-  std::string pattern = (folder / (base + ".tmp-XXXXXX")).string();
+  std::string pattern = (folder / (base + std::string(kTempMark) + std::string(kTempSuffix, 'X'))).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   made = pattern;
   return fd;
+}
+
+// Whether `name` is one MakeTemp makes.
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = kTempMark.size() + kTempSuffix;
+  if (name.size() <= tail) return false;  // NAME is never empty
+  const std::string_view end = name.substr(name.size() - tail);
+  if (!end.starts_with(kTempMark)) return false;
+  return std::all_of(end.begin() + kTempMark.size(), end.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
 }
 
 // NAME.bak becomes the current NAME: a hard link made under a temporary name and renamed
@@ -93,9 +108,14 @@ bool FileExists(const fs::path& path) {
 
 Status ReadFile(const fs::path& path, std::vector<uint8_t>& out) {
   out.clear();
-  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (f.fd < 0) return Status::Fail(Reason("cannot open", path, errno));
+  // Only regular files are opened: opening a named pipe waits for a writer for ever, and a
+  // device may act on being opened. The open does not wait either (O_NONBLOCK), and the
+  // descriptor is checked again, for whatever was put there after the first look.
   struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return Status::Fail(Reason("cannot open", path, errno));
+  if (!S_ISREG(st.st_mode)) return Status::Fail(path.string() + " is not a regular file");
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+  if (f.fd < 0) return Status::Fail(Reason("cannot open", path, errno));
   if (::fstat(f.fd, &st) != 0) return Status::Fail(Reason("cannot stat", path, errno));
   if (!S_ISREG(st.st_mode)) return Status::Fail(path.string() + " is not a regular file");
   if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
@@ -149,6 +169,25 @@ Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
     return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
   }
   return SyncFolder(folder);
+}
+
+Sweep RemoveStaleTemporaries(const fs::path& folder) {
+  Sweep out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& path = it->path();
+    if (!IsTemporaryName(path.filename().string())) continue;
+    // Only files of our own: never a folder, and a link is not followed.
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      ++out.removed;
+    } else if (errno != ENOENT) {
+      out.messages.push_back(Reason("cannot remove", path, errno));
+    }
+  }
+  if (ec) out.messages.push_back("cannot look for temporary files in " + folder.string() + ": " + ec.message());
+  return out;
 }
 
 ReadOutcome ReadWithFallback(const fs::path& path,

@@ -39,6 +39,16 @@ Status DeleteFile(const fs::path& path);
 // the temporary file over NAME and flushes the folder. On failure the old file is intact.
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
 
+struct Sweep {
+  int removed = 0;
+  std::vector<std::string> messages;  // the files that could not be removed, for the log
+};
+// A save writes NAME.tmp-XXXXXX (six letters or digits) first, and a save killed before
+// its rename leaves that file behind. Removes the regular files of `folder` so named (not
+// those of its subfolders, never a link). For the start of the game, before the first
+// save: a save in progress has such a file too.
+Sweep RemoveStaleTemporaries(const fs::path& folder);
+
 fs::path BackupPath(const fs::path& path);   // NAME.bak
 fs::path CorruptPath(const fs::path& path);  // NAME.corrupt, or the first free NAME.corrupt.N
 
