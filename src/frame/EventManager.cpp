@@ -64,13 +64,21 @@ EventManager::Walk::~Walk() {
   EventList& list = entry->second;
   if (--list.walking > 0) return;
   list.retired.clear();
+  if (list.hasExpired) {
+    std::erase_if(list.handlers, [](const EventHandler& h) { return h.Expired(); });
+    list.hasExpired = false;
+  }
   if (list.handlers.empty()) events().erase(entry);
 }
 
 void EventManager::Add(std::string_view name, EventHandler handler) {
   auto found = events().find(name);
   if (found == events().end()) found = events().emplace(std::string(name), EventList{}).first;
-  found->second.handlers.push_back(std::move(handler));
+  EventList& list = found->second;
+  // Registrations of destroyed owners go here too, so a name that is never dispatched
+  // does not gather them.
+  if (list.walking == 0) std::erase_if(list.handlers, [](const EventHandler& h) { return h.Expired(); });
+  list.handlers.push_back(std::move(handler));
   ++found->second.modifications;
 }
 

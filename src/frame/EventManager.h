@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "frame/EventName.h"
+#include "platform/ui/Component.h"
 
 // A handler whose parameters differ from the arguments of the dispatch that reached it.
 class EventArgumentError : public std::logic_error {
@@ -82,6 +83,7 @@ class EventHandler {
     if (subscriber == nullptr) throw std::invalid_argument("event handler on a null subscriber");
     EventHandler h;
     h.owner = OwnerKey(subscriber);
+    h.WatchLifeOf(subscriber);
     h.target = const_cast<void*>(static_cast<const volatile void*>(subscriber));
     h.SetOperation(op);
     h.signature = &typeid(typename Params::Pack);
@@ -102,14 +104,16 @@ class EventHandler {
     return h;
   }
 
-  // A closure, known by its token; `owner` (may be null) lets RemoveEventsOf find it.
-  template <class F>
-  static EventHandler Closure(const void* owner, EventToken token, F&& f) {
+  // A closure owned by a subscriber, known by its token; RemoveEventsOf(subscriber) finds it.
+  template <class S, class F>
+  static EventHandler Closure(S* subscriber, EventToken token, F&& f) {
     using Fn = std::decay_t<F>;
     using Params = EventParams<decltype(&Fn::operator())>;
     CheckShape<Params>();
+    if (subscriber == nullptr) throw std::invalid_argument("event closure without an owner");
     EventHandler h = TokenProbe(token);
-    h.owner = owner;
+    h.owner = OwnerKey(subscriber);
+    h.WatchLifeOf(subscriber);
     h.closure = Storage(new Fn(std::forward<F>(f)), [](void* p) { delete static_cast<Fn*>(p); });
     h.target = h.closure.get();
     h.signature = &typeid(typename Params::Pack);
@@ -144,6 +148,9 @@ class EventHandler {
   }
 
   const void* Owner() const { return owner; }
+  // The subscriber is a component that has been destroyed: the registration is dead and
+  // is skipped, then dropped.
+  bool Expired() const { return watchesLife && life.expired(); }
 
   // Calls the handler with its own copy of `pack`, unless its parameters are not the
   // pack's types: then nothing is called and the mismatch is raised.
@@ -160,6 +167,19 @@ class EventHandler {
   using Storage = std::unique_ptr<void, void (*)(void*)>;
 
   EventHandler() = default;
+
+  template <class S>
+  void WatchLifeOf(S* subscriber) {
+    if constexpr (std::is_base_of_v<tt::Component, std::remove_cv_t<S>>) {
+      life = subscriber->LifeToken();
+      watchesLife = true;
+    } else if constexpr (std::is_polymorphic_v<S>) {
+      if (auto* c = dynamic_cast<const tt::Component*>(subscriber)) {
+        life = c->LifeToken();
+        watchesLife = true;
+      }
+    }
+  }
 
   template <class Params>
   static constexpr void CheckShape() {
@@ -213,6 +233,8 @@ class EventHandler {
   const std::type_info* signature = nullptr;
   Call call = nullptr;
   Storage closure{nullptr, nullptr};
+  std::weak_ptr<const void> life;  // the subscriber's, when it is a component
+  bool watchesLife = false;
 };
 
 // The registrations of one name, in registration order.
@@ -225,6 +247,8 @@ struct EventList {
   // an emptied list keeps its entry until the walk ends.
   int walking = 0;
   std::vector<EventHandler> retired;
+  // A dispatch met a registration whose owner has been destroyed.
+  bool hasExpired = false;
 };
 
 // Names waiting for the frame loop. Any thread may add; the frame loop takes.
@@ -271,20 +295,14 @@ class EventManager {
   static void AddEvent(std::string_view name, R (*op)(P...)) {
     Add(name, EventHandler::Function(op));
   }
-  // A closure bound to no subscriber; remove it with the token.
-  template <class F>
-    requires EventClosure<F>
-  static EventToken AddEvent(std::string_view name, F&& f) {
-    const EventToken token = NextToken();
-    Add(name, EventHandler::Closure(nullptr, token, std::forward<F>(f)));
-    return token;
-  }
-  // A closure owned by a subscriber: removed by its token or by RemoveEventsOf(subscriber).
+  // A closure owned by a subscriber: removed by its token or by RemoveEventsOf(subscriber),
+  // and dropped by itself when the subscriber is a component that has been destroyed.
+  // Every closure has an owner, so that no registration outlives what it works on.
   template <class S, class F>
-    requires EventClosure<F>
+    requires EventClosure<F> && (!std::is_function_v<S>)
   static EventToken AddEvent(std::string_view name, S* subscriber, F&& f) {
     const EventToken token = NextToken();
-    Add(name, EventHandler::Closure(EventHandler::OwnerKey(subscriber), token, std::forward<F>(f)));
+    Add(name, EventHandler::Closure(subscriber, token, std::forward<F>(f)));
     return token;
   }
 
@@ -327,6 +345,10 @@ class EventManager {
     const uint64_t stamp = list.modifications;
     // By index over the live list: a handler that adds to it may move its elements.
     for (std::size_t i = 0; i < list.handlers.size(); ++i) {
+      if (list.handlers[i].Expired()) {
+        list.hasExpired = true;  // dropped once no dispatch walks the list
+        continue;
+      }
       list.handlers[i].Invoke(found->first, pack);
       if (list.modifications != stamp) ThrowModified(found->first);
     }

@@ -5,7 +5,6 @@
 
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
-#include "panels/UITips.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
@@ -43,13 +42,25 @@ UIManager& UIManager::Instance() {
   return *m;
 }
 
+tt::Behaviour* UIManager::Alive(std::string_view name) const {
+  auto it = uis.find(name);
+  if (it == uis.end()) return nullptr;
+  tt::Behaviour* panel = it->second.get();
+  // Destroyed, or on its way out at the end of this frame.
+  if (!panel || panel->element()->isDestroyed()) return nullptr;
+  return panel;
+}
+
+tt::Behaviour* UIManager::FindUI(std::string_view name) const { return Alive(name); }
+
 void UIManager::OpenUI(std::string_view name) {
-  if (auto it = uis.find(name); it != uis.end()) {
-    tt::Element* e = it->second->element();
+  if (tt::Behaviour* panel = Alive(name)) {
+    tt::Element* e = panel->element();
     e->SetActive(true);
     e->SetAsLastSibling();
     return;
   }
+  uis.erase(std::string(name));
   // A panel template's root carries the panel object named like the template.
   std::unique_ptr<tt::Element> tree = tt::Instantiate(std::string(kUIPath) + std::string(name));
   tt::Component* c = tree->GetByTypeName(name);
@@ -57,61 +68,70 @@ void UIManager::OpenUI(std::string_view name) {
   if (!panel) throw std::runtime_error("template " + std::string(kUIPath) + std::string(name) + " has no panel object " + std::string(name));
   tree->SetActive(false);
   tt::Element* e = element()->AddChild(std::move(tree));
-  uis.emplace(std::string(name), panel);
-  e->SetActive(true);  // creation, then each-time-shown, run here
+  uis.emplace(std::string(name), tt::Watch<tt::Behaviour>(panel));
+  try {
+    e->SetActive(true);  // creation, then each-time-shown, run here
+  } catch (const std::exception& ex) {
+    tt::log::Error("panel {} failed while it was being created or shown: {}; it is removed", name, ex.what());
+    uis.erase(std::string(name));
+    // Dropped without running more of its code: a half-built panel cannot be trusted to
+    // hide or destroy itself. Its subscriptions, timers and animations go with it.
+    element()->RemoveChild(e).reset();
+    return;
+  }
   e->SetAsLastSibling();
 }
 
 tt::Behaviour* UIManager::GetUIComponent(std::string_view name) {
   OpenUI(name);
-  return uis.find(name)->second;
+  tt::Behaviour* panel = Alive(name);
+  if (!panel) throw std::runtime_error("panel " + std::string(name) + " could not be opened");
+  return panel;
 }
 
-bool UIManager::GetUIIsOpened(std::string_view name) const { return uis.count(name) > 0; }
+bool UIManager::GetUIIsOpened(std::string_view name) const { return Alive(name) != nullptr; }
 
 bool UIManager::GetUIActive(std::string_view name) const {
-  auto it = uis.find(name);
-  return it != uis.end() && it->second->element()->activeInHierarchy();
+  tt::Behaviour* panel = Alive(name);
+  return panel && panel->element()->activeInHierarchy();
 }
 
 void UIManager::CloseUI(std::string_view name, bool destroy) {
-  auto it = uis.find(name);
-  if (it == uis.end()) {
+  tt::Behaviour* panel = Alive(name);
+  if (!panel) {
     tt::log::Info("{}这个界面没有打开过，或者被删除了", name);
     return;
   }
   if (!destroy) {
-    it->second->element()->SetActive(false);
+    panel->element()->SetActive(false);
     return;
   }
-  it->second->element()->Destroy();
-  uis.erase(it);
+  panel->element()->Destroy();
+  uis.erase(std::string(name));
 }
 
-void UIManager::ShowTips(const std::string& text) {
-  if (uiTips) {
-    uiTips->element()->SetActive(true);
-    uiTips->element()->SetAsLastSibling();
-    uiTips->SetTips(text);
-    return;
-  }
-  GetUIComponent<UITips>(UIName::UITips)->SetTips(text);
-}
-
-void UIManager::ShowPropTips(int propId) {
-  if (uiPropTips) {
-    auto* b = dynamic_cast<tt::Behaviour*>(uiPropTips);
-    if (b) {
+namespace {
+// Shows a panel the manager keeps a watch on, creating it through the registry when the
+// watch is empty (never made, or destroyed since).
+template <class Interface>
+Interface* ShowKept(UIManager& manager, tt::Watch<Interface>& kept, std::string_view name) {
+  if (Interface* panel = kept.get()) {
+    if (auto* b = dynamic_cast<tt::Behaviour*>(panel); b && !b->element()->isDestroyed()) {
       b->element()->SetActive(true);
       b->element()->SetAsLastSibling();
+      return panel;
     }
-    uiPropTips->SetData(propId);
-    return;
   }
-  uiPropTips = dynamic_cast<PropTipsPanel*>(GetUIComponent("UIPropTips"));
-  if (!uiPropTips) throw std::runtime_error("UIPropTips is not a prop panel");
-  uiPropTips->SetData(propId);
+  auto* panel = dynamic_cast<Interface*>(manager.GetUIComponent(name));
+  if (!panel) throw std::runtime_error(std::string(name) + " is not the panel the manager expects");
+  kept = tt::Watch<Interface>(panel);
+  return panel;
 }
+}  // namespace
+
+void UIManager::ShowTips(const std::string& text) { ShowKept(*this, uiTips, UIName::UITips)->SetTips(text); }
+
+void UIManager::ShowPropTips(int propId) { ShowKept(*this, uiPropTips, UIName::UIPropTips)->SetData(propId); }
 
 void UIManager::FrameStep() { EventManager::PumpMainThreadEvents(EventManager::mainThreadEventsPerFrame); }
 

@@ -15,10 +15,13 @@
 #include "frame/AudioController.h"
 #include "platform/ui/Component.h"
 
-class UITips;
-
-// Panels that the manager calls by operation; the panels of later features implement
-// these so the manager needs no knowledge of them.
+// Panels that the manager calls by operation; the panels implement these so the manager
+// needs no knowledge of them.
+class TipsPanel {
+ public:
+  virtual ~TipsPanel() = default;
+  virtual void SetTips(const std::string& text) = 0;
+};
 class PropTipsPanel {
  public:
   virtual ~PropTipsPanel() = default;
@@ -41,7 +44,11 @@ class UIManager : public tt::Behaviour {
   static UIManager& Instance();
   static UIManager* TryInstance();
 
+  // Shows the panel on top, creating it from its template the first time. A template that
+  // is missing or names no panel object is a programming error (thrown); a panel whose
+  // creation or first show throws is logged and removed, and nothing is opened.
   void OpenUI(std::string_view name);
+  // The panel's object, opened first; throws when it cannot be opened.
   tt::Behaviour* GetUIComponent(std::string_view name);
   template <typename T>
   T* GetUIComponent(std::string_view name) {
@@ -49,19 +56,21 @@ class UIManager : public tt::Behaviour {
     if (!panel) throw std::runtime_error("panel " + std::string(name) + " is not of the class asked for");
     return panel;
   }
+  // The panel's object if it exists now (shown or hidden), else nullptr; opens nothing.
+  tt::Behaviour* FindUI(std::string_view name) const;
   bool GetUIIsOpened(std::string_view name) const;
   bool GetUIActive(std::string_view name) const;
   void CloseUI(std::string_view name, bool destroy);
   void ShowTips(const std::string& text);
   void ShowPropTips(int propId);
-  // Takes a panel out of the registry without a log line (the notice destroying itself).
-  void Forget(std::string_view name) { uis.erase(std::string(name)); }
 
-  std::map<std::string, tt::Behaviour*, std::less<>> uis;
+  // The registry: panels by name. An entry whose panel has been destroyed, by CloseUI or
+  // by the panel itself, counts as absent and goes at the next look-up.
+  std::map<std::string, tt::Watch<tt::Behaviour>, std::less<>> uis;
   AudioController* audioController = nullptr;
-  UITips* uiTips = nullptr;
-  tt::Behaviour* uiTurntable = nullptr;
-  PropTipsPanel* uiPropTips = nullptr;
+  tt::Watch<TipsPanel> uiTips;
+  tt::Watch<tt::Behaviour> uiTurntable;
+  tt::Watch<PropTipsPanel> uiPropTips;
   bool isCanSpaceShipMove = false;
   float animatorTime = 0.3f;
   int32_t offerCoinTotal = 0;
@@ -79,5 +88,6 @@ class UIManager : public tt::Behaviour {
   static inline std::function<void()> onCreated;
 
  private:
+  tt::Behaviour* Alive(std::string_view name) const;
   void OnOpenOffersReward();
 };

@@ -18,9 +18,6 @@ void UINotice::Start() {
 void UINotice::Close() {
   if (closing) return;  // a second press while it shrinks changes nothing
   closing = true;
-  ShrinkOut([this] {
-    // It leaves the registry as a destroying CloseUI would.
-    UIManager::Instance().Forget(UIName::UINotice);
-    element()->Destroy();
-  });
+  // Destroying itself takes it out of the panel manager's registry too.
+  ShrinkOut([this] { element()->Destroy(); });
 }

@@ -3,17 +3,18 @@
 // seconds, then the panel hides itself.
 #include <string>
 
+#include "frame/UIManager.h"
 #include "frame/UIPanel.h"
 #include "platform/anim/Tween.h"
 
-class UITips : public UIPanel {
+class UITips : public UIPanel, public TipsPanel {
  public:
   const char* TypeName() const override { return "UITips"; }
   void Awake() override;
   void Start() override;
   void OnDisable() override;
 
-  void SetTips(const std::string& text);
+  void SetTips(const std::string& text) override;
 
  private:
   void Reset();

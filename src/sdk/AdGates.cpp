@@ -10,6 +10,7 @@
 #include "frame/UIManager.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "platform/ui/Component.h"
 #include "sdk/QuorvaApp.h"
 
 using namespace QuorvaSDK;
@@ -56,17 +57,27 @@ AdGateServices AdGateServices::Game() {
 
 void AdGates::Use(AdGateServices services) { Services() = std::move(services); }
 
-void AdGates::RewardedAd(std::function<void()> readyStep, std::function<void()> rewardStep,
-                         RewardedAdOptions options) {
+void AdGates::RewardedAd(const tt::Component& owner, RewardSteps steps, RewardedAdOptions options) {
   AdGateServices& s = Services();
   if (options.buttonSound && s.playButtonSound) s.playButtonSound();
   if (QuorvaApp::RewardAdIsReady()) {
-    if (readyStep) readyStep();
+    if (steps.ready) steps.ready();
   } else if (s.showTips) {
     s.showTips("No Ads");
   }
+  // The reward arrives frames later: the panel's part is keyed by the panel's life.
+  auto onReward = [pay = std::move(steps.pay), show = std::move(steps.show), life = owner.LifeToken(),
+                   name = std::string(owner.TypeName())] {
+    if (pay) pay();
+    if (!show) return;
+    if (life.expired()) {
+      tt::log::Info("{} is gone: its reward was paid, its display is skipped", name);
+      return;
+    }
+    show();
+  };
   // Asked for even with no ad ready: the SDK may still find one.
-  QuorvaApp::ShowRewardVideoAd(std::make_shared<OnRewardListener>(std::move(rewardStep)));
+  QuorvaApp::ShowRewardVideoAd(std::make_shared<OnRewardListener>(std::move(onReward)));
 }
 
 bool AdGates::Interstitial(std::string_view closedEvent, InterstitialOptions options) {

@@ -2,12 +2,15 @@
 // The two procedures by which every panel shows ads.
 //
 // Rewarded-ad gate, for a button that offers a reward for watching an ad:
-//   AdGates::RewardedAd(readyStep, rewardStep);
-// plays the button sound (do not play it before), runs `readyStep` when an ad is ready
-// or shows the tip "No Ads", and in both cases asks the SDK for the video. `rewardStep`
-// runs only when the SDK reports the reward (onReward), on the main thread at the start
-// of a later frame: send the panel's Click event, change the player record, queue the
-// events that redraw (EventManager::MainThreadDispatchEvent). Either step may be empty.
+//   AdGates::RewardedAd(*this, {.ready = ..., .pay = ..., .show = ...});
+// plays the button sound (do not play it before), runs `ready` when an ad is ready or
+// shows the tip "No Ads", and in both cases asks the SDK for the video. When the SDK
+// reports the reward (onReward), on the main thread at the start of a later frame, `pay`
+// runs: send the panel's Click event, change the player record, queue the events that
+// redraw (EventManager::MainThreadDispatchEvent). It runs even when the panel that asked
+// has been destroyed since, because the player watched the ad; so it must touch nothing
+// of the panel. Then `show` runs, only while the owner still exists: what the panel itself
+// does with the reward. Any step may be empty.
 //
 // Interstitial gate, for a close, continue or no-thanks button, after its button sound:
 //   AdGates::Interstitial(CustomEventName::InterstitialCashBonus);
@@ -19,6 +22,15 @@
 #include <string_view>
 
 struct PlayerData;
+namespace tt {
+class Component;
+}
+
+struct RewardSteps {
+  std::function<void()> ready;
+  std::function<void()> pay;
+  std::function<void()> show;
+};
 
 struct RewardedAdOptions {
   bool buttonSound = true;  // false: the skin try-out, which plays none
@@ -44,8 +56,7 @@ class AdGates {
  public:
   AdGates() = delete;
 
-  static void RewardedAd(std::function<void()> readyStep, std::function<void()> rewardStep,
-                         RewardedAdOptions options = {});
+  static void RewardedAd(const tt::Component& owner, RewardSteps steps, RewardedAdOptions options = {});
   // Whether an interstitial was asked for.
   static bool Interstitial(std::string_view closedEvent, InterstitialOptions options = {});
 

@@ -14,6 +14,10 @@
 
 namespace {
 
+// Owns the closures a test registers.
+struct TestOwner {
+} testOwner;
+
 // What the handlers saw, in the order they ran.
 std::vector<std::string> calls;
 
@@ -70,7 +74,7 @@ TEST_F(EventManagerTest, HandlersRunInRegistrationOrderWhateverTheirKind) {
   Panel a{"a"}, b{"b"};
   EventManager::AddEvent(EventName::OnPlayerDataChange, &b, &Panel::OnEvent);
   EventManager::AddEvent(EventName::OnPlayerDataChange, &Stateless);
-  EventManager::AddEvent(EventName::OnPlayerDataChange, [] { calls.push_back("closure"); });
+  EventManager::AddEvent(EventName::OnPlayerDataChange, &testOwner, [] { calls.push_back("closure"); });
   EventManager::AddEvent(EventName::OnPlayerDataChange, &a, &Panel::OnEvent);
 
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
@@ -166,8 +170,8 @@ TEST_F(EventManagerTest, ASubscriberIsTheSameThroughAnyOfItsBases) {
 }
 
 TEST_F(EventManagerTest, ClosuresAreKnownByTheirToken) {
-  const EventToken first = EventManager::AddEvent(EventName::UseProp, [](int id) { calls.push_back("first"); });
-  const EventToken second = EventManager::AddEvent(EventName::UseProp, [](int id) { calls.push_back("second"); });
+  const EventToken first = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int id) { calls.push_back("first"); });
+  const EventToken second = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int id) { calls.push_back("second"); });
   ASSERT_NE(first, second);
   EventManager::RemoveEvent(EventName::UseProp, first);
   EventManager::DispatchEvent(EventName::UseProp, 2);
@@ -209,11 +213,11 @@ TEST_F(EventManagerTest, ArgumentsReachHandlersOfTheirTypes) {
 }
 
 TEST_F(EventManagerTest, EveryHandlerGetsItsOwnCopyOfTheArguments) {
-  EventManager::AddEvent(EventName::OnItemLotteryClick, [](std::string& text) {
+  EventManager::AddEvent(EventName::OnItemLotteryClick, &testOwner, [](std::string& text) {
     calls.push_back(text);
     text = "changed";
   });
-  EventManager::AddEvent(EventName::OnItemLotteryClick, [](const std::string& text) { calls.push_back(text); });
+  EventManager::AddEvent(EventName::OnItemLotteryClick, &testOwner, [](const std::string& text) { calls.push_back(text); });
   EventManager::DispatchEvent(EventName::OnItemLotteryClick, std::string("sent"));
   EXPECT_EQ(calls, (Calls{"sent", "sent"}));
 }
@@ -233,15 +237,15 @@ TEST_F(EventManagerTest, AMismatchIsRaisedAtTheHandlerAndNothingIsCalledBlindly)
       {"int parameter, bool argument", [] { EventManager::AddEvent(EventName::LevelUp, &StatelessProp); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, true); }},
       {"bool parameter, int argument",
-       [] { EventManager::AddEvent(EventName::LevelUp, [](bool) { calls.push_back("bool"); }); },
+       [] { EventManager::AddEvent(EventName::LevelUp, &testOwner, [](bool) { calls.push_back("bool"); }); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, 1); }},
       {"int parameter, long argument", [] { EventManager::AddEvent(EventName::LevelUp, &StatelessProp); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, 1L); }},
       {"tile parameter, const tile argument",
-       [] { EventManager::AddEvent(EventName::LevelUp, [](Tile*) { calls.push_back("tile"); }); },
+       [] { EventManager::AddEvent(EventName::LevelUp, &testOwner, [](Tile*) { calls.push_back("tile"); }); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, static_cast<const Tile*>(&tile)); }},
       {"two parameters, one argument",
-       [] { EventManager::AddEvent(EventName::LevelUp, [](int, int) { calls.push_back("two"); }); },
+       [] { EventManager::AddEvent(EventName::LevelUp, &testOwner, [](int, int) { calls.push_back("two"); }); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, 1); }},
       {"one parameter, three arguments", [] { EventManager::AddEvent(EventName::LevelUp, &StatelessProp); },
        [] { EventManager::DispatchEvent(EventName::LevelUp, 1, 2, 3); }},
@@ -267,7 +271,7 @@ TEST_F(EventManagerTest, AMismatchStopsTheDispatchAtThatHandler) {
 TEST_F(EventManagerTest, AFailingHandlerEndsTheDispatch) {
   Panel a{"a"}, b{"b"};
   EventManager::AddEvent(EventName::GetTaskReward, &a, &Panel::OnEvent);
-  EventManager::AddEvent(EventName::GetTaskReward, [] { throw std::runtime_error("reward table missing"); });
+  EventManager::AddEvent(EventName::GetTaskReward, &testOwner, [] { throw std::runtime_error("reward table missing"); });
   EventManager::AddEvent(EventName::GetTaskReward, &b, &Panel::OnEvent);
   try {
     EventManager::DispatchEvent(EventName::GetTaskReward);
@@ -302,7 +306,7 @@ TEST_F(EventManagerTest, ChangingTheDispatchedListFromAHandlerStopsTheDispatch) 
     static void (*change)();
     change = c.change;
     EventManager::AddEvent(EventName::LevelUp, &Stateless);
-    EventManager::AddEvent(EventName::LevelUp, [] { change(); });
+    EventManager::AddEvent(EventName::LevelUp, &testOwner, [] { change(); });
     EventManager::AddEvent(EventName::LevelUp, &other, &Panel::OnEvent);
     EXPECT_THROW(EventManager::DispatchEvent(EventName::LevelUp), EventModifiedError);
     EXPECT_EQ(calls, (Calls{"stateless"}));
@@ -311,7 +315,7 @@ TEST_F(EventManagerTest, ChangingTheDispatchedListFromAHandlerStopsTheDispatch) 
 
 TEST_F(EventManagerTest, AHandlerRemovingTheLastRegistrationLeavesNoName) {
   EventToken self;
-  self = EventManager::AddEvent(EventName::CloseOffersLoading, [&self] {
+  self = EventManager::AddEvent(EventName::CloseOffersLoading, &testOwner, [&self] {
     calls.push_back("closing");
     EventManager::RemoveEvent(EventName::CloseOffersLoading, self);
   });
@@ -323,7 +327,7 @@ TEST_F(EventManagerTest, AHandlerRemovingTheLastRegistrationLeavesNoName) {
 
 TEST_F(EventManagerTest, HandlersMayChangeOtherNamesAndDispatchAgain) {
   Panel a{"a"};
-  EventManager::AddEvent(EventName::LevelUp, [&a] {
+  EventManager::AddEvent(EventName::LevelUp, &testOwner, [&a] {
     EventManager::AddEvent(EventName::RestartGame, &a, &Panel::OnEvent);
     EventManager::DispatchEvent(EventName::RestartGame);
     EventManager::RemoveEvent(EventName::RestartGame, &a, &Panel::OnEvent);
@@ -353,7 +357,7 @@ class MainThreadQueueTest : public EventManagerTest {
 
 TEST_F(MainThreadQueueTest, SevenQueuedNamesTakeTwoFramesInQueueOrder) {
   for (std::string_view name : std::span(EventName::all).first<7>()) {
-    EventManager::AddEvent(name, [name] { calls.emplace_back(name); });
+    EventManager::AddEvent(name, &testOwner, [name] { calls.emplace_back(name); });
     EventManager::MainThreadDispatchEvent(name);
   }
   EXPECT_TRUE(calls.empty());  // queuing dispatches nothing by itself
@@ -373,7 +377,7 @@ TEST_F(MainThreadQueueTest, SevenQueuedNamesTakeTwoFramesInQueueOrder) {
 
 TEST_F(MainThreadQueueTest, AFailureEndsTheFramesDrainAndTheRestWaits) {
   EventManager::AddEvent(EventName::UseProp, &StatelessProp);  // queued names carry no argument
-  EventManager::AddEvent(EventName::ChangeSkin, [] { calls.push_back("skin"); });
+  EventManager::AddEvent(EventName::ChangeSkin, &testOwner, [] { calls.push_back("skin"); });
   EventManager::MainThreadDispatchEvent(EventName::UseProp);
   EventManager::MainThreadDispatchEvent(EventName::ChangeSkin);
   EventManager::MainThreadDispatchEvent(EventName::ChangeSkin);
@@ -393,7 +397,7 @@ TEST_F(MainThreadQueueTest, NoQueuedNameIsLostBetweenFourProducersAndTheFrameLoo
   constexpr int perProducer = 25000;
   int received[producers] = {};
   for (int p = 0; p < producers; ++p)
-    EventManager::AddEvent(EventName::all[p], [&received, p] { ++received[p]; });
+    EventManager::AddEvent(EventName::all[p], &testOwner, [&received, p] { ++received[p]; });
 
   std::atomic<int> running{producers};
   std::vector<std::thread> threads;

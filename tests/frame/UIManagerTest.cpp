@@ -9,6 +9,10 @@
 
 namespace {
 
+// Owns the closures a test registers.
+struct TestOwner {
+} testOwner;
+
 TEST(UIManagerTest, ReopeningAHiddenPanelShowsTheSameObjectOnTop) {
   PanelTestScene t;
   auto* settings = t.manager->GetUIComponent(UIName::UISetting);
@@ -50,7 +54,7 @@ TEST(UIManagerTest, AnUnknownPanelIsAProgrammingErrorAndTheGameGoesOn) {
 TEST(UIManagerTest, QueuedNamesAreDispatchedFivePerFrame) {
   PanelTestScene t;
   int seen = 0;
-  auto token = EventManager::AddEvent(EventName::GetTaskReward, [&] { ++seen; });
+  auto token = EventManager::AddEvent(EventName::GetTaskReward, &testOwner, [&] { ++seen; });
   for (int i = 0; i < 6; ++i) EventManager::MainThreadDispatchEvent(EventName::GetTaskReward);
   t.Frame();
   EXPECT_EQ(seen, 5);

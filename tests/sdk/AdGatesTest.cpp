@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "data/PlayerData.h"
+#include "platform/ui/Component.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -15,6 +18,11 @@
 using namespace QuorvaSDK;
 
 namespace {
+
+// The panel that pressed the ad button.
+struct AskingPanel : tt::Component {
+  const char* TypeName() const override { return "AskingPanel"; }
+};
 
 class SdkAdGates : public testing::Test {
  protected:
@@ -37,11 +45,12 @@ class SdkAdGates : public testing::Test {
   std::vector<std::string> tips;
   std::vector<std::pair<int, int>> draws;
   int nextDraw = 0;
+  AskingPanel panel;
 };
 
 TEST_F(SdkAdGates, NoAdReadyShowsTheTipAndStillRequestsTheVideo) {
   bool ready = false, rewarded = false;
-  AdGates::RewardedAd([&] { ready = true; }, [&] { rewarded = true; });
+  AdGates::RewardedAd(panel, {.ready = [&] { ready = true; }, .pay = [&] { rewarded = true; }});
   EXPECT_EQ(sounds, 1);
   EXPECT_EQ(tips, (std::vector<std::string>{"No Ads"}));
   EXPECT_FALSE(ready);
@@ -52,20 +61,33 @@ TEST_F(SdkAdGates, NoAdReadyShowsTheTipAndStillRequestsTheVideo) {
 TEST_F(SdkAdGates, AReadyAdRunsTheReadyStepAndTheRewardOnlyOnOnReward) {
   bridge->rewardReady = true;
   std::vector<std::string> steps;
-  AdGates::RewardedAd([&] { steps.push_back("ready"); }, [&] { steps.push_back("reward"); });
+  AdGates::RewardedAd(panel, {.ready = [&] { steps.push_back("ready"); },
+                              .pay = [&] { steps.push_back("pay"); },
+                              .show = [&] { steps.push_back("show"); }});
   EXPECT_TRUE(tips.empty());
   EXPECT_EQ(steps, (std::vector<std::string>{"ready"}));
   auto listener = bridge->LastListener<OnRewardListener>("ShowRewardVideoAd");
   ASSERT_TRUE(listener);
   EXPECT_TRUE(listener->Invoke("onReward", {}));
-  EXPECT_EQ(steps, (std::vector<std::string>{"ready", "reward"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"ready", "pay", "show"}));
+}
+
+TEST_F(SdkAdGates, AnAdThatPaysAfterItsPanelIsGonePaysAndTouchesNothingOfThePanel) {
+  bridge->rewardReady = true;
+  int paid = 0, shown = 0;
+  auto gone = std::make_unique<AskingPanel>();
+  AdGates::RewardedAd(*gone, {.pay = [&] { ++paid; }, .show = [&] { ++shown; }});
+  gone.reset();  // the panel is destroyed while the ad plays
+  bridge->LastListener<OnRewardListener>("ShowRewardVideoAd")->onReward();
+  EXPECT_EQ(paid, 1) << "the player watched the ad";
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(SdkAdGates, EachPressBuildsItsOwnRewardListener) {
   int first = 0, second = 0;
-  AdGates::RewardedAd(nullptr, [&] { ++first; });
+  AdGates::RewardedAd(panel, {.pay = [&] { ++first; }});
   auto a = bridge->LastListener<OnRewardListener>("ShowRewardVideoAd");
-  AdGates::RewardedAd(nullptr, [&] { ++second; });
+  AdGates::RewardedAd(panel, {.pay = [&] { ++second; }});
   auto b = bridge->LastListener<OnRewardListener>("ShowRewardVideoAd");
   ASSERT_NE(a, b);
   b->onReward();
@@ -74,7 +96,7 @@ TEST_F(SdkAdGates, EachPressBuildsItsOwnRewardListener) {
 }
 
 TEST_F(SdkAdGates, TheTryOutVariantPlaysNoSound) {
-  AdGates::RewardedAd(nullptr, nullptr, RewardedAdOptions{.buttonSound = false});
+  AdGates::RewardedAd(panel, {}, RewardedAdOptions{.buttonSound = false});
   EXPECT_EQ(sounds, 0);
   EXPECT_EQ(tips, (std::vector<std::string>{"No Ads"}));
   EXPECT_EQ(bridge->Methods().back(), "ShowRewardVideoAd");

@@ -152,6 +152,11 @@ void Tweens::Advance(float dt) {
   for (size_t i = 0; i < tweens.size(); ++i) {
     Tween& t = *tweens[i];
     if (t.dead) continue;
+    if (t.bound && t.boundLife.expired()) {
+      t.dead = true;
+      --live;
+      continue;
+    }
     try {
       Step(t, dt);
     } catch (const std::exception& ex) {

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "platform/anim/Ease.h"
+#include "platform/ui/Component.h"
 #include "platform/ui/Math.h"
 
 namespace tt {
 
-class Element;
-class Graphic;
 
 using TweenId = uint64_t;
 
@@ -36,6 +35,10 @@ struct Tween {
   int loopsDone = 0;
   std::function<void(float)> setter;  // Value
   std::function<void()> onComplete;
+  // The component whose code the callbacks run, when it lives elsewhere than the target:
+  // its destruction ends the animation without completing it.
+  std::weak_ptr<const void> boundLife;
+  bool bound = false;
   TweenId id = 0;
   bool dead = false;
 };
@@ -48,6 +51,12 @@ class TweenRef {
   TweenRef& SetEase(Ease e) { tween->ease = e; return *this; }
   TweenRef& Loops(int count, bool yoyo = false) { tween->loops = count; tween->yoyo = yoyo; return *this; }
   TweenRef& OnComplete(std::function<void()> f) { tween->onComplete = std::move(f); return *this; }
+  // Ends with that component (see Tween::boundLife).
+  TweenRef& BoundTo(const Component& owner) {
+    tween->boundLife = owner.LifeToken();
+    tween->bound = true;
+    return *this;
+  }
   TweenRef& From(float f) { tween->fromF = f; tween->fromSet = true; return *this; }
   TweenRef& From(Vec2 v) { tween->fromV = v; tween->fromSet = true; return *this; }
   TweenId id() const { return tween->id; }

@@ -1,7 +1,9 @@
 #pragma once
 // Components hang on elements: graphics, widgets and behaviours (the game's panels).
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/ui/Math.h"
 
@@ -19,11 +21,49 @@ class Component {
   // The class name by which templates name the component ("Image", "UISetting").
   virtual const char* TypeName() const = 0;
 
+  // A token that expires when this component is destroyed, by whatever path. Everything
+  // that calls back into a component later (subscriptions, reward steps, registries)
+  // holds this token and drops the call once it has expired.
+  std::weak_ptr<const void> LifeToken() const {
+    if (!life) life = std::make_shared<const char>('\0');
+    return life;
+  }
+
   bool enabled = true;
 
  private:
   friend class Element;
   Element* owner = nullptr;
+  // Made on first request, so components nobody watches cost nothing; released with the
+  // component, which expires every token handed out.
+  mutable std::shared_ptr<const char> life;
+};
+
+// An observer of a component (or of an interface a component implements) that cannot
+// outlive it: get() is null once the component has been destroyed.
+template <class T>
+class Watch {
+ public:
+  Watch() = default;
+  // A component watched through itself.
+  Watch(T* target) : ptr(target) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+      if (target) life = target->LifeToken();
+    } else if (auto* c = dynamic_cast<const Component*>(target)) {
+      life = c->LifeToken();
+    } else {
+      ptr = nullptr;  // nothing to watch the life of: never handed out
+    }
+  }
+  T* get() const { return life.expired() ? nullptr : ptr; }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const T* other) const { return get() == other; }
+  void reset() { *this = Watch(); }
+
+ private:
+  T* ptr = nullptr;
+  std::weak_ptr<const void> life;
 };
 
 // Something drawn: the element's rect, transformed to the screen, filled in its own way.
