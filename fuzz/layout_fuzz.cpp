@@ -14,11 +14,11 @@
 
 #include "FuzzSupport.h"
 #include "data/LayoutQuickRead.h"
-#include "data/LevelUseFile.h"
-#include "platform/core/Random.h"
 #include "data/LevelDeal.h"
 #include "data/LevelJson.h"
 #include "data/LevelManager.h"
+#include "data/LevelUseFile.h"
+#include "platform/core/Random.h"
 
 using fuzz::Check;
 

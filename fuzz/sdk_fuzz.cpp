@@ -20,7 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 #include "sdk/QuorvaConfig.h"
 #include "sdk/SdkSettings.h"
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "data/LevelDeal.h"
 #include "data/SaveData.h"
 #include "frame/Tool.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "data/LevelDeal.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/CashOutData.h"
+#include "data/LevelData.h"
 #include "data/NoteData.h"
 #include "data/PlayerData.h"
 #include "data/Records.h"
 #include "platform/core/Calendar.h"
-#include "data/LevelData.h"
-#include "sdk/CashOutData.h"
 
 // Task types of TaskInfo::type, the argument of TaskProgressChange.
 namespace TaskType {

@@ -11,10 +11,10 @@
 #include <limits>
 #include <string>
 
-#include "platform/log/Log.h"
-#include "platform/res/ResourceRoot.h"
 #include "data/LevelDeal.h"
 #include "data/LevelJson.h"
+#include "platform/log/Log.h"
+#include "platform/res/ResourceRoot.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "data/LevelDeal.h"
 #include "data/LevelJson.h"
+#include "platform/log/Log.h"
 
 LevelManager& LevelManager::Instance() {
   static LevelManager instance;

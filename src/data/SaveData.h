@@ -32,9 +32,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "data/LevelManager.h"
 #include "data/PlayerData.h"
 #include "data/Records.h"
-#include "data/LevelManager.h"
 
 class SaveData {
  public:

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/RecordFields.h"
 #include "data/LevelJson.h"
+#include "data/RecordFields.h"
 
 namespace {
 

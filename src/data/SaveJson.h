@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/LevelManager.h"
 #include "data/PlayerData.h"
 #include "data/Records.h"
-#include "data/LevelManager.h"
 
 struct SaveFiles {
   std::optional<PlayerData> playerData;

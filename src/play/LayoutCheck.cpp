@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "play/BoardGeometry.h"
 #include "data/LevelJson.h"
+#include "play/BoardGeometry.h"
 
 using nlohmann::json;
 

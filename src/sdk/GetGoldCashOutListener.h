@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 #include "sdk/JavaProxy.h"
 #include "sdk/LatestInstance.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 #include "sdk/CashoutCallbackListener.h"
 #include "sdk/GetGoldCashOutListener.h"
 #include "sdk/OnGetOfferwallListener.h"

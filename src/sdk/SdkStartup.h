@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 #include "sdk/QuorvaConfig.h"
 
 struct PlayerData;

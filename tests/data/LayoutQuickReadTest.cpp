@@ -9,8 +9,8 @@
 
 #include "TestSupport.h"
 #include "data/LayoutQuickRead.h"
-#include "platform/res/ResourceRoot.h"
 #include "data/LevelJson.h"
+#include "platform/res/ResourceRoot.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "data/LevelData.h"
+#include "platform/log/Log.h"
 
 namespace playtest {
 

@@ -12,9 +12,9 @@
 
 #include "TestSupport.h"
 #include "data/DataManager.h"
+#include "data/LevelManager.h"
 #include "data/SaveData.h"
 #include "platform/store/DataFolder.h"
-#include "data/LevelManager.h"
 #include "sdk/JavaBridge.h"
 
 struct RecordedCall {

@@ -4,12 +4,12 @@
 
 #include <set>
 
-#include "data/PlayTestUtil.h"
-#include "platform/res/ResourceRoot.h"
-#include "play/LayoutCheck.h"
 #include "data/LevelDeal.h"
 #include "data/LevelJson.h"
 #include "data/LevelManager.h"
+#include "data/PlayTestUtil.h"
+#include "platform/res/ResourceRoot.h"
+#include "play/LayoutCheck.h"
 
 using namespace playtest;
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
+#include "data/LevelDeal.h"
+#include "data/LevelManager.h"
 #include "data/PlayTestUtil.h"
 #include "play/DealSolver.h"
 #include "play/GreedyPlayer.h"
-#include "data/LevelDeal.h"
-#include "data/LevelManager.h"
 
 using namespace playtest;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 #include "sdk/GetGoldCashOutListener.h"
 #include "sdk/QuorvaConfig.h"
 

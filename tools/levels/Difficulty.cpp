@@ -7,10 +7,10 @@
 #include <set>
 #include <thread>
 
-#include "play/DealSolver.h"
-#include "play/GreedyPlayer.h"
 #include "data/LevelDeal.h"
 #include "data/LevelManager.h"
+#include "play/DealSolver.h"
+#include "play/GreedyPlayer.h"
 
 namespace {
 

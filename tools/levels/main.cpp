@@ -27,12 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "data/LevelJson.h"
 #include "levels/Difficulty.h"
 #include "levels/LevelPlan.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 #include "play/LayoutCheck.h"
-#include "data/LevelJson.h"
 
 namespace fs = std::filesystem;
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <utility>
 
+#include "data/CashOutData.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
-#include "sdk/CashOutData.h"
 #include "sdk/JavaNames.h"
 
 namespace QuorvaSDK {

@@ -1,4 +1,4 @@
-#include "sdk/CashOutData.h"
+#include "data/CashOutData.h"
 
 #include <cmath>
 #include <limits>

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
-#include "TestSupport.h"
 #include "data/GameConfigData.h"
 #include "platform/core/Random.h"
 #include "rewards/CashReward.h"
+#include "support/LogCapture.h"
 
 namespace {
 
