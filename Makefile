@@ -20,14 +20,16 @@ run: build
 # The whole suite, then the sanitizer builds and a bounded fuzz run.
 test: deps test-main test-asan test-tsan fuzz
 
+# The test builds treat warnings as errors (WERROR=OFF to look past them for a moment).
+WERROR ?= ON
 test-main:
-	cmake -S . -B build -G Ninja
-	cmake --build build -j $(JOBS)
-	cd build && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cmake -S . -B $(BUILD) -G Ninja -DTT_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
 test-asan:
-	cmake -S . -B build-asan -G Ninja -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build-asan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
@@ -35,17 +37,21 @@ test-asan:
 # ThreadSanitizer over the tests that cross threads.
 TSAN_TESTS ?= test_sdk test_frame test_data test_store
 test-tsan:
-	cmake -S . -B build-tsan -G Ninja -DTT_SANITIZE=thread -DTT_BENCH=OFF
+	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
 	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'
 
 FUZZ_SECONDS ?= 60
 fuzz:
-	@if [ -x fuzz/run.sh ]; then bash fuzz/run.sh $(FUZZ_SECONDS); else echo "fuzz: no targets"; fi
+	@if [ -x fuzz/run.sh ]; then WERROR=$(WERROR) bash fuzz/run.sh $(FUZZ_SECONDS); else echo "fuzz: no targets"; fi
 
+# Every benchmark under bench/ (each target is named bench_<name>); a failed one fails the run.
 bench: build
-	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done
+	@status=0; for b in $(BUILD)/bench/*/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  echo "== $$b"; "$$b" || { echo "bench: $$b failed" >&2; status=1; }; \
+	done; exit $$status
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

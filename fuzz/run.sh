@@ -5,7 +5,7 @@
 # on one core; the run takes about ceil(targets / FUZZ_JOBS) * SECONDS after the build.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are left in build-fuzz/findings/<target>/,
 # each target's output in build-fuzz/findings/<target>.log; the exit status is non-zero
-# when any target found one.
+# when any target found one. The build treats warnings as errors unless WERROR=OFF.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
@@ -16,6 +16,7 @@ build="$root/build-fuzz"
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DTT_FUZZ=ON -DTT_TESTS=OFF -DTT_BENCH=OFF \
+  -DTT_WERROR="${WERROR:-ON}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 

@@ -1,6 +1,6 @@
 // Prints figures; passes or fails nothing.
 //
-//   data_bench [iterations]
+//   bench_data [iterations]
 //
 // 1. Each save point: the time the call holds the calling (frame loop's) thread, and the
 //    time its flush to disk then takes on the background writer. A frame at 60 Hz has

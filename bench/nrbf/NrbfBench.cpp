@@ -2,7 +2,7 @@
 // Mono's BinaryFormatter on the same record, and a save to disk with its flush, both on
 // the calling thread and handed to the background writer (what a frame would stall).
 //
-//   nrbf_bench [--n N] [--dir FOLDER]   FOLDER: where the disk saves go (default: a new
+//   bench_nrbf [--n N] [--dir FOLDER]   FOLDER: where the disk saves go (default: a new
 //                                       folder under the working folder; /tmp may be RAM)
 #include <algorithm>
 #include <chrono>
@@ -85,7 +85,14 @@ int main(int argc, char** argv) {
     std::printf("  ratio mono/ours: write %.1fx   read %.1fx   round trip %.1fx  (goal: at least 30x)\n",
                 monoWrite / writeNs, monoRead / readNs, (monoWrite + monoRead) / (writeNs + readNs));
   } else {
-    std::printf("  mono: not measured (the peer nrbfpeer.exe or mono is missing)\n");
+    // The comparison with Mono is the point of this figure: no quiet run without it.
+    const char* allow = std::getenv("TT_ALLOW_NO_MONO");
+    if (!allow || std::string(allow) != "1") {
+      std::fprintf(stderr, "nrbf bench: the peer nrbfpeer.exe or mono is missing or failed "
+                           "(scripts/deps.sh installs mono-devel; TT_ALLOW_NO_MONO=1 runs without it)\n");
+      return 1;
+    }
+    std::printf("  mono: not measured (the peer nrbfpeer.exe or mono is missing; TT_ALLOW_NO_MONO=1)\n");
   }
 
   // On disk.

@@ -13,6 +13,7 @@
 
 #include "data/SaveCodec.h"
 #include "peer/PopulatedPlayer.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -20,18 +21,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr std::string_view kPeerLibrary = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "tt-peer-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -71,13 +60,19 @@ void Save(const fs::path& p, const Bytes& b) {
 class MonoPeer : public ::testing::Test {
  protected:
   void SetUp() override {
+    // CI must not pass these by having no Mono; a developer without it says so on purpose.
     if (std::string(TT_PEER_EXE).empty() || !fs::exists(TT_PEER_EXE)) {
-      GTEST_SKIP() << "the Mono peer is not built (mcs or mono missing; scripts/deps.sh installs mono-devel)";
+      const char* allow = std::getenv("TT_ALLOW_NO_MONO");
+      if (allow && std::string_view(allow) == "1") {
+        GTEST_SKIP() << "the Mono peer is not built and TT_ALLOW_NO_MONO=1: not compared with Mono";
+      }
+      FAIL() << "the Mono peer is not built (mcs or mono missing; scripts/deps.sh installs mono-devel, "
+                "or set TT_ALLOW_NO_MONO=1 to skip on purpose)";
     }
   }
   // Mono's text form of a file.
   std::string MonoRead(const Bytes& b) {
-    const fs::path f = dir.path / "in.bin";
+    const fs::path f = dir / "in.bin";
     Save(f, b);
     int code;
     std::string out = Peer({"read", f.string()}, code);
@@ -85,21 +80,21 @@ class MonoPeer : public ::testing::Test {
     return out;
   }
   Bytes MonoWrite(const std::string& name) {
-    const fs::path f = dir.path / (name + ".bin");
+    const fs::path f = dir / (name + ".bin");
     int code;
     const std::string out = Peer({"write", name, f.string()}, code);
     EXPECT_EQ(code, 0) << out;
     return Load(f);
   }
   Bytes MonoResave(const Bytes& b) {
-    const fs::path in = dir.path / "resave-in.bin", out = dir.path / "resave-out.bin";
+    const fs::path in = dir / "resave-in.bin", out = dir / "resave-out.bin";
     Save(in, b);
     int code;
     const std::string text = Peer({"resave", in.string(), out.string()}, code);
     EXPECT_EQ(code, 0) << text;
     return Load(out);
   }
-  Folder dir;
+  TempDir dir{"peer"};
 };
 
 // The cases built on our side the way the peer builds the case of the same name.
@@ -189,7 +184,9 @@ TEST_F(MonoPeer, MonoReadsOurFilesAsWeMeantThem) {
                                << mono.size() << ")";
     }
     // Mono's load and save of our file gives our file back.
-    if (c.peerCase) EXPECT_EQ(MonoResave(c.bytes), c.bytes) << label;
+    if (c.peerCase) {
+      EXPECT_EQ(MonoResave(c.bytes), c.bytes) << label;
+    }
   }
 }
 

@@ -26,12 +26,17 @@ class LogCapture {
 
   // Every line so far, in order.
   std::vector<std::string> Lines() const { return Select([](const Line&) { return true; }); }
-  // The lines that contain the text.
-  std::vector<std::string> Matching(std::string_view text) const {
-    return Select([text](const Line& line) { return line.text.find(text) != std::string::npos; });
+  // The lines that contain the text, of the level or above: Matching(path, warn) asks
+  // "was a warning naming the file written" without holding the test to its words.
+  std::vector<std::string> Matching(std::string_view text, spdlog::level::level_enum atLeast = spdlog::level::trace) const {
+    return Select([=](const Line& line) { return line.level >= atLeast && line.text.find(text) != std::string::npos; });
   }
-  bool Has(std::string_view text) const { return !Matching(text).empty(); }
-  int Count(std::string_view text) const { return static_cast<int>(Matching(text).size()); }
+  bool Has(std::string_view text, spdlog::level::level_enum atLeast = spdlog::level::trace) const {
+    return !Matching(text, atLeast).empty();
+  }
+  int Count(std::string_view text, spdlog::level::level_enum atLeast = spdlog::level::trace) const {
+    return static_cast<int>(Matching(text, atLeast).size());
+  }
   // The lines logged at the level or above: Warnings() for "was the player's problem reported".
   std::vector<std::string> AtLeast(spdlog::level::level_enum level) const {
     return Select([level](const Line& line) { return line.level >= level; });

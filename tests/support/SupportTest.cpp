@@ -33,6 +33,8 @@ TEST(LogCaptureTest, KeepsLinesWithTheirLevelsAndPutsTheLevelBack) {
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"loud 2", "louder 3"}));
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"louder 3"}));
     EXPECT_EQ(log.Count("loud"), 2);
+    EXPECT_EQ(log.Count("quiet", spdlog::level::warn), 0);
+    EXPECT_EQ(log.Matching("loud", spdlog::level::err), (std::vector<std::string>{"louder 3"}));
     log.Clear();
     EXPECT_FALSE(log.Has("quiet"));
   }
