@@ -77,6 +77,16 @@ bool ReadOne(const fs::path& folder, std::string_view name, std::optional<T>& in
   return true;
 }
 
+// The game's readers of each file, as ReadOne takes them.
+std::optional<PlayerData> DecodePlayerOrFault(std::span<const uint8_t> bytes, std::string& fault) {
+  auto result = DecodePlayerData(bytes);
+  if (!result) {
+    fault = result.error().Message();
+    return std::nullopt;
+  }
+  return result.value();
+}
+
 template <class T>
 std::optional<SavedList<T>> DecodeListOrFault(std::span<const uint8_t> bytes, std::string& fault) {
   auto result = DecodeList<T>(bytes);
@@ -87,29 +97,35 @@ std::optional<SavedList<T>> DecodeListOrFault(std::span<const uint8_t> bytes, st
   return std::move(result.value());
 }
 
+std::optional<LevelUseTable> DecodeLevelUseOrFault(std::span<const uint8_t> bytes, std::string& fault) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return LevelUseTableFromJson(text, &fault);
+}
+
+// Why the game would refuse `bytes` as its file `name`, or "": the store's size limit,
+// then the file's own reader.
+template <class Decode>
+std::string Refusal(std::string_view name, std::span<const uint8_t> bytes, Decode decode) {
+  if (bytes.size() > tt::store::kMaxFileSize) {
+    return std::string(name) + " would be " + std::to_string(bytes.size()) + " bytes, more than the game reads (" +
+           std::to_string(tt::store::kMaxFileSize) + ")";
+  }
+  std::string fault;
+  if (!decode(bytes, fault)) return std::string(name) + " would not read back: " + fault;
+  return {};
+}
+
 int Show(const Options& options) {
   const fs::path folder = Folder(options);
   SaveFiles files;
   bool allRead = true;
-  allRead &= ReadOne(folder, SaveData::PlayerDataFile, files.playerData,
-                     [](std::span<const uint8_t> bytes, std::string& fault) -> std::optional<PlayerData> {
-                       auto result = DecodePlayerData(bytes);
-                       if (!result) {
-                         fault = result.error().Message();
-                         return std::nullopt;
-                       }
-                       return result.value();
-                     });
+  allRead &= ReadOne(folder, SaveData::PlayerDataFile, files.playerData, DecodePlayerOrFault);
   allRead &= ReadOne(folder, SaveData::TaskDataFile, files.taskData, DecodeListOrFault<TaskInfo>);
   allRead &= ReadOne(folder, SaveData::OnlineRewardDataFile, files.onlineRewardData, DecodeListOrFault<OnlineRewardInfo>);
   allRead &= ReadOne(folder, SaveData::WithdrawalRecordDataFile, files.withdrawalRecordData,
                      DecodeListOrFault<WithdrawalRecordInfo>);
   allRead &= ReadOne(folder, SaveData::SkinDataFile, files.skinData, DecodeListOrFault<SkinInfo>);
-  allRead &= ReadOne(folder, SaveData::LevelUseDataFile, files.levelUseData,
-                     [](std::span<const uint8_t> bytes, std::string& fault) {
-                       const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-                       return LevelUseTableFromJson(text, &fault);
-                     });
+  allRead &= ReadOne(folder, SaveData::LevelUseDataFile, files.levelUseData, DecodeLevelUseOrFault);
   const std::string json = SaveFilesToJson(files);
   std::fwrite(json.data(), 1, json.size(), stdout);
   std::fflush(stdout);
@@ -130,17 +146,29 @@ int Import(const Options& options) {
     return 2;
   }
 
-  // Every file's bytes are made before the first is written.
+  // Every file's bytes are made, and read back as the game reads them, before the first
+  // is written: a file the game refuses would cost the player that file at the next start.
   std::vector<std::pair<std::string_view, std::vector<uint8_t>>> writes;
-  if (files->playerData) writes.emplace_back(SaveData::PlayerDataFile, EncodePlayerData(*files->playerData));
-  if (files->taskData) writes.emplace_back(SaveData::TaskDataFile, EncodeList(*files->taskData));
-  if (files->onlineRewardData) writes.emplace_back(SaveData::OnlineRewardDataFile, EncodeList(*files->onlineRewardData));
+  std::string refusal;
+  const auto add = [&](std::string_view name, std::vector<uint8_t> bytes, auto decode) {
+    if (refusal.empty()) refusal = Refusal(name, bytes, decode);
+    writes.emplace_back(name, std::move(bytes));
+  };
+  if (files->playerData) add(SaveData::PlayerDataFile, EncodePlayerData(*files->playerData), DecodePlayerOrFault);
+  if (files->taskData) add(SaveData::TaskDataFile, EncodeList(*files->taskData), DecodeListOrFault<TaskInfo>);
+  if (files->onlineRewardData)
+    add(SaveData::OnlineRewardDataFile, EncodeList(*files->onlineRewardData), DecodeListOrFault<OnlineRewardInfo>);
   if (files->withdrawalRecordData)
-    writes.emplace_back(SaveData::WithdrawalRecordDataFile, EncodeList(*files->withdrawalRecordData));
-  if (files->skinData) writes.emplace_back(SaveData::SkinDataFile, EncodeList(*files->skinData));
+    add(SaveData::WithdrawalRecordDataFile, EncodeList(*files->withdrawalRecordData),
+        DecodeListOrFault<WithdrawalRecordInfo>);
+  if (files->skinData) add(SaveData::SkinDataFile, EncodeList(*files->skinData), DecodeListOrFault<SkinInfo>);
   if (files->levelUseData) {
     const std::string text = LevelUseTableToJson(*files->levelUseData);
-    writes.emplace_back(SaveData::LevelUseDataFile, std::vector<uint8_t>(text.begin(), text.end()));
+    add(SaveData::LevelUseDataFile, std::vector<uint8_t>(text.begin(), text.end()), DecodeLevelUseOrFault);
+  }
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "save import: %s: %s; no file was changed\n", options.input.c_str(), refusal.c_str());
+    return 2;
   }
 
   const fs::path folder = Folder(options);

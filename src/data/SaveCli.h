@@ -8,8 +8,9 @@
 //   tiletray save import FILE.json [--data-dir DIR]
 //       Writes the save files named in FILE.json (an object of the same form; fields
 //       left out take their defaults, files left out are not touched), each replaced
-//       atomically with its previous copy kept as NAME.bak. A malformed input changes no
-//       file (exit 2); a failed write exits 1.
+//       atomically with its previous copy kept as NAME.bak. A malformed input, or one
+//       that would make a file the game refuses to read (too large), changes no file
+//       (exit 2); a failed write exits 1.
 //
 // Without --data-dir the game's data folder is used.
 //

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,13 @@ struct CliRun {
   int code = 0;
   std::string out, err;
 };
+
+std::string Repeat(std::string_view text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
 
 CliRun Cli(std::vector<std::string> args) {
   args.insert(args.begin(), {"tiletray", "save"});
@@ -173,6 +182,9 @@ TEST_F(SaveCliTest, MalformedInputChangesNoFile) {
       {"layout key", R"({"LevelUseData":{"01":{}}})", "layout number"},
       {"slot coordinate", R"({"LevelUseData":{"1":{"cardDataList":[{"vc":{"x":1e9}}]}}})", "range"},
       {"too deep", std::string(50, '[') + std::string(50, ']'), "deeper"},
+      // A small input for a file larger than the game reads.
+      {"file too large", R"({"PlayerData":{},"TaskData":[{})" + Repeat(",{}", 1'000'000) + "]}",
+       "TaskData.txt would be"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
