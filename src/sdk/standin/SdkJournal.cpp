@@ -35,9 +35,31 @@ Json ValueJson(const JavaValue& value) {
   return std::visit(Visitor{}, value);
 }
 
+// Whether the regular file at `path` ends inside a line: a kill while a record was being
+// written leaves it so.
+bool EndsInsideALine(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0 || ec) return false;
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  char last = '\n';
+  in.seekg(-1, std::ios::end);
+  in.get(last);
+  return in && last != '\n';
+}
+
 void Open(std::ofstream& file, const std::filesystem::path& path) {
+  const bool partial = EndsInsideALine(path);
   file.open(path, std::ios::app | std::ios::binary);
-  if (!file) tt::log::Warn("stand-in SDK: cannot write {}; it keeps no such record", path.string());
+  if (!file) {
+    tt::log::Warn("stand-in SDK: cannot write {}; it keeps no such record", path.string());
+    return;
+  }
+  // The next record starts on a line of its own, so that the cut one is the only line lost.
+  if (partial) {
+    tt::log::Warn("stand-in SDK: {} ends in a cut record; the next one starts on a new line", path.string());
+    file << '\n';
+    file.flush();
+  }
 }
 
 }  // namespace
