@@ -79,4 +79,15 @@ std::string SanitizeUtf8(std::string_view text) {
   return out;
 }
 
+Utf8Step DecodeUtf8(std::string_view text, std::size_t at) {
+  std::size_t consumed;
+  const std::size_t n = ValidSequence(text, at, consumed);
+  if (n == 0) return {consumed, false, 0};
+  const auto b = [&](std::size_t k) { return static_cast<uint8_t>(text[at + k]); };
+  static constexpr uint8_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = b(0) & kLeadBits[n - 1];
+  for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (b(k) & 0x3F);
+  return {n, true, c};
+}
+
 }  // namespace tt::nrbf

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <SDL.h>
 
+#include "platform/nrbf/Utf8.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Scene.h"
 
@@ -108,14 +110,37 @@ void Slider::OnDrag(const PointerEvent& ev) {
 
 // ---- InputField
 
-void InputField::SetText(std::string t) {
-  size_t limit = characterLimit > 0 ? std::min<size_t>(characterLimit, kHardLimit) : kHardLimit;
-  // Cut on a character boundary, never inside a UTF-8 sequence.
-  if (t.size() > limit) {
-    size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
-    t.resize(cut);
+namespace {
+
+// Characters that never enter a field: the controls (C0, DEL, C1), and the bidirectional
+// embeddings, overrides and isolates, which make a name or an address show in another
+// order than the one it holds. The marks U+200E and U+200F only lean the neutral
+// characters beside them one way and stay: right-to-left typing needs them.
+bool Refused(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The characters of `text` a field keeps, up to the first whole one that does not fit in
+// `limit` bytes; invalid UTF-8 is dropped.
+std::string FieldText(std::string_view text, size_t limit) {
+  std::string out;
+  out.reserve(std::min(text.size(), limit));
+  for (size_t at = 0; at < text.size();) {
+    const nrbf::Utf8Step step = nrbf::DecodeUtf8(text, at);
+    if (step.valid && !Refused(step.codePoint)) {
+      if (out.size() + step.length > limit) break;
+      out.append(text, at, step.length);
+    }
+    at += step.length;
   }
+  return out;
+}
+
+}  // namespace
+
+void InputField::SetText(std::string_view value) {
+  const size_t limit = characterLimit > 0 ? std::min<size_t>(characterLimit, kHardLimit) : kHardLimit;
+  std::string t = FieldText(value, limit);
   if (t == content) return;
   content = std::move(t);
   Refresh();
@@ -124,15 +149,13 @@ void InputField::SetText(std::string t) {
 
 void InputField::InsertText(const std::string& utf8) {
   if (!interactable) return;
-  // Control characters never enter a field.
-  std::string clean;
-  for (char c : utf8)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
-  SetText(content + clean);
+  SetText(content + utf8);
 }
 
 void InputField::Backspace() {
   if (content.empty()) return;
+  // The text is whole characters of valid UTF-8 (SetText keeps it so): the last one starts
+  // at the last byte that does not continue a sequence.
   std::string t = content;
   size_t cut = t.size() - 1;
   while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;

@@ -2,6 +2,7 @@
 // Interactive widgets: Button, Toggle, Slider, Dropdown, InputField, ScrollRect, and the
 // looping sprite animation.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Component.h"
@@ -78,7 +79,9 @@ class InputField : public Component, public PointerHandler {
   void OnPointerClick(const PointerEvent&) override;
 
   const std::string& text() const { return content; }
-  void SetText(std::string t);
+  // The field holds valid UTF-8 without control characters or bidirectional overrides,
+  // cut to its limit on a character boundary; anything else is dropped.
+  void SetText(std::string_view value);
   void InsertText(const std::string& utf8);
   void Backspace();
   void SetFocused(bool focus);
