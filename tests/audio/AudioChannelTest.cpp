@@ -12,6 +12,7 @@
 
 #include "audio/AudioTestSupport.h"
 #include "platform/audio/Audio.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -138,11 +139,11 @@ TEST(AudioChannel, ChangingTheClipStopsTheChannel) {
 
 TEST(AudioOpen, DummyDriverFallsBackToSilenceWithOneLine) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  audiotest::LogLines log;
+  LogCapture log;
   auto audio = tt::Audio::Open();
   ASSERT_NE(audio, nullptr);
   EXPECT_TRUE(audio->silent());
-  EXPECT_EQ(log.CountContaining("audio:"), 1);
+  EXPECT_EQ(log.Warnings().size(), 1u) << "the missing device is reported once";
   audio->music().SetClip(&audio->Load("Sound/BGM1"));
   audio->music().Play();
   EXPECT_TRUE(audio->music().isPlaying());
@@ -165,12 +166,12 @@ TEST(AudioClipCache, OneClipPerFileAndOneLinePerBadPath) {
   };
   auto audio = tt::Audio::OpenSilent("test");
   for (const auto& c : cases) {
-    audiotest::LogLines log;
+    LogCapture log;
     const tt::AudioClip* first = &audio->Load(c.path);
     for (int i = 0; i < 2; ++i) EXPECT_EQ(&audio->Load(c.path), first) << c.path << " is cached";
     EXPECT_EQ(first->empty(), c.empty) << c.path;
     std::string stem = std::filesystem::path(c.path).filename().string();
-    EXPECT_EQ(log.CountContaining(stem), c.warnings) << c.path;
+    EXPECT_EQ(log.Count(stem, spdlog::level::warn), c.warnings) << c.path;
   }
   EXPECT_EQ(&audio->clips().LoadFile(res.dir / "Sound/./Fine.ogg"), &audio->Load("Sound/Fine"))
       << "one clip per file, however the path is spelled";

@@ -9,6 +9,7 @@
 #include "audio/AudioTestSupport.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -53,11 +54,11 @@ TEST(AudioController, StartsWithTheSceneSettings) {
 TEST(AudioController, EveryEffectPlaysItsOwnSoundAndLogsIt) {
   Scene scene;
   for (auto name : audioSourceTypeNames) {
-    audiotest::LogLines log;
+    LogCapture log;
     scene.controller->SetPlaySource(*AudioSourceTypeFromName(name));
     EXPECT_EQ(PlayingName(*scene.controller->OtherAudioSource), name);
     EXPECT_TRUE(scene.controller->OtherAudioSource->isPlaying()) << name;
-    EXPECT_EQ(log.CountContaining("播放" + std::string(name) + "音效"), 1) << name;
+    EXPECT_EQ(log.Count("播放" + std::string(name) + "音效"), 1) << name;
     EXPECT_EQ(scene.controller->BGAudioSource->clip(), nullptr) << "effects leave the music alone";
   }
 }
@@ -89,7 +90,7 @@ TEST(AudioController, MusicTrackIsAlwaysOneToFiveAndEachComesUp) {
   Scene scene;
   tt::Random::SeedGlobal(20240601);
   std::map<std::string, int> seen;
-  audiotest::LogLines log;
+  LogCapture log;
   for (int i = 0; i < 500; ++i) {
     scene.controller->RandomPlayBgm();
     ASSERT_TRUE(scene.controller->BGAudioSource->isPlaying());
@@ -101,7 +102,7 @@ TEST(AudioController, MusicTrackIsAlwaysOneToFiveAndEachComesUp) {
   for (const auto& [track, count] : seen) {
     EXPECT_TRUE(expected.count(track)) << track;
     EXPECT_GT(count, 50) << track << " comes up about one time in five";
-    EXPECT_EQ(log.CountContaining("播放" + track + "音效"), count) << track;
+    EXPECT_EQ(log.Count("播放" + track + "音效"), count) << track;
   }
 }
 
@@ -119,14 +120,14 @@ TEST(AudioController, SameTrackDrawnAgainRestartsIt) {
 TEST(AudioController, MissingSoundPlaysSilenceAndIsReportedOnce) {
   audiotest::ScratchResources res("missing");
   Scene scene;
-  audiotest::LogLines log;
+  LogCapture log;
   for (int i = 0; i < 3; ++i) scene.controller->SetPlaySource(AudioSourceType::LevelUpSound);
   scene.controller->RandomPlayBgm();
   EXPECT_EQ(scene.controller->OtherAudioSource->clip(), nullptr);
   EXPECT_FALSE(scene.controller->OtherAudioSource->isPlaying());
   EXPECT_EQ(scene.controller->BGAudioSource->clip(), nullptr);
-  EXPECT_EQ(log.CountContaining("Sound/LevelUpSound"), 1);
-  EXPECT_EQ(log.CountContaining("播放LevelUpSound音效"), 3) << "each play still writes its debug line";
+  EXPECT_EQ(log.Count("Sound/LevelUpSound", spdlog::level::warn), 1);
+  EXPECT_EQ(log.Count("播放LevelUpSound音效"), 3) << "each play still writes its debug line";
 }
 
 TEST(AudioController, MusicSwitchPausesAndResumesAtSevenTenths) {

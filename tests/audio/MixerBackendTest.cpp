@@ -14,6 +14,7 @@
 #include "platform/audio/AudioChannel.h"
 #include "platform/audio/MixerClip.h"
 #include "platform/res/ResourceRoot.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST_F(MixerBackend, BrokenFileIsAnEmptyClipWithOneLine) {
   audiotest::ScratchResources res("mixer");
   auto file = res.dir / "Sound/Broken.ogg";
   std::ofstream(file) << "OggS but nothing after it";
-  audiotest::LogLines log;
+  LogCapture log;
   auto clip = tt::mixer::Decode(file);
   EXPECT_TRUE(clip->empty());
-  EXPECT_EQ(log.CountContaining("Broken.ogg"), 1);
+  EXPECT_EQ(log.Count("Broken.ogg", spdlog::level::warn), 1);
 }
 
 TEST_F(MixerBackend, ChannelsDriveTheMixer) {

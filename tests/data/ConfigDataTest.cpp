@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "data/ConfigData.h"
 #include "data/GameConfigData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -159,12 +159,11 @@ TEST(ConfigDataParse, AHugeHeaderOverManyShortRowsStopsAtTheBudget) {
   // 128 KB of column name over 32k one-cell rows would hold 4 GB of names.
   std::string text = std::string(128 * 1024, 'N') + "\n\n";
   for (int i = 0; i < 32 * 1024; ++i) text += "x\n";
-  std::vector<std::string> logged;
-  tt::log::SetCapture([&](std::string_view line) { logged.emplace_back(line); });
+  LogCapture log;
   ConfigData table(text, "Cash");
-  tt::log::SetCapture(nullptr);
   EXPECT_LT(table.getLines().size() * (128u * 1024), ConfigData::maxTableBytes + 128u * 1024 + 64);
   EXPECT_GT(table.getLines().size(), 0u);
-  ASSERT_FALSE(logged.empty());
-  EXPECT_NE(logged.back().find("too large"), std::string::npos);
+  const auto errors = log.Errors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_TRUE(errors.back().starts_with("txt File error:Cash line:")) << errors.back();
 }

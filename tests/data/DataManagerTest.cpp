@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "TestSupport.h"
 #include "data/DataManager.h"
 #include "data/NoteData.h"
 #include "platform/core/Calendar.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <iterator>
 #include <random>
 
-#include "TestSupport.h"
 #include "data/LayoutQuickRead.h"
 #include "data/LevelJson.h"
 #include "platform/res/ResourceRoot.h"

@@ -7,6 +7,7 @@
 
 #include "PlayTestUtil.h"
 #include "data/LevelDeal.h"
+#include "support/LogCapture.h"
 
 using namespace playtest;
 
@@ -120,29 +121,33 @@ TEST(GetLevelCubes, RefusalsAndBoundedKindCounts) {
   struct Case {
     int slots, typeCount;
     std::size_t dealt;
-    const char* log;
+    bool reported;       // a warning says the layout is faulty
+    const char* quoted;  // the line the game's design gives for it, if any
   } cases[] = {
-      {10, 2, 0, "关卡item数量不对，不是3的倍数"},
-      {9, 4, 0, "关卡item数量不对，可设置type数量不足"},
-      {9, 3, 9, nullptr},  // n/3 kinds are accepted
-      {9, 0, 9, "below 1"},
-      {9, -7, 9, "below 1"},
-      {99, 33, 99, "more than the 30 kinds"},
-      {0, 0, 0, "has no slots"},
+      {10, 2, 0, true, "关卡item数量不对，不是3的倍数"},
+      {9, 4, 0, true, "关卡item数量不对，可设置type数量不足"},
+      {9, 3, 9, false, nullptr},  // n/3 kinds are accepted
+      {9, 0, 9, true, nullptr},
+      {9, -7, 9, true, nullptr},
+      {99, 33, 99, true, nullptr},
+      {0, 0, 0, true, nullptr},
   };
   for (const auto& c : cases) {
     LogCapture log;
     tt::Random rng(7);
     auto cubes = GetLevelCubes(FlatLayout(c.slots, c.typeCount), 3, AllTypes(), PlayRandom{&rng});
     EXPECT_EQ(cubes.size(), c.dealt) << c.slots << " slots, typeCount " << c.typeCount;
-    if (c.log) EXPECT_TRUE(log.Contains(c.log)) << c.log;
+    EXPECT_EQ(!log.Warnings().empty(), c.reported) << c.slots << " slots, typeCount " << c.typeCount;
+    if (c.quoted) {
+      EXPECT_TRUE(log.Has(c.quoted)) << c.quoted;
+    }
     if (c.typeCount < 1 && !cubes.empty()) {
       for (const auto& t : cubes) EXPECT_EQ(t.size, cubes[0].size) << "one kind";
     }
   }
   LogCapture log;
   EXPECT_TRUE(GetLevelCubes(FlatLayout(9, 3), 3, {}).empty());
-  EXPECT_TRUE(log.Contains("no tile kinds"));
+  EXPECT_FALSE(log.Errors().empty()) << "no kinds to deal is an error";
 }
 
 TEST(GetLevelCubes, SameStreamSameDeal) {

@@ -6,6 +6,7 @@
 
 #include "PlayTestUtil.h"
 #include "data/LevelJson.h"
+#include "support/LogCapture.h"
 
 using namespace playtest;
 
@@ -58,7 +59,7 @@ TEST_P(HostileLayout, EndsSoundlyWithALogLine) {
       EXPECT_LE(s.ids.size(), MaxCoverIds);
     }
   }
-  EXPECT_FALSE(log.lines.empty()) << "a hostile file is always reported";
+  EXPECT_FALSE(log.Warnings().empty()) << "a hostile file is always reported";
 }
 
 static std::string Repeat(const std::string& s, std::size_t n) {
@@ -149,7 +150,7 @@ TEST(LevelJson, RepeatedReferencesToASharedIdAreCheckedOnce) {
   ASSERT_TRUE(level);
   ASSERT_EQ(level->lstCD.size(), MaxLayoutSlots);
   for (const auto& s : level->lstCD) EXPECT_TRUE(s.ids.empty());
-  EXPECT_TRUE(log.Contains("1000000 reference(s)"));
+  EXPECT_TRUE(log.Has("1000000", spdlog::level::warn)) << "the warning counts the dropped references";
 
   auto mixed = ParseLevelData(
       R"({"lstCD":[{"id":5,"ids":[5,5,6]},{"id":6,"ids":[5]},{"id":5,"ids":[6,6]},{"id":7,"ids":[8,8]},{"id":8}]})",

@@ -6,6 +6,7 @@
 
 #include "PlayTestUtil.h"
 #include "data/LevelManager.h"
+#include "support/LogCapture.h"
 
 using namespace playtest;
 
@@ -71,10 +72,11 @@ TEST(PickLayoutId, SmallAndEmptyTables) {
     drawn.insert(PickLayoutId(table, threshold, PlayRandom{&rng}));
   }
   EXPECT_EQ(drawn.size(), 10u) << "with 36 layouts or fewer, any of them";
-  EXPECT_TRUE(log.Contains("only 10 layouts"));
+  EXPECT_FALSE(log.Warnings().empty()) << "a small table is reported";
+  log.Clear();
   int threshold = 0;
   EXPECT_EQ(PickLayoutId(LevelUseTable{}, threshold, PlayRandom{&rng}), 1);
-  EXPECT_TRUE(log.Contains("empty"));
+  EXPECT_FALSE(log.Errors().empty()) << "an empty table is an error";
 }
 
 TEST(LevelManagerRules, LayoutOfAStartingLevel) {
@@ -107,15 +109,16 @@ TEST(LevelManagerRules, AdvanceCountsAUseBeyondLevel35) {
   LogCapture log;
   m.CountLevelUse(36, realLv, threshold, PlayRandom{&rng});
   EXPECT_EQ(m.dicLevel[1].lvUsedTimes, 1) << "the fresh player's layout 1 counts one use";
-  EXPECT_TRUE(log.Contains("now used 1 times"));
+  EXPECT_TRUE(log.Warnings().empty()) << "a counted use is nothing to report";
   EXPECT_GE(m.LevelId, 37);
   EXPECT_EQ(realLv, m.LevelId);
 
   // A layout that is not in the table (left out for a bad slot count): no count, a new draw.
   m.dicLevel.erase(m.LevelId);
   int gone = m.LevelId;
+  log.Clear();
   m.CountLevelUse(37, realLv, threshold, PlayRandom{&rng});
-  EXPECT_TRUE(log.Contains("not in the level-use table"));
+  EXPECT_FALSE(log.Warnings().empty()) << "the missing layout is reported";
   EXPECT_FALSE(m.dicLevel.count(gone));
   EXPECT_TRUE(m.dicLevel.count(m.LevelId));
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "data/LevelData.h"
-#include "platform/log/Log.h"
 
 namespace playtest {
 
@@ -43,20 +42,5 @@ inline LevelData FlatLayout(int n, int typeCount) {
   }
   return level;
 }
-
-// Collects the log lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    tt::log::SetCapture([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { tt::log::SetCapture(nullptr); }
-  bool Contains(std::string_view text) const {
-    for (const auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-};
 
 }  // namespace playtest

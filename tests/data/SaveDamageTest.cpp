@@ -151,7 +151,7 @@ TEST_F(SaveStoreTest, DamagedFileWithABackupLoadsTheBackup) {
     LogCapture log;
     Load();
     EXPECT_EQ(StateOf(c.file), first);
-    EXPECT_TRUE(log.Has("is damaged")) << "the log says what happened";
+    EXPECT_TRUE(log.Has(c.file, spdlog::level::warn)) << "a warning names the damaged file";
     EXPECT_EQ(FileBytes(std::string(c.file) + ".corrupt"), damaged) << "the damaged file is kept aside";
     EXPECT_FALSE(Exists(c.file));
 
@@ -179,7 +179,7 @@ TEST_F(SaveStoreTest, DamagedFileWithoutABackupGivesTheDefaults) {
     LogCapture log;
     Load();
     EXPECT_EQ(StateOf(c.file), defaults);
-    EXPECT_TRUE(log.Has("starting from the defaults"));
+    EXPECT_TRUE(log.Has(c.file, spdlog::level::err)) << "an error names the file whose state is lost";
     EXPECT_EQ(FileBytes(std::string(c.file) + ".corrupt"), damaged);
   }
 }

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
 #include "platform/store/DataFolder.h"
 #include "sdk/JavaBridge.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 struct RecordedCall {
   std::string method;
@@ -83,7 +84,7 @@ class SaveStoreTest : public ::testing::Test {
     return found;
   }
 
-  TempDir folder;
+  TempDir folder{"save"};
   std::filesystem::path previousFolder;
   std::unique_ptr<QuorvaSDK::IJavaBridge> previousBridge;
   std::vector<RecordedCall> calls;

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "TestSupport.h"
 #include "data/SaveData.h"
 #include "platform/store/DataFolder.h"
+#include "support/TempDir.h"
 
 namespace {
 

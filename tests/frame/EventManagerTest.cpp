@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -342,17 +343,7 @@ TEST_F(EventManagerTest, HandlersMayChangeOtherNamesAndDispatchAgain) {
 
 class MainThreadQueueTest : public EventManagerTest {
  protected:
-  void SetUp() override {
-    EventManagerTest::SetUp();
-    tt::log::SetLevel(spdlog::level::debug);
-    tt::log::SetCapture([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  void TearDown() override {
-    tt::log::SetCapture(nullptr);
-    tt::log::SetLevel(spdlog::level::info);
-    EventManagerTest::TearDown();
-  }
-  std::vector<std::string> lines;
+  LogCapture log;
 };
 
 TEST_F(MainThreadQueueTest, SevenQueuedNamesTakeTwoFramesInQueueOrder) {
@@ -365,8 +356,9 @@ TEST_F(MainThreadQueueTest, SevenQueuedNamesTakeTwoFramesInQueueOrder) {
   EXPECT_EQ(EventManager::PumpMainThreadEvents(), 5);
   EXPECT_EQ(calls, (Calls{"OnPlayerDataChange", "GetTaskReward", "EmptyPaypalEnergy", "OpenFreeReward",
                           "EmptyCoinEnergy"}));
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines.front(), "执行主线程事件：OnPlayerDataChange");
-  EXPECT_EQ(lines.size(), 5u);
 
   EXPECT_EQ(EventManager::PumpMainThreadEvents(), 2);
   EXPECT_EQ(calls.size(), 7u);

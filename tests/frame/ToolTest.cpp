@@ -11,7 +11,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
-#include "platform/log/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -53,16 +53,14 @@ TEST_F(IsTodayTest, FollowsTheCalendarAcrossMidnight) {
 
 TEST_F(IsTodayTest, ATextNotInTheDateFormIsNotTodayAndIsLogged) {
   SetNow("2024-03-15-12:30:00");
-  std::vector<std::string> lines;
-  tt::log::SetLevel(spdlog::level::debug);
-  tt::log::SetCapture([&lines](std::string_view line) { lines.emplace_back(line); });
+  LogCapture log;
   const char* texts[] = {"2024/03/15 12:30:00", "2024-3-15-12:30:00", "15.03.2024", "2024-03-15",
                          "2024-03-15-12:30:00 ", " 2024-03-15-12:30:00", "2024-03-15T12:30:00", "today"};
   for (const char* text : texts) EXPECT_FALSE(Tool::IsToday(text)) << '"' << text << '"';
-  tt::log::SetCapture(nullptr);
-  tt::log::SetLevel(spdlog::level::info);
+  // One line for each, naming the text that was not a date.
+  const auto lines = log.Lines();
   ASSERT_EQ(lines.size(), std::size(texts));
-  EXPECT_NE(lines[0].find("2024/03/15 12:30:00"), std::string::npos);
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].find(texts[i]), std::string::npos) << lines[i];
 }
 
 // --- RandomSortList

@@ -10,6 +10,7 @@
 #include "data/PlayTestUtil.h"
 #include "platform/res/ResourceRoot.h"
 #include "play/LayoutCheck.h"
+#include "support/LogCapture.h"
 
 using namespace playtest;
 
@@ -39,6 +40,7 @@ TEST(ShippedLayouts, EveryLayoutDealsWithoutALogLine) {
     std::set<int32_t> kinds;
     for (const auto& c : cubes) kinds.insert(c.size);
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(level->typeCount)) << k;
-    EXPECT_TRUE(log.lines.empty()) << k << ": " << (log.lines.empty() ? "" : log.lines[0]);
+    const auto warnings = log.Warnings();
+    EXPECT_TRUE(warnings.empty()) << k << ": " << (warnings.empty() ? "" : warnings[0]);
   }
 }

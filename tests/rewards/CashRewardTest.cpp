@@ -161,16 +161,16 @@ TEST(CashRewardCurve, MalformedTables) {
     float balance;
     int cashId;
     float reward;
-    const char* logLine;
+    bool reported;  // an error says the table cannot pay
   };
   const Case cases[] = {
-      {"no rows", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n", 5.0f, 0, 0.0f, "no rows"},
+      {"no rows", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n", 5.0f, 0, 0.0f, true},
       {"unparsable max never holds", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\tten\t1\n1\t0\t100\t0.01\n",
-       5.0f, 1, 0.01f * 10.0f, ""},
-      {"unparsable base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tlots\n", 5.0f, 0, 0.0f, ""},
-      {"infinite base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tinf\n", 5.0f, 0, 0.0f, ""},
-      {"negative base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t-1\n", 5.0f, 0, 0.0f, "negative"},
-      {"missing id row is no band", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t1\n5\t10\t20\t1\n", 15.0f, 1, 0.0f, ""},
+       5.0f, 1, 0.01f * 10.0f, false},
+      {"unparsable base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tlots\n", 5.0f, 0, 0.0f, false},
+      {"infinite base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tinf\n", 5.0f, 0, 0.0f, false},
+      {"negative base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t-1\n", 5.0f, 0, 0.0f, true},
+      {"missing id row is no band", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t1\n5\t10\t20\t1\n", 15.0f, 1, 0.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,9 +181,7 @@ TEST(CashRewardCurve, MalformedTables) {
     RollCashReward(state, c.balance, tables, random);
     EXPECT_EQ(state.cashId, c.cashId);
     EXPECT_EQ(state.cashReward, c.reward);
-    if (*c.logLine) {
-      EXPECT_TRUE(log.Has(c.logLine));
-    }
+    EXPECT_EQ(!log.Errors().empty(), c.reported);
   }
 }
 
@@ -208,7 +206,7 @@ TEST(CashRewardCurve, CellsParseAsDecimalNumbers) {
 TEST(ShippedCashTable, BandsAreContiguousFromZeroToWellAbove200AndAllPay) {
   LogCapture log;
   const GameConfigData tables(GameConfigData::LoadTableText("Config/Cash"), "");
-  EXPECT_TRUE(log.Matching("error").empty());
+  EXPECT_TRUE(log.Warnings().empty());
   const auto& rows = tables.GetCashLines();
   ASSERT_GE(rows.size(), 5u);
   float previousMax = 0.0f;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "sdk/QuorvaApp.h"
+#include "support/LogCapture.h"
 #include "tests/sdk/Describe.h"
 #include "tests/sdk/FakeBridge.h"
 
@@ -94,14 +94,11 @@ TEST(SdkQuorvaApp, ReadinessIsTheJavaBoolean) {
 
 TEST(SdkQuorvaApp, InitLogsNoConfigurationValue) {
   sdktest::ScopedFakeBridge bridge;
-  tt::log::SetLevel(spdlog::level::debug);
-  std::vector<std::string> lines;
-  tt::log::SetCapture([&](std::string_view line) { lines.emplace_back(line); });
+  LogCapture log;
   QuorvaApp::Init(QuorvaConfig("adjustsecret", "advtok", "acttok", "appid000000000", "appkeysecret", "rewardplace",
                                "interplace", "tapjoysecret", "ironkey1"),
                   std::make_shared<SDKCallbackListener>(nullptr));
-  tt::log::SetCapture(nullptr);
-  tt::log::SetLevel(spdlog::level::info);
+  const auto lines = log.Lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "QuorvaApp_Init: ");
   for (const auto& line : lines)

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/Log.h"
 #include "sdk/SdkSettings.h"
-#include "tests/sdk/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace QuorvaSDK;
 
@@ -37,16 +37,6 @@ class ScopedEnv {
   std::optional<std::string> previous;
 };
 
-// The log lines written while `f` runs.
-template <class F>
-std::vector<std::string> LogOf(F f) {
-  std::vector<std::string> lines;
-  tt::log::SetCapture([&](std::string_view line) { lines.emplace_back(line); });
-  f();
-  tt::log::SetCapture(nullptr);
-  return lines;
-}
-
 const char* fullFile = R"({
   "adjust_token": "adjusttoken1",
   "event_adv_token": "advtk1",
@@ -62,7 +52,7 @@ const char* fullFile = R"({
 })";
 
 TEST(SdkSettings, TheNineValuesAreReadUnchanged) {
-  sdktest::TempFolder folder;
+  TempDir folder("sdk");
   const QuorvaConfig config = LoadSdkConfig(folder.Write("sdk.json", fullFile));
   EXPECT_EQ(config, QuorvaConfig("adjusttoken1", "advtk1", "acttk1", "a5f00000000001",
                                  "0123456789abcdef0123456789abcdef", "b5f00000000002", "b5f00000000003",
@@ -71,11 +61,11 @@ TEST(SdkSettings, TheNineValuesAreReadUnchanged) {
 }
 
 TEST(SdkSettings, AMissingFileLeavesThemEmptyWithOneLogLine) {
-  sdktest::TempFolder folder;
-  QuorvaConfig config;
-  const auto lines = LogOf([&] { config = LoadSdkConfig(folder.path / "sdk.json"); });
+  TempDir folder("sdk");
+  LogCapture log;
+  const QuorvaConfig config = LoadSdkConfig(folder.Path() / "sdk.json");
   EXPECT_EQ(config, QuorvaConfig());
-  EXPECT_EQ(lines.size(), 1u);
+  EXPECT_EQ(log.AtLeast(spdlog::level::info).size(), 1u);
 }
 
 struct BadFile {
@@ -87,13 +77,13 @@ struct BadFile {
 class SdkSettingsBadFile : public testing::TestWithParam<BadFile> {};
 
 TEST_P(SdkSettingsBadFile, GivesEmptyValuesAndLogsNoValue) {
-  sdktest::TempFolder folder;
+  TempDir folder("sdk");
   const auto file = folder.Write("sdk.json", GetParam().text);
-  QuorvaConfig config;
-  const auto lines = LogOf([&] { config = LoadSdkConfig(file); });
+  LogCapture log;
+  const QuorvaConfig config = LoadSdkConfig(file);
   EXPECT_EQ(config, GetParam().expected);
-  EXPECT_FALSE(lines.empty());
-  for (const auto& line : lines)
+  EXPECT_FALSE(log.Warnings().empty());
+  for (const auto& line : log.Lines())
     for (const char* secret : {"adjusttoken1", "advtk1", "1a2b3c4d", "12345"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
@@ -115,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SdkSettings, TheFileIsLookedForInTheConfigFolders) {
   SdkSettings settings;
-  sdktest::TempFolder cfg, home;
+  TempDir cfg("sdk"), home("sdk");
   {
-    ScopedEnv x("XDG_CONFIG_HOME", cfg.path.c_str());
-    ScopedEnv h("HOME", home.path.c_str());
-    EXPECT_EQ(settings.ConfigPath(), cfg.path / "tiletray" / "sdk.json");
+    ScopedEnv x("XDG_CONFIG_HOME", cfg.Path().c_str());
+    ScopedEnv h("HOME", home.Path().c_str());
+    EXPECT_EQ(settings.ConfigPath(), cfg.Path() / "tiletray" / "sdk.json");
   }
   {
     ScopedEnv x("XDG_CONFIG_HOME", "relative/ignored");
-    ScopedEnv h("HOME", home.path.c_str());
-    EXPECT_EQ(settings.ConfigPath(), home.path / ".config" / "tiletray" / "sdk.json");
+    ScopedEnv h("HOME", home.Path().c_str());
+    EXPECT_EQ(settings.ConfigPath(), home.Path() / ".config" / "tiletray" / "sdk.json");
   }
   {
     ScopedEnv x("XDG_CONFIG_HOME", nullptr);
@@ -132,7 +122,7 @@ TEST(SdkSettings, TheFileIsLookedForInTheConfigFolders) {
     EXPECT_TRUE(settings.ConfigPath().empty());
   }
   {
-    ScopedEnv x("XDG_CONFIG_HOME", cfg.path.c_str());
+    ScopedEnv x("XDG_CONFIG_HOME", cfg.Path().c_str());
     cfg.Write("tiletray/sdk.json", fullFile);
     EXPECT_EQ(settings.LoadConfig().ironsource_appkey, "1a2b3c4d");
   }

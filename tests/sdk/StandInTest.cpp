@@ -12,7 +12,7 @@
 
 #include "sdk/QuorvaApp.h"
 #include "sdk/standin/StandInSdk.h"
-#include "tests/sdk/TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace QuorvaSDK;
 
@@ -312,7 +312,7 @@ TEST(SdkStandIn, ShippedOptionListHasTheTenFlagCountries) {
 }
 
 TEST(SdkStandIn, ABrokenOptionFileReachesTheGameAsItIsAndIsDropped) {
-  sdktest::TempFolder folder;
+  TempDir folder("sdk");
   StandInSettings settings = Headless();
   settings.optionsFile = folder.Write("options.json", R"([{"country":"US","gold":"lots"}])");
   Rig rig(settings);
@@ -351,9 +351,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkStandInCashout,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SdkStandIn, RecordsCallsWithMaskedConfigurationAndAnalytics) {
-  sdktest::TempFolder folder;
+  TempDir folder("sdk");
   {
-    Rig rig(Headless(), folder.path);
+    Rig rig(Headless(), folder.Path());
     auto previous = JavaBridge::Install(nullptr);
     rig.Call("init", {QuorvaConfig("adjustsecret", "advtok", "acttok", "a1", "a2", "a3", "a4", "tapjoysecret", "")
                           .ToJson(),
@@ -364,12 +364,12 @@ TEST(SdkStandIn, RecordsCallsWithMaskedConfigurationAndAnalytics) {
     rig.Run(2);
     JavaBridge::Install(std::move(previous));
   }
-  std::ifstream raw(folder.path / "sdk-calls.jsonl");
+  std::ifstream raw(folder.Path() / "sdk-calls.jsonl");
   const std::string all((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
   for (const char* secret : {"adjustsecret", "advtok", "acttok", "tapjoysecret"})
     EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 
-  const auto calls = Lines(folder.path / "sdk-calls.jsonl");
+  const auto calls = Lines(folder.Path() / "sdk-calls.jsonl");
   ASSERT_GE(calls.size(), 5u);
   EXPECT_EQ(calls[0]["call"], "init");
   EXPECT_EQ(calls[0]["args"][0]["adjust_token"], "***");
@@ -380,7 +380,7 @@ TEST(SdkStandIn, RecordsCallsWithMaskedConfigurationAndAnalytics) {
   EXPECT_EQ(calls[3]["args"][0], nlohmann::json::array({100, 20}));
   EXPECT_EQ(calls.back()["answer"], "onResult");
 
-  const auto events = Lines(folder.path / "analytics.jsonl");
+  const auto events = Lines(folder.Path() / "analytics.jsonl");
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0]["kind"], "CUSTOM");
   EXPECT_EQ(events[0]["name"], "OpenMain");

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/store/DataFolder.h"
-#include "store/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace tt::store;
@@ -34,18 +34,18 @@ struct Env {
 };
 
 TEST(DataFolder, FromTheEnvironmentOrTheCommandLineCreatedOnFirstUse) {
-  TempFolder t;
-  const std::string xdg = (t.path / "xdg").string();
-  const std::string home = (t.path / "home").string();
+  TempDir t("store");
+  const std::string xdg = (t.Path() / "xdg").string();
+  const std::string home = (t.Path() / "home").string();
   struct Case {
     const char* xdg;
     const char* home;
     fs::path expected;
   } cases[] = {
-      {xdg.c_str(), home.c_str(), t.path / "xdg" / "tiletray"},
-      {nullptr, home.c_str(), t.path / "home" / ".local" / "share" / "tiletray"},
-      {"", home.c_str(), t.path / "home" / ".local" / "share" / "tiletray"},
-      {"relative/path", home.c_str(), t.path / "home" / ".local" / "share" / "tiletray"},
+      {xdg.c_str(), home.c_str(), t.Path() / "xdg" / "tiletray"},
+      {nullptr, home.c_str(), t.Path() / "home" / ".local" / "share" / "tiletray"},
+      {"", home.c_str(), t.Path() / "home" / ".local" / "share" / "tiletray"},
+      {"relative/path", home.c_str(), t.Path() / "home" / ".local" / "share" / "tiletray"},
   };
   SetDataFolder("");
   for (const Case& c : cases) {
@@ -54,9 +54,9 @@ TEST(DataFolder, FromTheEnvironmentOrTheCommandLineCreatedOnFirstUse) {
     EXPECT_EQ(DataFolder(), c.expected);
     EXPECT_TRUE(fs::is_directory(c.expected));
   }
-  SetDataFolder(t.path / "chosen" / "deep");
-  EXPECT_EQ(DataFile("PlayerData.txt"), t.path / "chosen" / "deep" / "PlayerData.txt");
-  EXPECT_TRUE(fs::is_directory(t.path / "chosen" / "deep"));
+  SetDataFolder(t.Path() / "chosen" / "deep");
+  EXPECT_EQ(DataFile("PlayerData.txt"), t.Path() / "chosen" / "deep" / "PlayerData.txt");
+  EXPECT_TRUE(fs::is_directory(t.Path() / "chosen" / "deep"));
   SetDataFolder("");
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/store/AsyncWriter.h"
 #include "platform/store/Files.h"
-#include "store/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace tt::store;
@@ -27,8 +27,8 @@ std::string Parse(std::span<const uint8_t> b) {
 }
 
 TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
-  TempFolder t;
-  const fs::path f = t.path / "PlayerData.txt";
+  TempDir t("store");
+  const fs::path f = t.Path() / "PlayerData.txt";
   ASSERT_TRUE(WriteFileAtomic(f, B("ok one")));
   EXPECT_EQ(Content(f), "ok one");
   EXPECT_FALSE(FileExists(BackupPath(f)));
@@ -40,7 +40,7 @@ TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
   EXPECT_EQ(Content(BackupPath(f)), "ok two");
   // Nothing but the file and its backup is left behind.
   int entries = 0;
-  for (const auto& e : fs::directory_iterator(t.path)) {
+  for (const auto& e : fs::directory_iterator(t.Path())) {
     (void)e;
     ++entries;
   }
@@ -48,18 +48,18 @@ TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
 }
 
 TEST(WriteFileAtomic, FailureLeavesTheOldFile) {
-  TempFolder t;
-  const fs::path f = t.path / "sub" / "x.txt";  // folder missing
+  TempDir t("store");
+  const fs::path f = t.Path() / "sub" / "x.txt";  // folder missing
   const Status s = WriteFileAtomic(f, B("ok"));
   EXPECT_FALSE(s.ok);
   EXPECT_NE(s.message.find("sub"), std::string::npos) << s.message;
 }
 
 TEST(ReadFile, MissingAndTooLargeAreErrors) {
-  TempFolder t;
+  TempDir t("store");
   std::vector<uint8_t> b;
-  EXPECT_FALSE(ReadFile(t.path / "none", b));
-  const fs::path big = t.path / "big";
+  EXPECT_FALSE(ReadFile(t.Path() / "none", b));
+  const fs::path big = t.Path() / "big";
   {
     std::ofstream out(big, std::ios::binary);
     out.seekp(static_cast<std::streamoff>(kMaxFileSize));
@@ -74,19 +74,19 @@ TEST(ReadFile, MissingAndTooLargeAreErrors) {
 }
 
 TEST(ReadFile, OnlyARegularFileIsOpened) {
-  TempFolder t;
-  Put(t.path / "file", "ok file");
-  ASSERT_EQ(::mkfifo((t.path / "pipe").c_str(), 0600), 0);
-  fs::create_directory(t.path / "folder");
-  fs::create_symlink(t.path / "pipe", t.path / "link-to-pipe");
-  fs::create_symlink(t.path / "file", t.path / "link-to-file");
+  TempDir t("store");
+  Put(t.Path() / "file", "ok file");
+  ASSERT_EQ(::mkfifo((t.Path() / "pipe").c_str(), 0600), 0);
+  fs::create_directory(t.Path() / "folder");
+  fs::create_symlink(t.Path() / "pipe", t.Path() / "link-to-pipe");
+  fs::create_symlink(t.Path() / "file", t.Path() / "link-to-file");
   struct Case {
     const char* name;
     bool read;
   } cases[] = {{"file", true}, {"link-to-file", true}, {"pipe", false}, {"link-to-pipe", false}, {"folder", false}};
   for (const Case& c : cases) {
     std::vector<uint8_t> b;
-    const Status s = ReadFile(t.path / c.name, b);  // a pipe opened for reading would never return
+    const Status s = ReadFile(t.Path() / c.name, b);  // a pipe opened for reading would never return
     EXPECT_EQ(s.ok, c.read) << c.name << ": " << s.message;
     if (!c.read) {
       EXPECT_NE(s.message.find("not a regular file"), std::string::npos) << c.name << ": " << s.message;
@@ -94,16 +94,16 @@ TEST(ReadFile, OnlyARegularFileIsOpened) {
     }
   }
   // In place of a save file, a pipe is set aside like a damaged file and the backup loads.
-  const fs::path f = t.path / "pipe";
+  const fs::path f = t.Path() / "pipe";
   Put(BackupPath(f), "ok bak");
   const ReadOutcome out = ReadWithFallback(f, Parse);
   EXPECT_EQ(out.source, ReadOutcome::Source::Backup);
-  EXPECT_TRUE(fs::is_fifo(t.path / "pipe.corrupt"));
+  EXPECT_TRUE(fs::is_fifo(t.Path() / "pipe.corrupt"));
   EXPECT_EQ(Content(BackupPath(f)), "ok bak");
 }
 
 TEST(RemoveStaleTemporaries, RemovesOnlyTheSavesTemporaryFiles) {
-  TempFolder t;
+  TempDir t("store");
   enum Kind { File, Folder, Link };
   struct Case {
     const char* name;
@@ -126,26 +126,26 @@ TEST(RemoveStaleTemporaries, RemovesOnlyTheSavesTemporaryFiles) {
       {"photos.tmp-abcdef", Folder, false},
       {"link.tmp-abcdef", Link, false},
   };
-  fs::create_directory(t.path / "sub");
-  Put(t.path / "sub" / "PlayerData.txt.tmp-a1B2c3", "in a subfolder");
-  Put(t.path / "target", "a link's target");
+  fs::create_directory(t.Path() / "sub");
+  Put(t.Path() / "sub" / "PlayerData.txt.tmp-a1B2c3", "in a subfolder");
+  Put(t.Path() / "target", "a link's target");
   for (const Case& c : cases) {
-    const fs::path p = t.path / c.name;
+    const fs::path p = t.Path() / c.name;
     if (c.kind == File) Put(p, "x");
     if (c.kind == Folder) fs::create_directory(p);
-    if (c.kind == Link) fs::create_symlink(t.path / "target", p);
+    if (c.kind == Link) fs::create_symlink(t.Path() / "target", p);
   }
-  const Sweep sweep = RemoveStaleTemporaries(t.path);
+  const Sweep sweep = RemoveStaleTemporaries(t.Path());
   EXPECT_TRUE(sweep.messages.empty());
   int expected = 0;
   for (const Case& c : cases) {
-    EXPECT_EQ(fs::exists(fs::symlink_status(t.path / c.name)), !c.removed) << c.name;
+    EXPECT_EQ(fs::exists(fs::symlink_status(t.Path() / c.name)), !c.removed) << c.name;
     expected += c.removed;
   }
   EXPECT_EQ(sweep.removed, expected);
-  EXPECT_TRUE(fs::exists(t.path / "sub" / "PlayerData.txt.tmp-a1B2c3"));
-  EXPECT_EQ(Content(t.path / "target"), "a link's target");
-  EXPECT_EQ(RemoveStaleTemporaries(t.path / "none").messages.size(), 1u);
+  EXPECT_TRUE(fs::exists(t.Path() / "sub" / "PlayerData.txt.tmp-a1B2c3"));
+  EXPECT_EQ(Content(t.Path() / "target"), "a link's target");
+  EXPECT_EQ(RemoveStaleTemporaries(t.Path() / "none").messages.size(), 1u);
 }
 
 TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
@@ -168,11 +168,11 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
       {"missing, damaged backup", nullptr, "junk", false, ReadOutcome::Source::Defaults, nullptr},
   };
   for (const Case& c : cases) {
-    TempFolder t;
-    const fs::path f = t.path / "x.txt";
+    TempDir t("store");
+    const fs::path f = t.Path() / "x.txt";
     if (c.main) Put(f, c.main);
     if (c.bak) Put(BackupPath(f), c.bak);
-    if (c.corruptExists) Put(t.path / "x.txt.corrupt", "older damage");
+    if (c.corruptExists) Put(t.Path() / "x.txt.corrupt", "older damage");
     std::vector<std::string> seen;
     const ReadOutcome out = ReadWithFallback(f, [&](std::span<const uint8_t> b) {
       seen.emplace_back(b.begin(), b.end());
@@ -181,7 +181,7 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
     EXPECT_EQ(out.source, c.source) << c.label;
     EXPECT_EQ(out.missing, c.main == nullptr && c.bak == nullptr) << c.label;
     if (c.movedTo) {
-      EXPECT_EQ(Content(t.path / c.movedTo), c.main) << c.label;
+      EXPECT_EQ(Content(t.Path() / c.movedTo), c.main) << c.label;
       EXPECT_FALSE(fs::exists(f)) << c.label;
       EXPECT_FALSE(out.messages.empty()) << c.label;
     } else {
@@ -190,7 +190,7 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
       EXPECT_EQ(out.messages.empty(), out.source == ReadOutcome::Source::File || out.missing) << c.label;
     }
     if (c.corruptExists) {
-      EXPECT_EQ(Content(t.path / "x.txt.corrupt"), "older damage");
+      EXPECT_EQ(Content(t.Path() / "x.txt.corrupt"), "older damage");
     }
     if (c.bak) {
       EXPECT_EQ(Content(BackupPath(f)), c.bak) << c.label << ": the backup is never touched";
@@ -202,7 +202,7 @@ TEST(ReadWithFallback, EachCaseEndsWithTheBestCopyAndKeepsTheDamagedOnes) {
 }
 
 TEST(AsyncWriter, WritesEverythingHandedOverAndFlushWaits) {
-  TempFolder t;
+  TempDir t("store");
   std::mutex m;
   std::vector<std::string> failures;
   {
@@ -213,17 +213,17 @@ TEST(AsyncWriter, WritesEverythingHandedOverAndFlushWaits) {
       }
     });
     for (int i = 0; i < 200; ++i) {
-      writer.Write(t.path / ("f" + std::to_string(i % 3)), B("ok " + std::to_string(i)));
+      writer.Write(t.Path() / ("f" + std::to_string(i % 3)), B("ok " + std::to_string(i)));
     }
     writer.Flush();
     EXPECT_EQ(writer.Pending(), 0u);
-    EXPECT_EQ(Content(t.path / "f0"), "ok 198");
-    EXPECT_EQ(Content(t.path / "f1"), "ok 199");
-    EXPECT_EQ(Content(t.path / "f2"), "ok 197");
-    writer.Write(t.path / "sub" / "f", B("ok"));  // fails: no such folder
-    writer.Write(t.path / "last", B("ok last"));
+    EXPECT_EQ(Content(t.Path() / "f0"), "ok 198");
+    EXPECT_EQ(Content(t.Path() / "f1"), "ok 199");
+    EXPECT_EQ(Content(t.Path() / "f2"), "ok 197");
+    writer.Write(t.Path() / "sub" / "f", B("ok"));  // fails: no such folder
+    writer.Write(t.Path() / "last", B("ok last"));
   }  // the destructor flushes
-  EXPECT_EQ(Content(t.path / "last"), "ok last");
+  EXPECT_EQ(Content(t.Path() / "last"), "ok last");
   ASSERT_EQ(failures.size(), 1u);
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/store/Files.h"
-#include "store/TempFolder.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace tt::store;
@@ -48,8 +48,8 @@ int64_t Check(const std::vector<uint8_t>& b) {
 }
 
 TEST(KilledSave, FileIsAlwaysACompleteVersion) {
-  TempFolder t;
-  const fs::path f = t.path / "PlayerData.txt";
+  TempDir t("store");
+  const fs::path f = t.Path() / "PlayerData.txt";
   ASSERT_TRUE(WriteFileAtomic(f, Version(0)));
   std::mt19937 rng(12345);
   int64_t last = 0;
@@ -78,11 +78,11 @@ TEST(KilledSave, FileIsAlwaysACompleteVersion) {
   }
   // Temporary files of killed saves may remain; they never replace the file, and the
   // sweep at the next start takes every one of them and nothing else.
-  const int left = static_cast<int>(std::distance(fs::directory_iterator(t.path), fs::directory_iterator()));
-  const Sweep sweep = RemoveStaleTemporaries(t.path);
+  const int left = static_cast<int>(std::distance(fs::directory_iterator(t.Path()), fs::directory_iterator()));
+  const Sweep sweep = RemoveStaleTemporaries(t.Path());
   EXPECT_TRUE(sweep.messages.empty());
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(t.path)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(t.Path())) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak"}));
   EXPECT_EQ(sweep.removed, left - 2);

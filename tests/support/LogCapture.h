@@ -10,7 +10,8 @@
 
 class LogCapture {
  public:
-  explicit LogCapture(spdlog::level::level_enum from = spdlog::level::debug) : previousLevel(tt::log::Logger().level()) {
+  explicit LogCapture(spdlog::level::level_enum from = spdlog::level::debug)
+      : previousLevel(tt::log::Logger().level()) {
     tt::log::SetLevel(from);
     tt::log::SetCaptureWithLevel([this](spdlog::level::level_enum level, std::string_view text) {
       std::lock_guard lock(mutex);
@@ -25,10 +26,13 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   // Every line so far, in order.
-  std::vector<std::string> Lines() const { return Select([](const Line&) { return true; }); }
+  std::vector<std::string> Lines() const {
+    return Select([](const Line&) { return true; });
+  }
   // The lines that contain the text, of the level or above: Matching(path, warn) asks
   // "was a warning naming the file written" without holding the test to its words.
-  std::vector<std::string> Matching(std::string_view text, spdlog::level::level_enum atLeast = spdlog::level::trace) const {
+  std::vector<std::string> Matching(std::string_view text,
+                                    spdlog::level::level_enum atLeast = spdlog::level::trace) const {
     return Select([=](const Line& line) { return line.level >= atLeast && line.text.find(text) != std::string::npos; });
   }
   bool Has(std::string_view text, spdlog::level::level_enum atLeast = spdlog::level::trace) const {

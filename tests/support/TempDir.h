@@ -12,7 +12,8 @@ class TempDir {
  public:
   // The label only makes a left-behind folder easy to trace to its test.
   explicit TempDir(std::string_view label = "test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("tiletray-" + std::string(label) + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("tiletray-" + std::string(label) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder from " + pattern);
     path = pattern;
   }
@@ -30,7 +31,8 @@ class TempDir {
   std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const {
     const auto file = path / name;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 
