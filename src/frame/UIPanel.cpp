@@ -1,5 +1,10 @@
 #include "frame/UIPanel.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "frame/UIManager.h"
 #include "platform/ui/Scene.h"
 
@@ -9,23 +14,54 @@ tt::Element* UIPanel::Find(std::string_view path) const {
   return e;
 }
 
-void UIPanel::PlayButtonSound() {
-  if (auto* audio = UIManager::Instance().audioController) audio->SetPlaySource(AudioSourceType::UniversalButtonSound);
+std::string UIPanel::KindName(const std::type_info& kind) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : kind.name();
 }
 
-void UIPanel::OnClick(std::string_view path, std::function<void()> action) {
-  FindButton(path)->onClick.AddListener([action = std::move(action)] {
-    PlayButtonSound();
-    action();
-  });
+void UIPanel::PlayButtonSound() {
+  UIManager* manager = UIManager::TryInstance();
+  if (manager && manager->audioController) manager->audioController->SetPlaySource(AudioSourceType::UniversalButtonSound);
 }
+
+tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action) {
+  tt::Button* button = Part<tt::Button>(path);
+  button->onClick.AddListener([action = std::move(action)] {
+    PlayButtonSound();
+    if (action) action();
+  });
+  return button;
+}
+
+void UIPanel::Every(std::string name, float interval, std::function<void()> fn, int count) {
+  element()->scene()->sequences().Repeat(this, std::move(name), interval, std::move(fn), count);
+}
+
+void UIPanel::After(std::string name, float seconds, std::function<void()> fn) {
+  element()->scene()->sequences().Wait(this, std::move(name), seconds, std::move(fn));
+}
+
+void UIPanel::StopTimer(const std::string& name) { element()->scene()->sequences().Stop(this, name); }
+
+bool UIPanel::TimerRunning(const std::string& name) const {
+  return element()->scene()->sequences().IsRunning(this, name);
+}
+
+namespace {
+float AnimatorTime() {
+  UIManager* manager = UIManager::TryInstance();
+  return manager ? manager->animatorTime : 0.3f;
+}
+}  // namespace
 
 void UIPanel::GrowIn(std::string_view bodyPath) {
+  isClosing = false;
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   bg->localScale = {0, 0};
-  tweens.Scale(bg, {1, 1}, UIManager::Instance().animatorTime).SetEase(tt::Ease::OutBack);
+  tweens.Scale(bg, {1, 1}, AnimatorTime()).SetEase(tt::Ease::OutBack);
 }
 
 void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
@@ -33,5 +69,20 @@ void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   if (!done) done = [this] { Hide(); };
-  tweens.Scale(bg, {0, 0}, UIManager::Instance().animatorTime).SetEase(tt::Ease::InQuad).OnComplete(std::move(done));
+  tweens.Scale(bg, {0, 0}, AnimatorTime()).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
+}
+
+void UIPanel::Close() {
+  if (isClosing) return;
+  isClosing = true;
+  ShrinkOut([this] {
+    isClosing = false;
+    Hide();
+  });
+}
+
+void UIPanel::CloseAndDestroy() {
+  if (isClosing) return;
+  isClosing = true;
+  ShrinkOut([this] { element()->Destroy(); });
 }

@@ -1,12 +1,20 @@
 #pragma once
-// What every panel shares: finding its elements by path, the body "BG" that grows from
-// scale 0 to 1 when shown and shrinks before it hides, and buttons that play the
-// button sound first.
+// The panel kit: what every panel shares.
+//  - Parts: Part<T>("BG/txtTitle") finds an element's component once, in Awake; a missing
+//    element or a component of another kind is a programming error that names the path.
+//  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action.
+//  - Events: Listen(EventName::..., closure) subscribes for as long as the panel exists.
+//  - Timers: Every / After run while the panel is shown (hiding it stops them).
+//  - The body "BG" grows from scale 0 to 1 when shown (GrowIn) and shrinks before the
+//    panel hides (Close, ShrinkOut).
+// docs/panels.md shows how a panel is written with it.
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "frame/EventManager.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -15,22 +23,43 @@ class UIPanel : public tt::Behaviour {
  public:
   // The element at path below the panel's root; a missing one is a programming error.
   tt::Element* Find(std::string_view path) const;
+  // The component of kind T on the element at path.
   template <typename T>
-  T* FindComponent(std::string_view path) const {
+  T* Part(std::string_view path) const {
     T* c = Find(path)->Get<T>();
-    if (!c) throw std::runtime_error(std::string(TypeName()) + ": \"" + std::string(path) + "\" lacks the component it needs");
+    if (!c) throw std::runtime_error(std::string(TypeName()) + ": \"" + std::string(path) + "\" has no " + KindName(typeid(T)));
     return c;
   }
-  tt::Button* FindButton(std::string_view path) const { return FindComponent<tt::Button>(path); }
-  tt::Text* FindText(std::string_view path) const { return FindComponent<tt::Text>(path); }
 
   // Connects a button whose press plays the button sound, then runs action.
-  void OnClick(std::string_view path, std::function<void()> action);
+  tt::Button* OnClick(std::string_view path, std::function<void()> action);
   static void PlayButtonSound();
+
+  // Subscribes a closure to an event name for the panel's whole life.
+  template <typename F>
+  EventToken Listen(std::string_view name, F&& f) {
+    return EventManager::AddEvent(name, this, std::forward<F>(f));
+  }
+
+  // Runs fn every interval seconds while the panel is shown (first after one interval),
+  // count times or for ever (-1); After runs it once. A timer of the same name is replaced.
+  void Every(std::string name, float interval, std::function<void()> fn, int count = -1);
+  void After(std::string name, float seconds, std::function<void()> fn);
+  void StopTimer(const std::string& name);
+  bool TimerRunning(const std::string& name) const;
 
   // Scales the body from 0 to 1 over UIManager.animatorTime.
   void GrowIn(std::string_view bodyPath = "BG");
   // Scales the body to 0 over UIManager.animatorTime, then runs done (by default: hide).
   void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG");
+  // Shrinks the body, then hides the panel (or destroys it: the panel manager forgets a
+  // destroyed panel by itself). A second call while it shrinks does nothing.
+  void Close();
+  void CloseAndDestroy();
+  bool closing() const { return isClosing; }
   void Hide() { element()->SetActive(false); }
+
+ private:
+  static std::string KindName(const std::type_info& kind);
+  bool isClosing = false;
 };

@@ -42,6 +42,10 @@ const nlohmann::json& LoadTemplate(std::string_view path) {
 
 void ClearTemplateCache() { TemplateCache().clear(); }
 
+void RegisterTemplate(std::string_view path, nlohmann::json description) {
+  TemplateCache().insert_or_assign(std::string(path), std::move(description));
+}
+
 std::optional<Vec2> ImageSize(std::string_view path) {
   auto file = Find(path, {".png"});
   if (!file) return std::nullopt;

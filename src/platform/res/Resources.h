@@ -17,6 +17,8 @@ std::optional<std::string> LoadText(std::string_view path);
 // std::runtime_error naming the file and the fault when it is missing or malformed.
 const nlohmann::json& LoadTemplate(std::string_view path);
 void ClearTemplateCache();
+// Puts a template made in code under a resource path (tests, tools), in place of a file.
+void RegisterTemplate(std::string_view path, nlohmann::json description);
 // A sprite's size in pixels, read from the PNG header.
 std::optional<Vec2> ImageSize(std::string_view path);
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/ui/Component.h"
 #include "platform/ui/Math.h"
 
@@ -108,6 +110,10 @@ class Element {
 
   // Clips children's drawing and hits to this rect (scroll lists' viewports).
   bool clipChildren = false;
+
+  // A row template (a hidden child marked "rowTemplate" in its template) keeps the
+  // description it was built from, so a row list can make fresh rows of it.
+  std::shared_ptr<const nlohmann::json> rowSource;
 
  private:
   friend class Scene;
