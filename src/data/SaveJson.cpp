@@ -300,7 +300,10 @@ class Decoder {
   template <class T>
   bool Record(const Json& v, const std::string& where, T& out) {
     if (!v.is_object()) return Fail(where, "not an object");
-    for (const auto& [key, value] : v.items()) {
+    // Named references, not a structured binding: clang before 16 cannot capture one in the lambda below.
+    for (const auto& item : v.items()) {
+      const std::string& key = item.key();
+      const Json& value = item.value();
       const std::string at = where + "." + key;
       bool known = false;
       for (const auto& field : RecordFields<T>()) {

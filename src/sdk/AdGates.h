@@ -27,9 +27,9 @@ class Component;
 }
 
 struct RewardSteps {
-  std::function<void()> ready;
-  std::function<void()> pay;
-  std::function<void()> show;
+  std::function<void()> ready{};
+  std::function<void()> pay{};
+  std::function<void()> show{};
 };
 
 struct RewardedAdOptions {

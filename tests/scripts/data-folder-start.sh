@@ -18,11 +18,11 @@ printf 'wait 0.2\nquit\n' > start.tts
 grep -q "removed 2 temporary files" log.txt || fail "no log line of the temporary files removed"
 [ ! -e data/TaskData.txt.tmp-a1B2c3 ] && [ ! -e data/PlayerData.txt.bak.tmp-000000 ] || fail "a temporary file is left"
 [ -e data/notes.tmp-abc ] && [ -e data/sub/SkinData.txt.tmp-a1B2c3 ] || fail "a file that is not a save's temporary file was removed"
-grep -q "not a regular file" log.txt || fail "no log line of the pipe"
+grep -Eq ' W .*data/PlayerData\.txt' log.txt || fail "no warning naming the pipe"
 [ -p data/PlayerData.txt.corrupt ] || fail "the pipe was not set aside"
 
 status=0
 "$bin" save show --data-dir "$work/show" > shown.json 2> log.txt || status=$?
 [ "$status" = 1 ] || fail "save show exited $status for a pipe"
-grep -q "not a regular file" log.txt || fail "save show did not name the pipe"
+grep -q "show/PlayerData.txt" log.txt || fail "save show did not name the pipe"
 echo "data folder at start: ok"

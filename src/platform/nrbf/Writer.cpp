@@ -17,8 +17,8 @@ namespace {
 class Emitter {
  public:
   Emitter(const Graph& g, std::vector<uint8_t>& out, std::span<const KnownClass* const> known)
-      : g_(g), out_(out), size_(out.size()), known_(known), objectIds_(g.objects.size(), 0),
-        libraryIds_(g.libraries.size(), 0) {}
+      : g_(g), out_(out), size_(out.size()), objectIds_(g.objects.size(), 0), libraryIds_(g.libraries.size(), 0),
+        known_(known) {}
 
   void Finish() { out_.resize(size_); }
 
