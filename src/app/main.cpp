@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
+#include "app/GameBehaviours.h"
 #include "app/GameScene.h"
 #include "data/SaveCli.h"
 #include "frame/UIManager.h"
@@ -18,6 +19,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "sdk/JavaBridge.h"
+#include "sdk/SdkAnalytics.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkSettings.h"
 #include "sdk/SdkStartup.h"
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
   for (const std::string& message : sweep.messages) tt::log::Warn("{}", message);
   tt::SetDeviceIdFolder(dataFolder);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
+  RegisterGameBehaviours();
 
   // The publisher SDK: on the desktop the stand-in answers in its place.
   QuorvaSDK::SdkSettings sdkSettings;
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
     }
   }
   QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, cl.headless);
+  QuorvaSDK::ConnectAnalytics();
   UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
 
   std::unique_ptr<tt::Renderer> renderer;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/AnalyticsSink.h"
 #include "data/DataManager.h"
 #include "data/LayoutQuickRead.h"
 #include "data/LevelUseFile.h"
@@ -20,7 +21,6 @@
 #include "platform/store/AsyncWriter.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
-#include "sdk/QuorvaApp.h"
 
 namespace {
 
@@ -408,5 +408,5 @@ void SaveData::OnApplicationFocus(bool focused) {
 void SaveData::SendAdViewNote() {
   DataManager& data = DataManager::Instance();
   data.noteData = NoteData::FromPlayer(data.playerData);
-  QuorvaSDK::QuorvaApp::CustomEvent("NoteData", data.noteData.ToString());
+  SendAnalyticsNote("NoteData", data.noteData.ToString());
 }

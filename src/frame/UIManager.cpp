@@ -9,8 +9,6 @@
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
 
-TT_REGISTER_BEHAVIOUR(UIManager);
-
 namespace {
 std::vector<UIManager*>& Live() {
   static std::vector<UIManager*> live;

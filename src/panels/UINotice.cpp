@@ -5,8 +5,6 @@
 #include "frame/UIManager.h"
 #include "platform/ui/Template.h"
 
-TT_REGISTER_BEHAVIOUR(UINotice);
-
 void UINotice::Start() {
   GrowIn();
   DataManager::Instance().playerData.isFirstLogin = false;

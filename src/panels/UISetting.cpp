@@ -5,8 +5,6 @@
 #include "platform/core/DeviceId.h"
 #include "platform/ui/Template.h"
 
-TT_REGISTER_BEHAVIOUR(UISetting);
-
 void UISetting::Awake() {
   toggleSound = FindComponent<tt::Toggle>("BG/ToggleSound");
   toggleMusic = FindComponent<tt::Toggle>("BG/ToggleMusic");

@@ -4,8 +4,6 @@
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
 
-TT_REGISTER_BEHAVIOUR(UITips);
-
 void UITips::Awake() {
   tipBg = Find("tipBg");
   bgImage = FindComponent<tt::Image>("tipBg");

@@ -149,10 +149,9 @@ TEST_F(SaveStoreTest, AdViewNoteIsKeptAndSent) {
   SaveData store;
   store.SendAdViewNote();
   EXPECT_EQ(DataManager::Instance().noteData, NoteData(7, 0, 0, 0, 0, 0, 0, 2, 0));
-  const auto sent = EventsNamed("NoteData");
+  const auto sent = NotesNamed("NoteData");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].texts, (std::vector<std::string>{"CUSTOM", "NoteData",
-                                                      "lv=7&cad=0&pad=0&scad=0&spad=0&tad=0&wad=0&fad=2&pcdAd=0"}));
+  EXPECT_EQ(sent[0].value, "lv=7&cad=0&pad=0&scad=0&spad=0&tad=0&wad=0&fad=2&pcdAd=0");
 }
 
 TEST_F(SaveStoreTest, BackKeyOnceSavesAndQuits) {
@@ -192,12 +191,12 @@ TEST_F(SaveStoreTest, AppEvents) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(File(SaveData::PlayerDataFile));
     std::filesystem::remove(File(std::string(SaveData::PlayerDataFile) + ".bak"));
-    calls.clear();
+    notes.clear();
     SaveData store;
     c.event(store);
     SaveData::Flush();
     EXPECT_EQ(Exists(SaveData::PlayerDataFile), c.savesPlayer);
-    EXPECT_EQ(EventsNamed("NoteData").size(), c.sendsNote ? 1u : 0u);
+    EXPECT_EQ(NotesNamed("NoteData").size(), c.sendsNote ? 1u : 0u);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A save-store test: a data folder of its own, fresh holders, and a recording SDK bridge
-// for the analytics events.
+// A save-store test: a data folder of its own, fresh holders, and a recorder of the
+// analytics notes the store sends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,32 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "data/AnalyticsSink.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
 #include "platform/store/DataFolder.h"
-#include "sdk/JavaBridge.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-struct RecordedCall {
-  std::string method;
-  std::vector<std::string> texts;  // the text arguments, in order
-};
-
-class RecordingBridge : public QuorvaSDK::IJavaBridge {
- public:
-  explicit RecordingBridge(std::vector<RecordedCall>* calls) : calls(calls) {}
-  bool CallStatic(std::string_view, std::string_view method, QuorvaSDK::JavaArgs args) override {
-    RecordedCall call{std::string(method), {}};
-    for (const auto& arg : args)
-      if (const auto* text = std::get_if<std::string>(&arg)) call.texts.push_back(*text);
-    calls->push_back(std::move(call));
-    return false;
-  }
-
- private:
-  std::vector<RecordedCall>* calls;
+struct RecordedNote {
+  std::string name;
+  std::string value;
 };
 
 class SaveStoreTest : public ::testing::Test {
@@ -44,11 +29,13 @@ class SaveStoreTest : public ::testing::Test {
     previousFolder = tt::store::DataFolder();
     tt::store::SetDataFolder(folder.Path());
     ResetHolders();
-    previousBridge = QuorvaSDK::JavaBridge::Install(std::make_unique<RecordingBridge>(&calls));
+    previousSink = InstallAnalyticsSink([this](std::string_view name, std::string_view value) {
+      notes.push_back({std::string(name), std::string(value)});
+    });
   }
   void TearDown() override {
     SaveData::Flush();
-    QuorvaSDK::JavaBridge::Install(std::move(previousBridge));
+    InstallAnalyticsSink(std::move(previousSink));
     tt::store::SetDataFolder(previousFolder);
     ResetHolders();
   }
@@ -77,15 +64,15 @@ class SaveStoreTest : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  std::vector<RecordedCall> EventsNamed(std::string_view name) const {
-    std::vector<RecordedCall> found;
-    for (const auto& call : calls)
-      if (call.method == "Event" && call.texts.size() == 3 && call.texts[1] == name) found.push_back(call);
+  std::vector<RecordedNote> NotesNamed(std::string_view name) const {
+    std::vector<RecordedNote> found;
+    for (const auto& note : notes)
+      if (note.name == name) found.push_back(note);
     return found;
   }
 
   TempDir folder{"save"};
   std::filesystem::path previousFolder;
-  std::unique_ptr<QuorvaSDK::IJavaBridge> previousBridge;
-  std::vector<RecordedCall> calls;
+  AnalyticsSink previousSink;
+  std::vector<RecordedNote> notes;
 };

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/GameBehaviours.h"
 #include "frame/AudioController.h"
 #include "frame/UIManager.h"
 #include "platform/audio/Audio.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   const char* folder = mkdtemp(tmpl.data());
   if (folder) tt::store::SetDataFolder(folder);
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  RegisterGameBehaviours();
 
   auto audio = tt::Audio::OpenSilent("preview");
   AudioController controller(*audio);

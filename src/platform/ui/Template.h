@@ -21,10 +21,13 @@ class BehaviourRegistry {
   static bool Has(std::string_view className);
 };
 
-// Registers a behaviour class under its own name: TT_REGISTER_BEHAVIOUR(UISetting).
-#define TT_REGISTER_BEHAVIOUR(Class)                                                               \
-  static const bool tt_registered_##Class =                                                        \
-      ::tt::BehaviourRegistry::Register(#Class, [] { return std::unique_ptr<::tt::Behaviour>(new Class()); })
+// Registers a behaviour class under its own name: TT_REGISTER_BEHAVIOUR(UISetting);
+// Each folder with behaviours registers all of them in one function of its own
+// (RegisterPanelsBehaviours), and the game calls those at start, before any template is
+// built: a registration left to a static initialiser is dropped with its unused object
+// file when the folder is linked as a library.
+#define TT_REGISTER_BEHAVIOUR(Class) \
+  ::tt::BehaviourRegistry::Register(#Class, [] { return std::unique_ptr<::tt::Behaviour>(new Class()); })
 
 // Builds a detached element tree from the template at a resource path
 // ("Prefabs/UI/UISetting"). The root is named like the template's last path part.
