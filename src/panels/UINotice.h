@@ -1,5 +1,6 @@
 #pragma once
-// The one-time notice to a non-organic player about the data a cash-out needs.
+// The one-time notice to a non-organic player about the data a cash-out needs. It marks
+// the player as having seen it when it first shows, and destroys itself when closed.
 #include "frame/UIPanel.h"
 
 class UINotice : public UIPanel {
@@ -7,9 +8,10 @@ class UINotice : public UIPanel {
   static constexpr const char* noticeText =
       "We might collect the data necessary for you to cash out. Please input your Paypal account after you achieve $200.";
   const char* TypeName() const override { return "UINotice"; }
+  void Awake() override;
+  void OnEnable() override;
   void Start() override;
 
  private:
-  void Close();
-  bool closing = false;
+  tt::Text* txtNotice = nullptr;
 };

@@ -6,8 +6,9 @@
 #include "platform/ui/Template.h"
 
 void UISetting::Awake() {
-  toggleSound = FindComponent<tt::Toggle>("BG/ToggleSound");
-  toggleMusic = FindComponent<tt::Toggle>("BG/ToggleMusic");
+  toggleSound = Part<tt::Toggle>("BG/ToggleSound");
+  toggleMusic = Part<tt::Toggle>("BG/ToggleMusic");
+  txtUserID = Part<tt::Text>("BG/txtUserID");
 }
 
 void UISetting::OnEnable() {
@@ -18,10 +19,10 @@ void UISetting::OnEnable() {
 }
 
 void UISetting::Start() {
-  OnClick("BG/BtnClose", [this] { ShrinkOut(); });
+  OnClick("BG/BtnClose", [this] { Close(); });
   toggleSound->onValueChanged.AddListener([this](bool on) { OnSoundChanged(on); });
   toggleMusic->onValueChanged.AddListener([this](bool on) { OnMusicChanged(on); });
-  FindText("BG/txtUserID")->SetText(tt::DeviceUniqueIdentifier());
+  txtUserID->SetText(tt::DeviceUniqueIdentifier());
 }
 
 void UISetting::OnSoundChanged(bool on) {

@@ -14,4 +14,5 @@ class UISetting : public UIPanel {
   void OnMusicChanged(bool on);
   tt::Toggle* toggleSound = nullptr;
   tt::Toggle* toggleMusic = nullptr;
+  tt::Text* txtUserID = nullptr;
 };

@@ -6,8 +6,8 @@
 
 void UITips::Awake() {
   tipBg = Find("tipBg");
-  bgImage = FindComponent<tt::Image>("tipBg");
-  txtTips = FindText("tipBg/txtTips");
+  bgImage = Part<tt::Image>("tipBg");
+  txtTips = Part<tt::Text>("tipBg/txtTips");
 }
 
 void UITips::Start() {

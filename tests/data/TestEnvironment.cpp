@@ -1,30 +1,6 @@
-// Every data test runs with a data folder of its own, so that no test writes to the
-// folder of the person running them.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "data/SaveData.h"
-#include "platform/store/DataFolder.h"
-#include "support/TempDir.h"
+// Every data test runs with a data folder of its own.
+#include "support/DataFolderEnvironment.h"
 
 namespace {
-
-class DataFolderEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    folder = std::make_unique<TempDir>();
-    tt::store::SetDataFolder(folder->Path());
-  }
-  void TearDown() override {
-    SaveData::Flush();
-    folder.reset();
-  }
-
- private:
-  std::unique_ptr<TempDir> folder;
-};
-
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
-
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/res/Resources.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Widgets.h"
 
 namespace tt {
@@ -132,6 +133,27 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     a->frames = Read<std::vector<std::string>>(c, "frames", {}, source);
     a->framesPerSecond = Read<float>(c, "fps", 12, source);
     a->loop = Read<bool>(c, "loop", true, source);
+  } else if (type == "VerticalLayout" || type == "GridLayout") {
+    LayoutGroup* layout = nullptr;
+    if (type == "VerticalLayout") {
+      auto* v = e.AddComponent<VerticalLayout>();
+      v->stretchWidth = Read<bool>(c, "stretchWidth", false, source);
+      layout = v;
+    } else {
+      auto* g = e.AddComponent<GridLayout>();
+      g->cellSize = ReadVec2(c, "cell", g->cellSize, source);
+      g->columns = Read<int>(c, "columns", 0, source);
+      layout = g;
+    }
+    if (c.contains("padding")) {
+      const auto& p = c["padding"];
+      if (!p.is_array() || p.size() != 4) Fail(source, "\"padding\" must be [left, top, right, bottom]");
+      layout->padding = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
+    }
+    if (c.contains("spacing")) {
+      const auto& sp = c["spacing"];
+      layout->spacing = sp.is_number() ? Vec2{0, sp.get<float>()} : ReadVec2(c, "spacing", {0, 0}, source);
+    }
   } else if (type == "Mesh") {
     auto* m = e.AddComponent<Mesh>();
     ReadGraphic(*m, c, source);
@@ -182,6 +204,9 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
     std::string inner = Read<std::string>(node, "template", "", source);
     if (depth > 16) Fail(source, "templates nested too deep at \"" + inner + "\"");
     e = Instantiate(inner);
+    // An included piece keeps its own name unless the including element gives one.
+    const nlohmann::json& piece = res::LoadTemplate(inner);
+    if (auto name = piece.find("name"); name != piece.end() && name->is_string()) e->SetName(name->get<std::string>());
   } else {
     e = std::make_unique<Element>(Read<std::string>(node, "name", "Element", source));
   }
@@ -214,8 +239,31 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
   } catch (const nlohmann::json::exception& ex) {
     Fail(source, std::string("in element \"") + e->name() + "\": " + ex.what());
   }
+  // An included piece's texts, by path below it: "texts": {"Title": "Settings"}.
+  if (node.contains("texts")) {
+    if (!node["texts"].is_object()) Fail(source, "\"texts\" must map paths to texts");
+    for (const auto& [path, text] : node["texts"].items()) {
+      Element* at = e->Find(path);
+      Text* t = at ? at->Get<Text>() : nullptr;
+      if (!t || !text.is_string()) Fail(source, "\"texts\" names \"" + path + "\", which is no text here");
+      t->SetText(text.get<std::string>());
+    }
+  }
+  if (Read<bool>(node, "rowTemplate", false, source)) {
+    auto kept = std::make_shared<nlohmann::json>(node);
+    kept->erase("rowTemplate");
+    kept->erase("active");
+    (*kept)["name"] = e->name();
+    e->rowSource = std::move(kept);
+    e->SetActive(false);  // the template itself never shows
+  }
   if (!Read<bool>(node, "active", true, source)) e->SetActive(false);
   return e;
+}
+
+std::unique_ptr<Element> InstantiateRow(const Element& rowTemplate) {
+  if (!rowTemplate.rowSource) throw std::runtime_error("\"" + rowTemplate.name() + "\" is not a row template");
+  return BuildElement(*rowTemplate.rowSource, "row " + rowTemplate.name());
 }
 
 std::unique_ptr<Element> Instantiate(std::string_view templatePath) {

@@ -36,6 +36,10 @@ std::unique_ptr<Element> Instantiate(std::string_view templatePath);
 // Builds from JSON already read; source names the file in errors.
 std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::string& source, int depth = 0);
 
+// A fresh copy of a row template (an element built with "rowTemplate": true), as its
+// template describes it, detached. Throws when the element is not a row template.
+std::unique_ptr<Element> InstantiateRow(const Element& rowTemplate);
+
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] in 0..1.
 Color ParseColor(const nlohmann::json& value);
 
