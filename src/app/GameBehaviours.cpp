@@ -2,8 +2,10 @@
 
 #include "frame/FrameBehaviours.h"
 #include "panels/PanelsBehaviours.h"
+#include "play/PlayBehaviours.h"
 
 void RegisterGameBehaviours() {
   RegisterFrameBehaviours();
   RegisterPanelsBehaviours();
+  RegisterPlayBehaviours();
 }

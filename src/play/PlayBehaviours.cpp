@@ -1,0 +1,6 @@
+#include "play/PlayBehaviours.h"
+
+#include "platform/ui/Template.h"
+
+void RegisterPlayBehaviours() {
+}
