@@ -3,6 +3,8 @@
 // bus, timers and animations; a panel whose creation throws is removed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -167,6 +169,19 @@ TEST(LifetimeWithoutManager, ASubscriberDestroyedAnyWayIsNeverCalledAgain) {
     EXPECT_EQ(reached, 0) << (viaFrame ? "destroyed at the end of a frame" : "deleted at once");
     EXPECT_EQ(EventManager::events().count(EventName::LevelUp), 0u) << "and its registration is gone";
   }
+}
+
+TEST(LifetimeWithoutManager, ALaterCallBoundToAComponentRunsOnlyWhileItExists) {
+  struct Panel : tt::Component {
+    const char* TypeName() const override { return "Panel"; }
+  };
+  auto panel = std::make_unique<Panel>();
+  int shown = 0;
+  std::function<void(int)> answer = tt::WhileAlive(*panel, [&](int n) { shown += n; });
+  answer(2);
+  panel.reset();
+  answer(3);
+  EXPECT_EQ(shown, 2);
 }
 
 // Every closure on the event bus has an owner: one without cannot be registered.

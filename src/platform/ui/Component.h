@@ -39,6 +39,16 @@ class Component {
   mutable std::shared_ptr<const char> life;
 };
 
+// A callback that runs only while its owner exists, for calls that arrive frames later
+// (an SDK's answer, a reward): WhileAlive(*this, [this](bool ok) { Show(ok); }). What the
+// player is owed must not go through it: pay that in a step that captures no panel.
+template <class F>
+auto WhileAlive(const Component& owner, F f) {
+  return [life = owner.LifeToken(), f = std::move(f)](auto&&... args) {
+    if (!life.expired()) f(std::forward<decltype(args)>(args)...);
+  };
+}
+
 // An observer of a component (or of an interface a component implements) that cannot
 // outlive it: get() is null once the component has been destroyed.
 template <class T>
