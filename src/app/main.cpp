@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameBehaviours.h"
 #include "app/GameScene.h"
+#include "app/ScriptLines.h"
 #include "data/SaveCli.h"
 #include "frame/UIManager.h"
 #include "platform/core/DeviceId.h"
@@ -114,14 +115,7 @@ int main(int argc, char** argv) {
     tt::ScriptRunner runner(loop);
     runner.SetPathRoot([&] { return game->uiRoot; });
     runner.SetFallbackRoot([&] { return game->scene.root(); });
-    runner.AddCommand("sdk", [](const std::vector<std::string>&, const std::string& rest) {
-      return QuorvaSDK::RunSdkScriptLine("sdk " + rest);
-    });
-    runner.AddCommand("open", [](const std::vector<std::string>& args, const std::string&) -> std::string {
-      if (args.size() != 1) return "usage: open PANEL";
-      UIManager::Instance().OpenUI(args[0]);
-      return "";
-    });
+    AddGameScriptLines(runner);
     loop.StepFixed();  // the first frame: first-frame steps of the scene
     code = runner.RunFile(cl.script);
     quit();

@@ -1,9 +1,12 @@
 #include "platform/script/ScriptRunner.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Calendar.h"
@@ -21,8 +24,13 @@ std::vector<std::string> Words(const std::string& line) {
   return out;
 }
 
-// The text after the first n words, as written (texts may hold spaces).
-std::string After(const std::string& line, size_t n) {
+std::string Bool(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(FrameLoop& l) : loop(l) {}
+
+std::string ScriptRunner::TextAfter(const std::string& line, size_t n) {
   size_t at = 0;
   for (size_t i = 0; i < n; ++i) {
     at = line.find_first_not_of(" \t", at);
@@ -34,18 +42,159 @@ std::string After(const std::string& line, size_t n) {
   return at == std::string::npos ? "" : line.substr(at);
 }
 
-std::string Bool(bool b) { return b ? "true" : "false"; }
+namespace {
+
+// A path part "#N" or "#-N": the child index it names.
+std::optional<long> ChildIndex(std::string_view part) {
+  if (part.size() < 2 || part[0] != '#') return std::nullopt;
+  long index = 0;
+  const char* end = part.data() + part.size();
+  auto [stop, ec] = std::from_chars(part.data() + 1, end, index);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return index;
+}
+
+struct Walk {
+  Element* found = nullptr;
+  size_t partsMatched = 0;
+  std::string error;
+};
+
+// Follows the path from root part by part, as Element::Find does for names; "#N" parts
+// count only children not being destroyed, as childcount does.
+Walk WalkPath(Element* root, std::string_view path) {
+  Walk walk;
+  Element* at = root;
+  std::string_view rest = path;
+  std::string_view done;
+  while (at && !rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    if (part.empty()) continue;
+    Element* next = nullptr;
+    if (auto index = ChildIndex(part)) {
+      std::vector<Element*> live;
+      for (size_t i = 0; i < at->childCount(); ++i)
+        if (!at->child(i)->isDestroyed()) live.push_back(at->child(i));
+      const long count = static_cast<long>(live.size());
+      const long i = *index < 0 ? count + *index : *index;
+      if (i < 0 || i >= count) {
+        walk.error = "no element at " + std::string(path) + ": " + std::string(part) + " is out of range, " +
+                     (done.empty() ? std::string("the root") : std::string(done)) + " has " + std::to_string(count) +
+                     (count == 1 ? " child" : " children");
+        return walk;
+      }
+      next = live[static_cast<size_t>(i)];
+    } else {
+      next = at->Find(part);
+    }
+    if (!next) {
+      walk.error = "no element at " + std::string(path);
+      return walk;
+    }
+    at = next;
+    ++walk.partsMatched;
+    done = path.substr(0, static_cast<size_t>(part.data() + part.size() - path.data()));
+  }
+  walk.found = at;
+  return walk;
+}
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(FrameLoop& l) : loop(l) {}
-
-Element* ScriptRunner::Resolve(const std::string& path) const {
+Element* ScriptRunner::Resolve(const std::string& path, std::string* error) const {
   Element* root = pathRoot ? pathRoot() : loop.scene().root();
-  Element* found = root ? root->Find(path) : nullptr;
-  if (!found && fallbackRoot)
-    if (Element* other = fallbackRoot()) found = other->Find(path);
-  return found;
+  Walk walk = WalkPath(root, path);
+  if (!walk.found && fallbackRoot)
+    if (Element* other = fallbackRoot()) {
+      Walk second = WalkPath(other, path);
+      // The walk that came further says best what is missing.
+      if (second.found || second.partsMatched > walk.partsMatched) walk = std::move(second);
+    }
+  if (!walk.found && error) *error = walk.error.empty() ? "no element at " + path : walk.error;
+  return walk.found;
+}
+
+ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const std::string& prop,
+                                               const std::string& want) const {
+  auto differs = [](std::string message) { return Expectation{Expectation::kDiffers, std::move(message)}; };
+  static const std::set<std::string> kProperties = {"exists", "active", "interactable", "text",
+                                                    "toggle", "slider", "childcount"};
+  if (!kProperties.count(prop)) return {Expectation::kInvalid, "unknown property " + prop};
+  double wantNumber = 0;
+  if (prop == "slider") {
+    try {
+      wantNumber = std::stod(want);
+    } catch (...) {
+      return {Expectation::kInvalid, "not a number: " + want};
+    }
+  }
+  std::string error;
+  Element* e = Resolve(path, &error);
+  std::string got;
+  if (prop == "exists") {
+    got = Bool(e != nullptr);
+  } else if (!e) {
+    return differs(error);
+  } else if (prop == "active") {
+    got = Bool(e->activeInHierarchy());
+  } else if (prop == "interactable") {
+    if (auto* b = e->Get<Button>()) got = Bool(b->interactable);
+    else if (auto* t = e->Get<Toggle>()) got = Bool(t->interactable);
+    else if (auto* s = e->Get<Slider>()) got = Bool(s->interactable);
+    else if (auto* f = e->Get<InputField>()) got = Bool(f->interactable);
+    else return differs(path + " has no interactable widget");
+  } else if (prop == "text") {
+    if (auto* t = e->Get<Text>()) got = t->text();
+    else if (auto* f = e->Get<InputField>()) got = f->text();
+    else return differs(path + " has no text");
+  } else if (prop == "toggle") {
+    auto* t = e->Get<Toggle>();
+    if (!t) return differs(path + " has no toggle");
+    got = Bool(t->isOn());
+  } else if (prop == "slider") {
+    auto* s = e->Get<Slider>();
+    if (!s) return differs(path + " has no slider");
+    if (std::fabs(s->value() - wantNumber) <= 1e-3 * std::max(1.0, std::fabs(wantNumber)))
+      return {Expectation::kHolds, ""};
+    return differs("slider is " + std::to_string(s->value()) + ", expected " + want);
+  } else {  // childcount
+    size_t n = 0;
+    for (size_t i = 0; i < e->childCount(); ++i) n += !e->child(i)->isDestroyed();
+    got = std::to_string(n);
+  }
+  if (got != want) return differs(prop + " is \"" + got + "\", expected \"" + want + "\"");
+  return {Expectation::kHolds, ""};
+}
+
+std::string ScriptRunner::WaitFor(const std::vector<std::string>& w, const std::string& line) {
+  if (w.size() < 3) return "usage: waitfor PATH PROPERTY VALUE [SECONDS]";
+  std::string want = TextAfter(line, 3);
+  std::string secondsText = "10";
+  // A last word that is a number, after a value, is the time allowed; a value that ends
+  // in a number word is therefore written with the seconds after it.
+  if (w.size() >= 5) {
+    const std::string& last = w.back();
+    double s = 0;
+    auto [stop, ec] = std::from_chars(last.data(), last.data() + last.size(), s);
+    if (ec == std::errc() && stop == last.data() + last.size()) {
+      secondsText = last;
+      want.erase(want.rfind(last));
+      while (want.back() == ' ' || want.back() == '\t') want.pop_back();
+    }
+  }
+  const double seconds = std::stod(secondsText);
+  if (!(seconds >= 0 && seconds <= 24 * 3600)) return "seconds out of range: " + secondsText;
+  const long frames = std::lround(seconds / FrameLoop::kFixedStep);
+  Expectation e = Expect(w[1], w[2], want);
+  for (long i = 0; i < frames && e.outcome == Expectation::kDiffers && !loop.quitting(); ++i) {
+    loop.StepFixed();
+    e = Expect(w[1], w[2], want);
+  }
+  if (e.outcome != Expectation::kDiffers) return e.message;
+  if (loop.quitting()) return "the game quit while waiting: " + e.message;
+  return "after " + secondsText + " s, " + e.message;
 }
 
 std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
@@ -54,6 +203,11 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   auto w = Words(line);
   if (w.empty() || w[0][0] == '#') return "";
   const std::string& cmd = w[0];
+  if (w.size() >= 2)
+    if (auto it = commands.find(cmd + " " + w[1]); it != commands.end()) {
+      std::vector<std::string> args(w.begin() + 2, w.end());
+      return it->second(args, TextAfter(line, 2));
+    }
   if (cmd == "wait") {
     if (w.size() != 2) return "usage: wait SECONDS";
     double s = 0;
@@ -69,8 +223,9 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   }
   if (cmd == "tap") {
     if (w.size() != 2) return "usage: tap PATH";
-    Element* e = Resolve(w[1]);
-    if (!e) return "no element at " + w[1];
+    std::string error;
+    Element* e = Resolve(w[1], &error);
+    if (!e) return error;
     if (!e->activeInHierarchy()) return w[1] + " is not active";
     Vec2 mn = e->RectMin(), sz = e->size();
     Vec2 centre = e->WorldMatrix().Apply({mn.x + sz.x / 2, mn.y + sz.y / 2});
@@ -82,53 +237,10 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   }
   if (cmd == "expect") {
     if (w.size() < 3) return "usage: expect PATH PROPERTY VALUE";
-    const std::string& path = w[1];
-    const std::string& prop = w[2];
-    std::string want = After(line, 3);
-    Element* e = Resolve(path);
-    std::string got;
-    if (prop == "exists") {
-      got = Bool(e != nullptr);
-    } else {
-      if (!e) return "no element at " + path;
-      if (prop == "active") {
-        got = Bool(e->activeInHierarchy());
-      } else if (prop == "interactable") {
-        if (auto* b = e->Get<Button>()) got = Bool(b->interactable);
-        else if (auto* t = e->Get<Toggle>()) got = Bool(t->interactable);
-        else if (auto* s = e->Get<Slider>()) got = Bool(s->interactable);
-        else if (auto* f = e->Get<InputField>()) got = Bool(f->interactable);
-        else return path + " has no interactable widget";
-      } else if (prop == "text") {
-        if (auto* t = e->Get<Text>()) got = t->text();
-        else if (auto* f = e->Get<InputField>()) got = f->text();
-        else return path + " has no text";
-      } else if (prop == "toggle") {
-        auto* t = e->Get<Toggle>();
-        if (!t) return path + " has no toggle";
-        got = Bool(t->isOn());
-      } else if (prop == "slider") {
-        auto* s = e->Get<Slider>();
-        if (!s) return path + " has no slider";
-        double v = 0;
-        try {
-          v = std::stod(want);
-        } catch (...) {
-          return "not a number: " + want;
-        }
-        if (std::fabs(s->value() - v) <= 1e-3 * std::max(1.0, std::fabs(v))) return "";
-        return "slider is " + std::to_string(s->value()) + ", expected " + want;
-      } else if (prop == "childcount") {
-        size_t n = 0;
-        for (size_t i = 0; i < e->childCount(); ++i) n += !e->child(i)->isDestroyed();
-        got = std::to_string(n);
-      } else {
-        return "unknown property " + prop;
-      }
-    }
-    if (got != want) return prop + " is \"" + got + "\", expected \"" + want + "\"";
-    return "";
+    Expectation e = Expect(w[1], w[2], TextAfter(line, 3));
+    return e.outcome == Expectation::kHolds ? "" : e.message;
   }
+  if (cmd == "waitfor") return WaitFor(w, line);
   if (cmd == "screenshot") {
     if (w.size() != 2) return "usage: screenshot FILE.png";
     std::filesystem::path out(w[1]);
@@ -157,7 +269,7 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   }
   if (auto it = commands.find(cmd); it != commands.end()) {
     std::vector<std::string> args(w.begin() + 1, w.end());
-    return it->second(args, After(line, 1));
+    return it->second(args, TextAfter(line, 1));
   }
   return "unknown line";
 }

@@ -1,9 +1,12 @@
 #pragma once
 // QA scripts played headless on a fixed 1/60 s step. Lines:
 //   wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png
-//   now yyyy-MM-dd-HH:mm:ss | key back | quit | # comment
+//   waitfor PATH PROPERTY VALUE [SECONDS] | now yyyy-MM-dd-HH:mm:ss | key back | quit
+//   # comment
 // and lines the game adds (open PANEL, sdk ...). PATH starts at the path root (the
-// panel manager's element), its first part a panel's name.
+// panel manager's element), its first part a panel's name; a part "#N" is the child of
+// index N, counted from 0 among the children not being destroyed (negative from the end:
+// "#-1" is the last), so rows and tiles without names of their own can be reached.
 #include <functional>
 #include <map>
 #include <string>
@@ -16,8 +19,10 @@ class FrameLoop;
 
 class ScriptRunner {
  public:
-  // A game command: gets the words after the command name; returns an error text, or
-  // an empty string when it went well.
+  // A game command: gets the words after the command name and the text after it as
+  // written; returns an error text, or an empty string when it went well. A name of two
+  // words ("expect player") takes the lines that start with both, before the runner's
+  // own line of the first word.
   using Command = std::function<std::string(const std::vector<std::string>& args, const std::string& rest)>;
 
   explicit ScriptRunner(FrameLoop& loop);
@@ -31,9 +36,22 @@ class ScriptRunner {
   // Runs script text; source names it in messages.
   int RunText(const std::string& text, const std::string& source);
 
+  // The element at PATH (below the path root, else the fallback root), or nullptr with
+  // *error saying which part is missing.
+  Element* Resolve(const std::string& path, std::string* error = nullptr) const;
+  // The text of line after its first n words, as written (texts may hold spaces).
+  static std::string TextAfter(const std::string& line, size_t n);
+
  private:
+  // What an expect line finds: it holds; or it does not (yet), with the value seen; or the
+  // line can never hold as written.
+  struct Expectation {
+    enum Outcome { kHolds, kDiffers, kInvalid } outcome;
+    std::string message;
+  };
   std::string RunLine(const std::string& line, bool& quit);
-  Element* Resolve(const std::string& path) const;
+  Expectation Expect(const std::string& path, const std::string& prop, const std::string& want) const;
+  std::string WaitFor(const std::vector<std::string>& words, const std::string& line);
   FrameLoop& loop;
   std::map<std::string, Command> commands;
   std::function<Element*()> pathRoot;

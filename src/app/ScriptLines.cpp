@@ -1,0 +1,66 @@
+#include "app/ScriptLines.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/DataManager.h"
+#include "data/SaveJson.h"
+#include "frame/UIManager.h"
+#include "platform/script/ScriptRunner.h"
+#include "sdk/SdkBackend.h"
+
+namespace {
+
+std::optional<double> Number(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+std::string ComparePlayerField(const PlayerData& player, const std::string& field, const std::string& want) {
+  // The record's JSON form names the fields and writes their values, so a script reads
+  // them exactly as `save show` prints them.
+  SaveFiles files;
+  files.playerData = player;
+  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(SaveFilesToJson(files))["PlayerData"];
+  const auto it = record.find(field);
+  if (it == record.end()) return "the player record has no field " + field;
+  bool holds = false;
+  std::string got;
+  if (it->is_number()) {
+    got = it->dump();
+    const std::optional<double> wanted = Number(want);
+    holds = wanted && *wanted == it->get<double>();
+  } else if (it->is_boolean()) {
+    got = it->dump();
+    holds = got == want;
+  } else {
+    got = it->get<std::string>();
+    holds = got == want;
+    got = "\"" + got + "\"";
+  }
+  if (holds) return "";
+  return "player " + field + " is " + got + ", expected " + (it->is_string() ? "\"" + want + "\"" : want);
+}
+
+void AddGameScriptLines(tt::ScriptRunner& runner) {
+  runner.AddCommand("sdk", [](const std::vector<std::string>&, const std::string& rest) {
+    return QuorvaSDK::RunSdkScriptLine("sdk " + rest);
+  });
+  runner.AddCommand("open", [](const std::vector<std::string>& args, const std::string&) -> std::string {
+    if (args.size() != 1) return "usage: open PANEL";
+    UIManager::Instance().OpenUI(args[0]);
+    return "";
+  });
+  runner.AddCommand("expect player", [](const std::vector<std::string>& args, const std::string& rest) {
+    if (args.empty()) return std::string("usage: expect player FIELD VALUE");
+    return ComparePlayerField(DataManager::Instance().playerData, args[0], tt::ScriptRunner::TextAfter(rest, 1));
+  });
+}
