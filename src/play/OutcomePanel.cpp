@@ -1,0 +1,86 @@
+#include "play/OutcomePanel.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "data/SaveData.h"
+#include "frame/UIManager.h"
+#include "frame/UIName.h"
+#include "platform/log/Log.h"
+#include "sdk/QuorvaApp.h"
+
+void OutcomePanel::ShowBody() {
+  isLeaving = false;
+  GrowIn();
+}
+
+bool OutcomePanel::CloseThen(std::function<void()> then) {
+  if (isLeaving) return false;
+  isLeaving = true;
+  ShrinkOut([this, then = std::move(then)] {
+    if (then) then();
+    Hide();
+  });
+  return true;
+}
+
+void OutcomePanel::PlaySound(AudioSourceType sound) {
+  UIManager* manager = UIManager::TryInstance();
+  if (manager && manager->audioController) manager->audioController->SetPlaySource(sound);
+}
+
+void OutcomePanel::SendEvent(std::string_view name) { QuorvaSDK::QuorvaApp::CustomEvent(name, "1"); }
+
+namespace outcome {
+
+bool OpenPanel(std::string_view name) {
+  try {
+    UIManager::Instance().OpenUI(name);
+    return true;
+  } catch (const std::exception& e) {
+    tt::log::Error("panel {} could not be opened: {}", name, e.what());
+    return false;
+  }
+}
+
+void ShowRewardFlyIn(int iconId) {
+  if (!OpenPanel(UIName::UIRewardAnimation)) return;
+  // The fly-in offers no operation the play screens can reach yet; it flies its default icon.
+  tt::log::Warn("UIRewardAnimation is open but cannot be given icon {}", iconId);
+}
+
+void ReturnToTitleScreen(bool destroyPlayScreen) {
+  OpenPanel(UIName::UILogin);
+  UIManager& manager = UIManager::Instance();
+  if (!manager.FindUI(UIName::UIMainAllButton))
+    tt::log::Info("no UIMainAllButton: there are no HUD buttons to move to the title screen");
+  else
+    tt::log::Warn("UIMainAllButton offers no ChangeBtnPos to the play screens; its buttons stay where they are");
+  if (destroyPlayScreen) manager.CloseUI(UIName::UIMain, true);
+  SaveData::SavePlayerData();
+}
+
+std::string FormatN2(float amount) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.2f", std::fabs(static_cast<double>(amount)));
+  std::string whole(digits, std::string_view(digits).find('.'));
+  std::string text;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
+    text += whole[i];
+  }
+  text += std::string_view(digits).substr(whole.size());
+  const bool negative = amount < 0 && text != "0.00";
+  return negative ? "-" + text : text;
+}
+
+std::string ShortestDecimal(float amount) {
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed);
+  if (ec != std::errc()) return "0";
+  return std::string(text, end);
+}
+
+}  // namespace outcome

@@ -1,0 +1,116 @@
+#include "play/UILevelUpTip.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/UIName.h"
+#include "platform/log/Log.h"
+#include "sdk/AdGates.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+void UILevelUpTip::Awake() {
+  btnCollect = Part<tt::Button>("BG/BtnCollect")->element();
+  Part<tt::Button>("BG/BtnGet");
+  txtLv = Part<tt::Text>("BG/BgLv/txtLv");
+  txtNum = Part<tt::Text>("BG/iconFrame/txtNum");
+  for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin", "BG/iconFrame/imgIconPaypal",
+                           "BG/iconFrame/imgPaypal"})
+    Part<tt::Image>(path);
+}
+
+void UILevelUpTip::OnEnable() {
+  SendEvent(CustomEventName::OpenLevelUp);
+  PlaySound(AudioSourceType::LevelUpSound);
+  ShowBody();
+  btnCollect->SetActive(false);
+  const PlayerData& player = DataManager::Instance().playerData;
+  // The level just passed: the play screen advances it once the panel has closed.
+  txtLv->SetText("LEVEL: " + std::to_string(player.level));
+  if (player.isOrganic) {
+    txtNum->SetText("X" + std::to_string(coinReward));
+  } else {
+    RollCashReward(cash);
+    txtNum->SetText("$" + outcome::FormatN2(cash.cashReward));
+  }
+  collectShown = false;
+  adAsked = false;
+}
+
+void UILevelUpTip::Start() {
+  // Chosen once: an attribution answer later in the run does not swap the pictures.
+  const bool organic = DataManager::Instance().playerData.isOrganic;
+  for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin"}) Find(path)->SetActive(organic);
+  for (const char* path : {"BG/iconFrame/imgIconPaypal", "BG/iconFrame/imgPaypal"}) Find(path)->SetActive(!organic);
+  Listen(EventName::LevelUpReceiveReward, [this] { OnReceiveReward(); });
+  // The ad gate plays the button sound itself.
+  Part<tt::Button>("BG/BtnGet")->onClick.AddListener([this] { OnGet(); });
+  OnClick("BG/BtnCollect", [this] { OnCollect(); });
+}
+
+void UILevelUpTip::Update(float dt) {
+  if (collectShown) return;
+  collectDelay -= dt;
+  if (collectDelay > 0) return;
+  btnCollect->SetActive(true);
+  collectDelay = collectSeconds;
+  collectShown = true;
+}
+
+void UILevelUpTip::OnDisable() {
+  btnCollect->SetActive(false);
+  collectDelay = collectSeconds;
+}
+
+void UILevelUpTip::OnGet() {
+  if (leaving()) return;
+  adAsked = true;
+  AdGates::RewardedAd(*this, {.pay = [coins = coinReward, cashReward = cash.cashReward] {
+                                SendEvent(CustomEventName::ClickLevelUp);
+                                PlayerData& player = DataManager::Instance().playerData;
+                                if (player.isOrganic) {
+                                  player.coin += static_cast<float>(coins);
+                                  player.AdViewsCoin += 1;
+                                } else {
+                                  player.paypal += cashReward;
+                                  player.AdViewsPaypal += 1;
+                                }
+                                player.passRewardDoubleAdViews += 1;
+                                EventManager::MainThreadDispatchEvent(EventName::LevelUpReceiveReward);
+                              }});
+}
+
+void UILevelUpTip::OnReceiveReward() {
+  // The player went on without waiting for the ad: the reward is paid, the level has
+  // already advanced, and a second advance would skip a level (or close the next one's panel).
+  if (!adAsked || !element()->activeInHierarchy() || leaving()) {
+    tt::log::Info("the level reward arrived after the level-passed panel closed: paid, nothing more shown");
+    return;
+  }
+  outcome::ShowRewardFlyIn(DataManager::Instance().playerData.isOrganic ? 1 : 2);
+  LevelTaskStep();
+  CloseThen(GoOn);
+}
+
+void UILevelUpTip::OnCollect() {
+  if (leaving()) return;
+  const PlayerData& player = DataManager::Instance().playerData;
+  if (player.level > AdGates::interstitialAboveLevel && !player.isOrganic) {
+    tt::log::Debug("level passed without the reward: interstitial at level {}", player.level);
+    AdGates::Interstitial(CustomEventName::InterstitialLevelUP);
+  }
+  LevelTaskStep();
+  CloseThen(GoOn);
+}
+
+void UILevelUpTip::LevelTaskStep() {
+  DataManager::Instance().TaskProgressChange(TaskType::PassLevel);
+  tt::log::Debug("level task progressed");
+  EventManager::DispatchEvent(EventName::OnTaskTipsChange);
+}
+
+void UILevelUpTip::GoOn() {
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  EventManager::DispatchEvent(EventName::LevelUp);
+}

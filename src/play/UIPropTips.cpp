@@ -1,0 +1,111 @@
+#include "play/UIPropTips.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "platform/log/Log.h"
+#include "sdk/AdGates.h"
+#include "sdk/CustomEventName.h"
+
+void UIPropTips::Awake() {
+  imgIcon = Part<tt::Image>("BG/imgIconBg/imgIcon");
+  txtTips = Part<tt::Text>("BG/txtTips");
+  txtCoin = Part<tt::Text>("BG/BtnGrid/btnSpendByCoin/txtCoin");
+  txtPaypal = Part<tt::Text>("BG/BtnGrid/btnSpendByPaypal/txtPaypal");
+  btnSpendByPaypal = Part<tt::Button>("BG/BtnGrid/btnSpendByPaypal")->element();
+  for (const char* path : {"BG/btnClose", "BG/BtnGrid/btnSpendByCoin", "BG/BtnGrid/btnPlay"}) Part<tt::Button>(path);
+}
+
+void UIPropTips::SetData(int propId) {
+  propInfo = DataManager::Instance().GetPropById(propId);
+  if (propInfo.propName.empty()) {
+    tt::log::Warn("prop panel: no prop with id {}", propId);
+  } else {
+    imgIcon->SetSprite("Image/RewardIcon/" + propInfo.propName);
+    imgIcon->SetNativeSize();
+  }
+  txtTips->SetText(propInfo.propDescription);
+  txtCoin->SetText(std::to_string(propInfo.spendCoin));
+  txtPaypal->SetText("$" + outcome::ShortestDecimal(propInfo.spendPaypal));
+}
+
+void UIPropTips::OnEnable() {
+  SendEvent(CustomEventName::OpenPropTips);
+  ShowBody();
+  btnSpendByPaypal->SetActive(!DataManager::Instance().playerData.isOrganic);
+}
+
+void UIPropTips::Start() {
+  Listen(EventName::UsePropTips, [this] { EventManager::DispatchEvent(EventName::UseProp, propInfo.id); });
+  OnClick("BG/btnClose", [this] { CloseThen(); });
+  OnClick("BG/BtnGrid/btnSpendByCoin", [this] { OnSpendByCoin(); });
+  OnClick("BG/BtnGrid/btnSpendByPaypal", [this] { OnSpendByPaypal(); });
+  // The ad gate plays the button sound itself.
+  Part<tt::Button>("BG/BtnGrid/btnPlay")->onClick.AddListener([this] { OnPlay(); });
+}
+
+int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {
+  switch (propId) {
+    case 1: return &player.refreshNum;
+    case 2: return &player.promptNum;
+    case 3: return &player.returnNum;
+    default: return nullptr;
+  }
+}
+
+void UIPropTips::OnSpendByCoin() {
+  if (leaving()) return;
+  PlayerData& player = DataManager::Instance().playerData;
+  if (!PropCount(player, propInfo.id)) {
+    tt::log::Warn("prop panel: prop id {} is not for sale; nothing bought", propInfo.id);
+    return;
+  }
+  if (player.coin < static_cast<float>(propInfo.spendCoin)) {
+    UIManager::Instance().ShowTips("insufficient coins");
+    return;
+  }
+  player.coin -= static_cast<float>(propInfo.spendCoin);
+  TakeBought();
+}
+
+void UIPropTips::OnSpendByPaypal() {
+  if (leaving()) return;
+  PlayerData& player = DataManager::Instance().playerData;
+  if (!PropCount(player, propInfo.id)) {
+    tt::log::Warn("prop panel: prop id {} is not for sale; nothing bought", propInfo.id);
+    return;
+  }
+  if (player.paypal < propInfo.spendPaypal) {
+    UIManager::Instance().ShowTips("insufficient money");
+    return;
+  }
+  player.paypal -= propInfo.spendPaypal;
+  TakeBought();
+}
+
+// The bought prop is not stored: it is used as soon as the panel has gone.
+void UIPropTips::TakeBought() {
+  const int32_t id = propInfo.id;
+  *PropCount(DataManager::Instance().playerData, id) += 1;
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  outcome::ShowRewardFlyIn(id + 2);
+  CloseThen([this, id] {
+    Hide();
+    EventManager::DispatchEvent(EventName::UseProp, id);
+  });
+}
+
+void UIPropTips::OnPlay() {
+  if (leaving()) return;
+  AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
+                              .pay = [id = propInfo.id] {
+                                SendEvent(CustomEventName::ClickPropTips);
+                                PlayerData& player = DataManager::Instance().playerData;
+                                if (int32_t* count = PropCount(player, id)) *count += 1;
+                                if (id == 1) player.refreshAdViews += 1;
+                                if (id == 2) player.promptAdViews += 1;
+                                EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+                                EventManager::MainThreadDispatchEvent(EventName::UsePropTips);
+                              }});
+}

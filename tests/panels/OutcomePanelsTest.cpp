@@ -1,0 +1,310 @@
+// The panels over the play screen: the level reward is paid once and only through the
+// ad, the collect button waits two seconds of each showing, the revive, restart and the
+// ways back to the title screen reach the play screen only by events, and the prop
+// panel's three ways to get a prop use it at once.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "data/SaveData.h"
+#include "frame/EventName.h"
+#include "frame/PanelTestScene.h"
+#include "play/OutcomePanel.h"
+#include "play/UILevelUpTip.h"
+#include "play/UIPropTips.h"
+#include "sdk/OnRewardListener.h"
+#include "tests/sdk/FakeBridge.h"
+
+namespace {
+
+// The play screen's place in the registry, so that destroying it can be seen.
+struct FakePlayScreen : tt::Behaviour {
+  const char* TypeName() const override { return "FakePlayScreen"; }
+};
+
+class OutcomePanels : public testing::Test {
+ protected:
+  void SetUp() override {
+    DataManager::Instance().playerData = PlayerData{};
+    DataManager::Instance().GetAllChest();
+    for (std::string_view name : {EventName::LevelUp, EventName::LevelFaildRevive, EventName::RestartGame,
+                                  EventName::OnTaskTipsChange, EventName::OnPlayerDataChange})
+      EventManager::AddEvent(name, this, [this, name] { ++heard[std::string(name)]; });
+    EventManager::AddEvent(EventName::UseProp, this, [this](int32_t id) { used.push_back(id); });
+  }
+
+  PlayerData& Player() { return DataManager::Instance().playerData; }
+  tt::Element* At(std::string_view path) { return t.root->Find(path); }
+  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
+  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
+  // The SDK reports the reward of the last video asked for; its answer reaches the game
+  // at the start of a frame.
+  void PayLastAd() {
+    auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
+    ASSERT_TRUE(listener);
+    listener->Invoke("onReward", {});
+    t.Frame();
+  }
+  int Sent(std::string_view analyticsName) {
+    int n = 0;
+    for (const auto& call : bridge->calls)
+      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
+    return n;
+  }
+  int Asked(std::string_view method) {
+    int n = 0;
+    for (const auto& call : bridge->calls) n += call.method == method;
+    return n;
+  }
+
+  sdktest::ScopedFakeBridge bridge;
+  PanelTestScene t;
+  std::map<std::string, int> heard;
+  std::vector<int32_t> used;
+};
+
+TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
+  struct Case {
+    bool organic;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.organic ? "organic" : "not organic");
+    heard.clear();
+    DataManager::Instance().playerData = PlayerData{};
+    Player().isOrganic = c.organic;
+    Player().level = 7;
+    Player().paypal = 3;
+    t.manager->OpenUI(UIName::UILevelUpTip);
+    t.Run(0.4f);
+    auto* panel = t.manager->GetUIComponent<UILevelUpTip>(UIName::UILevelUpTip);
+    const std::string shown = At("UILevelUpTip/BG/iconFrame/txtNum")->Get<tt::Text>()->text();
+    EXPECT_EQ(At("UILevelUpTip/BG/BgLv/txtLv")->Get<tt::Text>()->text(), "LEVEL: 7");
+    EXPECT_EQ(shown, c.organic ? "X350" : "$" + outcome::FormatN2(panel->cash.cashReward));
+    EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgIconCoin"), c.organic);
+    EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgPaypal"), !c.organic);
+    EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
+    EXPECT_EQ(Sent("OpenLevelUp"), 1);
+
+    bridge->rewardReady = true;
+    Tap("UILevelUpTip/BG/BtnGet");
+    t.Run(0.5f);
+    EXPECT_EQ(Player().coin, 0) << "nothing before the SDK reports the reward";
+    EXPECT_EQ(heard["LevelUp"], 0);
+    PayLastAd();
+    t.Run(0.5f);
+    EXPECT_EQ(Player().coin, c.organic ? 350 : 0);
+    EXPECT_EQ(Player().AdViewsCoin, c.organic ? 1 : 0);
+    EXPECT_EQ(Player().paypal, c.organic ? 3 : 3 + panel->cash.cashReward);
+    EXPECT_EQ(Player().AdViewsPaypal, c.organic ? 0 : 1);
+    EXPECT_EQ(Player().passRewardDoubleAdViews, 1);
+    EXPECT_EQ(Sent("ClickLevelUp"), 1);
+    EXPECT_EQ(heard["OnTaskTipsChange"], 1);
+    EXPECT_EQ(heard["LevelUp"], 1);
+    EXPECT_EQ(Player().level, 7) << "the play screen advances the level, not the panel";
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelUpTip));
+    bridge->calls.clear();
+    // A new panel for the next case: the pictures are chosen on the panel's first frame.
+    t.manager->CloseUI(UIName::UILevelUpTip, true);
+    t.Frame();
+  }
+}
+
+TEST_F(OutcomePanels, CollectWaitsTwoSecondsOfEachShowingPaysNothingAndGoesOnOnce) {
+  struct Case {
+    int32_t level;
+    bool organic;
+    bool interstitial;
+  };
+  bridge->interstitialReady = true;
+  for (const Case c : {Case{5, false, false}, Case{6, true, false}, Case{6, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.organic ? " organic" : " not organic"));
+    heard.clear();
+    bridge->calls.clear();
+    Player().level = c.level;
+    Player().isOrganic = c.organic;
+    t.manager->OpenUI(UIName::UILevelUpTip);
+    t.Run(1.9f);
+    EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
+    t.Run(0.15f);
+    ASSERT_TRUE(Shown("UILevelUpTip/BG/BtnCollect"));
+    Tap("UILevelUpTip/BG/BtnCollect");
+    Tap("UILevelUpTip/BG/BtnCollect");  // a second press while it shrinks
+    t.Run(0.5f);
+    EXPECT_EQ(heard["LevelUp"], 1);
+    EXPECT_EQ(heard["OnTaskTipsChange"], 1);
+    EXPECT_EQ(Player().coin, 0);
+    EXPECT_EQ(Player().paypal, 0);
+    EXPECT_EQ(Asked("ShowInterstitialAd"), c.interstitial ? 1 : 0);
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelUpTip));
+  }
+}
+
+TEST_F(OutcomePanels, AnAdThatPaysAfterThePlayerWentOnCreditsOnceAndAdvancesNothingMore) {
+  t.manager->OpenUI(UIName::UILevelUpTip);
+  t.Run(0.4f);
+  Tap("UILevelUpTip/BG/BtnGet");  // no ad ready: "No Ads", and the video is still asked for
+  t.Run(1.8f);
+  Tap("UILevelUpTip/BG/BtnCollect");
+  t.Run(0.5f);
+  ASSERT_EQ(heard["LevelUp"], 1);
+  // The next level's panel is up when the SDK finally pays for the last one.
+  t.manager->OpenUI(UIName::UILevelUpTip);
+  t.Run(0.4f);
+  PayLastAd();
+  t.Run(0.5f);
+  EXPECT_EQ(Player().coin, 350);
+  EXPECT_EQ(Player().AdViewsCoin, 1);
+  EXPECT_EQ(heard["LevelUp"], 1);
+  EXPECT_TRUE(t.manager->GetUIActive(UIName::UILevelUpTip)) << "the new showing waits for its own choice";
+  // And once the panel is gone altogether, a reward still pays, once.
+  Tap("UILevelUpTip/BG/BtnGet");
+  t.manager->CloseUI(UIName::UILevelUpTip, true);
+  t.Frame();
+  PayLastAd();
+  t.Run(0.2f);
+  EXPECT_EQ(Player().coin, 700);
+  EXPECT_EQ(heard["LevelUp"], 1);
+}
+
+TEST_F(OutcomePanels, ReviveHidesTheFailedPanelAtOnceWhenTheAdPays) {
+  t.manager->OpenUI(UIName::UILevelFailde);
+  t.Run(0.4f);
+  EXPECT_EQ(Sent("OpenLevelFaild"), 1);
+  bridge->rewardReady = true;
+  Tap("UILevelFailde/BG/btnRevive");
+  t.Run(0.5f);
+  EXPECT_TRUE(t.manager->GetUIActive(UIName::UILevelFailde)) << "open while the ad plays";
+  PayLastAd();
+  t.Frame();
+  EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelFailde));
+  EXPECT_EQ(heard["LevelFaildRevive"], 1);
+  EXPECT_EQ(Sent("ClickLevelFaild"), 1);
+}
+
+TEST_F(OutcomePanels, RestartFromPauseAsksThePlayScreenOnceAndKeepsTheLevel) {
+  Player().level = 4;
+  t.manager->OpenUI(UIName::UIPause);
+  t.Run(0.4f);
+  EXPECT_EQ(At("UIPause/BG/bgLevel/txtLevel")->Get<tt::Text>()->text(), "Lv.4");
+  Tap("UIPause/BG/BtnRestart");
+  Tap("UIPause/BG/BtnRestart");
+  t.Run(0.5f);
+  EXPECT_EQ(heard["RestartGame"], 1);
+  EXPECT_EQ(Player().level, 4);
+  EXPECT_FALSE(t.manager->GetUIActive(UIName::UIPause));
+}
+
+TEST_F(OutcomePanels, TheWaysBackToTheTitleScreenSaveAndOnlyGivingUpDropsTheBoard) {
+  struct Case {
+    const char* panel;
+    const char* button;
+    bool playScreenKept;
+  };
+  for (const Case c : {Case{UIName::UILevelFailde, "BG/btnReturn", false}, Case{UIName::UILevelFailde, "BG/btnClose", true},
+                       Case{UIName::UIPause, "BG/BtnReturn", true}, Case{UIName::UIPause, "BG/BtnClose", true}}) {
+    SCOPED_TRACE(std::string(c.panel) + "/" + c.button);
+    tt::Element* playScreen = t.root->CreateChild(UIName::UIMain);
+    t.manager->uis.insert_or_assign(UIName::UIMain, tt::Watch<tt::Behaviour>(playScreen->AddComponent<FakePlayScreen>()));
+    t.manager->OpenUI(c.panel);
+    t.Run(0.4f);
+    Player().coin += 10;
+    Tap(std::string(c.panel) + "/" + c.button);
+    t.Run(0.5f);
+    EXPECT_FALSE(t.manager->GetUIActive(c.panel));
+    EXPECT_EQ(t.manager->FindUI(UIName::UIMain) != nullptr, c.playScreenKept);
+    const bool saves = std::string_view(c.button) != "BG/BtnClose";
+    SaveData::Flush();
+    EXPECT_EQ(SaveData::LoadPlayerData().coin == Player().coin, saves);
+    if (c.playScreenKept) t.manager->CloseUI(UIName::UIMain, true);
+    t.Frame();
+  }
+}
+
+TEST_F(OutcomePanels, ThePropPanelSellsOnePropAndUsesItAtOnce) {
+  struct Case {
+    const char* button;
+    float coin, paypal;
+    const char* tip;  // nullptr: bought
+    float coinAfter, paypalAfter;
+  };
+  Player().isOrganic = false;
+  for (const Case c : {Case{"BG/BtnGrid/btnSpendByCoin", 200, 0, nullptr, 0, 0},
+                       Case{"BG/BtnGrid/btnSpendByCoin", 199, 5, "insufficient coins", 199, 5},
+                       Case{"BG/BtnGrid/btnSpendByPaypal", 0, 1.5f, nullptr, 0, 1.5f - 1.2f},
+                       Case{"BG/BtnGrid/btnSpendByPaypal", 500, 1.1f, "insufficient money", 500, 1.1f}}) {
+    SCOPED_TRACE(std::string(c.button) + (c.tip ? " short" : " enough"));
+    used.clear();
+    Player().coin = c.coin;
+    Player().paypal = c.paypal;
+    Player().promptNum = 0;
+    t.manager->ShowPropTips(2);
+    t.Run(0.4f);
+    EXPECT_EQ(At("UIPropTips/BG/txtTips")->Get<tt::Text>()->text(), "remove one pair");
+    EXPECT_EQ(At("UIPropTips/BG/BtnGrid/btnSpendByCoin/txtCoin")->Get<tt::Text>()->text(), "200");
+    EXPECT_EQ(At("UIPropTips/BG/BtnGrid/btnSpendByPaypal/txtPaypal")->Get<tt::Text>()->text(), "$1.2");
+    EXPECT_EQ(At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Prompt");
+    Tap(std::string("UIPropTips/") + c.button);
+    Tap(std::string("UIPropTips/") + c.button);
+    t.Run(0.5f);
+    EXPECT_EQ(Player().coin, c.coinAfter);
+    EXPECT_EQ(Player().paypal, c.paypalAfter);
+    if (c.tip) {
+      EXPECT_EQ(At("UITips/tipBg/txtTips")->Get<tt::Text>()->text(), c.tip);
+      EXPECT_EQ(Player().promptNum, 0);
+      EXPECT_TRUE(used.empty());
+      EXPECT_TRUE(t.manager->GetUIActive(UIName::UIPropTips));
+      t.manager->CloseUI(UIName::UIPropTips, false);
+    } else {
+      EXPECT_EQ(Player().promptNum, 1) << "bought once; the play screen's use takes it";
+      EXPECT_EQ(used, std::vector<int32_t>{2});
+      EXPECT_FALSE(t.manager->GetUIActive(UIName::UIPropTips));
+    }
+  }
+}
+
+TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
+  struct Case {
+    int propId;
+    int32_t PlayerData::*count;
+    int32_t PlayerData::*adViews;  // nullptr: Return counts no ad view
+  };
+  bridge->rewardReady = true;
+  for (const Case c : {Case{1, &PlayerData::refreshNum, &PlayerData::refreshAdViews},
+                       Case{2, &PlayerData::promptNum, &PlayerData::promptAdViews}, Case{3, &PlayerData::returnNum, nullptr}}) {
+    SCOPED_TRACE(c.propId);
+    used.clear();
+    DataManager::Instance().playerData = PlayerData{};
+    t.manager->ShowPropTips(c.propId);
+    t.Run(0.4f);
+    EXPECT_FALSE(Shown("UIPropTips/BG/BtnGrid/btnSpendByPaypal")) << "organic players see no cash price";
+    Tap("UIPropTips/BG/BtnGrid/btnPlay");
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UIPropTips)) << "hidden at once while the ad plays";
+    PayLastAd();
+    t.Run(0.1f);
+    EXPECT_EQ(Player().*c.count, 4);
+    EXPECT_EQ(Player().refreshAdViews + Player().promptAdViews, c.adViews ? 1 : 0);
+    if (c.adViews) {
+      EXPECT_EQ(Player().*c.adViews, 1);
+    }
+    EXPECT_EQ(used, std::vector<int32_t>{c.propId});
+  }
+  EXPECT_EQ(Sent("ClickPropTips"), 3);
+}
+
+TEST(OutcomeAmounts, CashIsWrittenWithTwoDecimalsAndPricesInTheirShortestForm) {
+  struct Case {
+    float amount;
+    const char* n2;
+    const char* shortest;
+  };
+  for (const Case c : {Case{0.5f, "0.50", "0.5"}, Case{1.2f, "1.20", "1.2"}, Case{0, "0.00", "0"},
+                       Case{1234.5f, "1,234.50", "1234.5"}, Case{1000000, "1,000,000.00", "1000000"}}) {
+    EXPECT_EQ(outcome::FormatN2(c.amount), c.n2) << c.amount;
+    EXPECT_EQ(outcome::ShortestDecimal(c.amount), c.shortest) << c.amount;
+  }
+}
+
+}  // namespace
