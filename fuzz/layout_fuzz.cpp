@@ -1,19 +1,20 @@
-// Feeds arbitrary bytes to the layout readers and to the level-use table reader.
-// A layout text read by the tolerant reader (ParseLevelData) must be read the same by the
-// quick one used at start (ParseLevelDataQuick), stay within the layout bounds, write and
-// read back the same, and deal when it is dealable. A level-use table text that reads
-// must be read the same with and without a JSON tree, and write and read back the same;
-// one that does not must say why.
+// Feeds arbitrary bytes to the layout reader and to the level-use table reader.
+// A layout text the reader reads in one pass (ParseLevelData) must be read the same as a
+// JSON tree of the same text reads, with the same faults, stay within the layout bounds,
+// write and read back the same, and deal when it is dealable. A level-use table text
+// that reads must be read the same with and without a JSON tree, and write and read back
+// the same; one that does not must say why, and the same why.
 #include <bit>
+#include <optional>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "data/LayoutQuickRead.h"
 #include "data/LevelDeal.h"
 #include "data/LevelJson.h"
 #include "data/LevelManager.h"
@@ -64,12 +65,46 @@ bool WithinBounds(const std::vector<CubeData>& slots) {
   return true;
 }
 
+// The warnings a reading logs, which name its faults.
+std::vector<std::string> WarningsOf(const std::function<void()>& read) {
+  std::vector<std::string> lines;
+  tt::log::SetCaptureWithLevel([&](spdlog::level::level_enum level, std::string_view text) {
+    if (level >= spdlog::level::warn) lines.emplace_back(text);
+  });
+  read();
+  tt::log::SetCaptureWithLevel(nullptr);
+  return lines;
+}
+
+// The text parsed into a JSON tree first and then taken apart, within the same bounds,
+// logging as the reader logs.
+std::optional<LevelData> ReadThroughATree(std::string_view text) {
+  if (text.size() > MaxLayoutFileBytes) return std::nullopt;
+  bool tooDeep = false;
+  const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
+                                                          nlohmann::json&) {
+    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                       event == nlohmann::json::parse_event_t::array_start;
+    if (opens && depth >= MaxLayoutJsonDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  const nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), limitDepth, false);
+  if (tooDeep || !j.is_object()) return std::nullopt;
+  JsonReadFaults faults;
+  LevelData level = LevelDataFromJson(j, faults);
+  faults.Log("fuzz");
+  BreakCoverCycles(level, "fuzz");
+  return level;
+}
+
 void Layout(std::string_view text) {
-  const auto level = ParseLevelData(text, "fuzz");
-  const auto quick = ParseLevelDataQuick(text, "fuzz");
-  Check(level.has_value() == quick.has_value(), "the quick reader refuses what the tolerant one reads, or reads more");
+  std::optional<LevelData> level, tree;
+  const auto warnings = WarningsOf([&] { level = ParseLevelData(text, "fuzz"); });
+  const auto treeWarnings = WarningsOf([&] { tree = ReadThroughATree(text); });
+  Check(level.has_value() == tree.has_value(), "the reader refuses what a JSON tree reads, or reads more");
   if (!level) return;
-  Check(Same(*level, *quick), "the quick reader reads another layout than the tolerant one");
+  Check(Same(*level, *tree), "the reader reads another layout than a JSON tree of the text holds");
+  Check(warnings == treeWarnings, "the reader names other faults than a JSON tree of the text has");
   Check(WithinBounds(level->lstCD), "a layout read beyond the layout bounds");
   // Read layouts have no covering cycle left.
   LevelData copy = *level;
@@ -79,8 +114,6 @@ void Layout(std::string_view text) {
   const std::string written = ToJson(*level).dump();
   const auto again = ParseLevelData(written, "fuzz-written");
   Check(again && Same(*again, *level), "a layout read does not read back the same once written");
-  const auto againQuick = ParseLevelDataQuick(written, "fuzz-written");
-  Check(againQuick && Same(*againQuick, *level), "a written layout reads differently through the quick reader");
 
   // Dealt on a private stream, when the layout is one the deal takes.
   if (IsDealable(*level)) {
@@ -103,17 +136,15 @@ void Layout(std::string_view text) {
 void Table(std::string_view text) {
   std::string fault;
   const auto table = LevelUseTableFromJson(text, &fault);
-  // The writer's plain form is read without a JSON tree; the result must be the tree's.
+  // The table is read without a JSON tree; the result must be the tree's.
   std::string treeFault;
   const auto tree = LevelUseTableFromJsonTree(text, &treeFault);
-  Check(table.has_value() == tree.has_value(), "the plain table reader refuses what the tree reads, or reads more");
+  Check(table.has_value() == tree.has_value(), "the table reader refuses what the tree reads, or reads more");
   if (!table) {
     Check(!fault.empty() && fault == treeFault, "a level-use table refused without the tree's reason");
     return;
   }
-  Check(Same(*table, *tree), "the plain table reader reads another table than the tree");
-  if (const auto plain = ParseLevelUseTablePlain(text))
-    Check(Same(*plain, *tree), "the plain table reader on its own reads another table than the tree");
+  Check(Same(*table, *tree), "the table reader reads another table than the tree");
   for (const auto& [number, use] : *table)
     Check(WithinBounds(use.cardDataList), "a level-use record read beyond the layout bounds");
   LevelUseTableWriter writer;
@@ -124,9 +155,9 @@ void Table(std::string_view text) {
 }
 
 // A short input is also taken as number spellings, one a line, put straight into the
-// number places of layouts and tables in the layout tool's compact spelling: the quick
-// readers' number scanning then meets any spelling without the fuzzer having to find a
-// whole layout around it first.
+// number places of layouts and tables in the layout tool's compact spelling: the readers'
+// handling of numbers then meets any spelling without the fuzzer having to find a whole
+// layout around it first.
 void Numbers(std::string_view text) {
   std::vector<std::string_view> tokens;
   for (std::size_t start = 0; start <= text.size() && tokens.size() < 12;) {

@@ -6,13 +6,15 @@
 //    time its flush to disk then takes on the background writer. A frame at 60 Hz has
 //    16.7 ms; a save should hold it for well under 1 ms.
 // 2. Building the level-use table from the 135 shipped layouts against merely reading
-//    their bytes.
+//    their bytes: through the game's one reader (what the start does), and through a
+//    JSON tree of each file first, for comparison.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,6 @@
 #include <unistd.h>
 
 #include "data/DataManager.h"
-#include "data/LayoutQuickRead.h"
 #include "data/SaveData.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
@@ -86,6 +87,19 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text;
 }
 
+// Layout k read as a JSON tree and then taken apart, the way the game read layouts before
+// its reader built them in one pass.
+std::optional<LevelData> TreeRead(int32_t k) {
+  const auto path = tt::res::Find(LevelResourcePath(k), {LevelFileEnding});
+  if (!path) return std::nullopt;
+  const nlohmann::json j = nlohmann::json::parse(ReadAll(*path), nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  JsonReadFaults faults;
+  LevelData level = LevelDataFromJson(j, faults);
+  BreakCoverCycles(level, "bench");
+  return level;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +139,7 @@ int main(int argc, char** argv) {
   // Both sides find each file through the resource root and read all of it.
   std::size_t files = 0;
   const int runs = std::max(5, iterations / 10);
-  std::vector<double> readMs, buildMs, buildQuickMs;
+  std::vector<double> readMs, buildMs, buildTreeMs;
   std::size_t bytes = 0;
   for (int r = 0; r < runs; ++r) {
     auto t0 = Clock::now();
@@ -141,22 +155,21 @@ int main(int argc, char** argv) {
     // Freeing the previous table is no part of building one.
     LevelManager::Instance().dicLevel.clear();
     t0 = Clock::now();
+    LevelUseTable treeTable = BuildLevelUseTableFrom(TreeRead);
+    buildTreeMs.push_back(Ms(Clock::now() - t0));
+    treeTable.clear();
+    t0 = Clock::now();
     LevelManager::Instance().BuildLevelUseTable();
     buildMs.push_back(Ms(Clock::now() - t0));
-    LevelManager::Instance().dicLevel.clear();
-    t0 = Clock::now();
-    LevelUseTable quickTable = BuildLevelUseTableQuick();
-    buildQuickMs.push_back(Ms(Clock::now() - t0));
-    LevelManager::Instance().dicLevel = std::move(quickTable);
   }
   const double read = *std::min_element(readMs.begin(), readMs.end());
   const double build = *std::min_element(buildMs.begin(), buildMs.end());
-  const double quick = *std::min_element(buildQuickMs.begin(), buildQuickMs.end());
+  const double tree = *std::min_element(buildTreeMs.begin(), buildTreeMs.end());
   std::printf("use table from %zu layouts, %zu bytes (best of %d runs):\n", files, bytes, runs);
   std::printf("  reading the bytes                          %8.3f ms\n", read);
-  std::printf("  building, JSON tree reader (LevelManager)  %8.3f ms  %6.2fx\n", build, build / read);
-  std::printf("  building, the start's quick reader         %8.3f ms  %6.2fx (goal <= 2x) %s\n", quick, quick / read,
-              quick / read <= 2.0 ? "met" : "NOT met");
+  std::printf("  building, a JSON tree of each file first   %8.3f ms  %6.2fx\n", tree, tree / read);
+  std::printf("  building, the start's reader (LevelManager) %7.3f ms  %6.2fx (goal <= 2x) %s\n", build, build / read,
+              build / read <= 2.0 ? "met" : "NOT met");
 
   std::filesystem::remove_all(folder);
   return 0;

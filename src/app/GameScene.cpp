@@ -2,10 +2,7 @@
 
 #include "data/SaveData.h"
 #include "frame/UIManager.h"
-#include "frame/UIPanel.h"
-#include "platform/ui/Graphics.h"
 #include "platform/ui/Template.h"
-#include "platform/ui/Widgets.h"
 #include "sdk/JavaBridge.h"
 
 namespace {
@@ -45,28 +42,6 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   tt::Element* store = scene.root()->CreateChild("SaveData");
   store->AddComponent<SaveDataObject>(frameLoop);
 
-  // The start screen backdrop shows until the loading screen covers it.
-  tt::Element* backdrop = scene.root()->CreateChild("Backdrop");
-  backdrop->rect.anchorMin = {0, 0};
-  backdrop->rect.anchorMax = {1, 1};
-  backdrop->rect.sizeDelta = {0, 0};
-  backdrop->AddComponent<tt::Image>()->SetSprite("Image/UI/bg_menu");
-  tt::Element* logo = backdrop->CreateChild("Logo");
-  logo->rect.anchoredPosition = {0, 340};
-  logo->rect.sizeDelta = {820, 320};
-  logo->AddComponent<tt::Image>()->SetSprite("Image/UI/logo");
-  scene.tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
-  // The settings stay in reach from the first screen.
-  tt::Element* gear = backdrop->CreateChild("BtnSetting");
-  gear->rect.anchorMin = gear->rect.anchorMax = {1, 0};
-  gear->rect.anchoredPosition = {-110, 130};
-  gear->rect.sizeDelta = {140, 140};
-  gear->AddComponent<tt::Image>()->SetSprite("Image/UI/icon_settings");
-  gear->AddComponent<tt::Button>()->onClick.AddListener([] {
-    UIPanel::PlayButtonSound();
-    UIManager::Instance().OpenUI(UIName::UISetting);
-  });
-
   // The panel manager is the root of every panel; paths start below it.
   uiRoot = scene.root()->CreateChild("UIManager");
   uiRoot->rect.anchorMin = {0, 0};
@@ -77,4 +52,6 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   // The scene wires the sound player before the manager's first frame.
   uiManager->audioController = audioController.get();
   uiRoot->SetActive(true);
+  // The run starts on the loading screen, which leads to the title screen.
+  uiManager->OpenUI(UIName::UILoading);
 }

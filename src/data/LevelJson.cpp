@@ -1,12 +1,12 @@
 #include "data/LevelJson.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
-#include <sstream>
 #include <unordered_map>
 
+#include "data/LayoutSax.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 
@@ -20,167 +20,57 @@ void JsonReadFaults::Note(std::string what) {
   if (count++ == 0) first = std::move(what);
 }
 
+void JsonReadFaults::Add(const JsonReadFaults& other) {
+  if (other.count == 0) return;
+  if (count == 0) first = other.first;
+  count += other.count;
+}
+
 void JsonReadFaults::Log(std::string_view source) const {
   if (count > 0) tt::log::Warn("layout {}: {} bad value(s) replaced by defaults (first: {})", source, count, first);
 }
 
+LevelData LevelDataFromJson(const json& j, JsonReadFaults& faults) {
+  if (!j.is_object()) {
+    faults.Note("the layout is not an object");
+    return {};
+  }
+  LayoutSax reader(LayoutSax::Root::Level, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+  WalkJson(j, reader);
+  faults.Add(reader.Faults());
+  return std::move(reader.Level());
+}
+
+LevelUseData LevelUseDataFromJson(const json& j, JsonReadFaults& faults) {
+  if (!j.is_object()) {
+    faults.Note("a use record is not an object");
+    return {};
+  }
+  LayoutSax reader(LayoutSax::Root::Record, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+  WalkJson(j, reader);
+  faults.Add(reader.Faults());
+  return std::move(reader.Record());
+}
+
 namespace {
 
-int32_t ClampToInt32(double v) {
-  constexpr double lo = std::numeric_limits<int32_t>::min();
-  constexpr double hi = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::clamp(v, lo, hi));
-}
-
-// A 32-bit integer field. Integral numbers outside the range are bounded to it;
-// fractions and other types give 0.
-std::optional<int32_t> AsInt32(const json& v) {
-  if (v.is_number_unsigned()) {
-    uint64_t u = v.get<uint64_t>();
-    return u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
-                                                                          : static_cast<int32_t>(u);
+// Whether every covering reference points at a slot later in the list, which the shipped
+// layouts do: ids strictly ascending and every reference above the slot's own id. Such a
+// layout has no covering cycle, and this is far cheaper to see than the general order.
+bool CoversOnlyUpward(const LevelData& level) {
+  const auto& slots = level.lstCD;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i > 0 && slots[i].id <= slots[i - 1].id) return false;
+    for (int32_t ref : slots[i].ids)
+      if (ref <= slots[i].id) return false;
   }
-  if (v.is_number_integer()) {
-    int64_t i = v.get<int64_t>();
-    return static_cast<int32_t>(std::clamp<int64_t>(i, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-  }
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (std::isfinite(d) && d == std::floor(d)) return ClampToInt32(d);
-  }
-  return std::nullopt;
-}
-
-int32_t ReadInt(const json& obj, const char* key, JsonReadFaults& faults) {
-  auto it = obj.find(key);
-  if (it == obj.end() || it->is_null()) return 0;
-  if (auto v = AsInt32(*it)) return *v;
-  faults.Note(std::string("\"") + key + "\" is not a 32-bit integer");
-  return 0;
-}
-
-float ReadFloat(const json& obj, const char* key, JsonReadFaults& faults) {
-  auto it = obj.find(key);
-  if (it == obj.end() || it->is_null()) return 0;
-  if (!it->is_number()) {
-    faults.Note(std::string("\"") + key + "\" is not a number");
-    return 0;
-  }
-  double d = it->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > MaxLayoutCoordinate) {
-    faults.Note(std::string("\"") + key + "\" is out of range");
-    return std::isfinite(d) ? static_cast<float>(std::clamp<double>(d, -MaxLayoutCoordinate, MaxLayoutCoordinate)) : 0;
-  }
-  return static_cast<float>(d);
-}
-
-// The array under key, or nullptr (a fault unless the key is absent).
-const json* ReadArray(const json& obj, const char* key, JsonReadFaults& faults) {
-  auto it = obj.find(key);
-  if (it == obj.end() || it->is_null()) return nullptr;
-  if (!it->is_array()) {
-    faults.Note(std::string("\"") + key + "\" is not an array");
-    return nullptr;
-  }
-  return &*it;
-}
-
-std::vector<CubeData> ReadSlots(const json& obj, const char* key, JsonReadFaults& faults) {
-  std::vector<CubeData> slots;
-  const json* arr = ReadArray(obj, key, faults);
-  if (!arr) return slots;
-  if (arr->size() > MaxLayoutSlots) faults.Note(std::string("\"") + key + "\" has too many slots; the rest are ignored");
-  slots.reserve(std::min(arr->size(), MaxLayoutSlots));
-  for (const json& e : *arr) {
-    if (slots.size() == MaxLayoutSlots) break;
-    if (!e.is_object()) {
-      faults.Note("a slot is not an object; it is left out");
-      continue;
-    }
-    slots.push_back(CubeDataFromJson(e, faults));
-  }
-  return slots;
-}
-
-// Largest nesting of arrays and objects, counted without building anything, so that a
-// text of a million brackets is refused before the parser sees it.
-int NestingDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    switch (c) {
-      case '"': inString = true; break;
-      case '[': case '{': deepest = std::max(deepest, ++depth); break;
-      case ']': case '}': --depth; break;
-      default: break;
-    }
-  }
-  return deepest;
+  return true;
 }
 
 }  // namespace
 
-CubeData CubeDataFromJson(const json& j, JsonReadFaults& faults) {
-  CubeData slot;
-  if (!j.is_object()) {
-    faults.Note("a slot is not an object");
-    return slot;
-  }
-  slot.id = ReadInt(j, "id", faults);
-  slot.layer = ReadInt(j, "layer", faults);
-  if (auto it = j.find("vc"); it != j.end() && !it->is_null()) {
-    if (it->is_object()) {
-      slot.vc.x = ReadFloat(*it, "x", faults);
-      slot.vc.y = ReadFloat(*it, "y", faults);
-      slot.vc.z = ReadFloat(*it, "z", faults);
-    } else {
-      faults.Note("\"vc\" is not an object");
-    }
-  }
-  if (const json* ids = ReadArray(j, "ids", faults)) {
-    if (ids->size() > MaxCoverIds) faults.Note("\"ids\" is too long; the rest are ignored");
-    slot.ids.reserve(std::min(ids->size(), MaxCoverIds));
-    for (const json& e : *ids) {
-      if (slot.ids.size() == MaxCoverIds) break;
-      if (auto v = AsInt32(e)) slot.ids.push_back(*v);
-      else faults.Note("an entry of \"ids\" is not a 32-bit integer; it is left out");
-    }
-  }
-  return slot;
-}
-
-LevelData LevelDataFromJson(const json& j, JsonReadFaults& faults) {
-  LevelData level;
-  if (!j.is_object()) {
-    faults.Note("the layout is not an object");
-    return level;
-  }
-  level.id = ReadInt(j, "id", faults);
-  level.typeCount = ReadInt(j, "typeCount", faults);
-  level.lstCD = ReadSlots(j, "lstCD", faults);
-  return level;
-}
-
-LevelUseData LevelUseDataFromJson(const json& j, JsonReadFaults& faults) {
-  LevelUseData use;
-  if (!j.is_object()) {
-    faults.Note("a use record is not an object");
-    return use;
-  }
-  use.id = ReadInt(j, "id", faults);
-  use.lvUsedTimes = ReadInt(j, "lvUsedTimes", faults);
-  use.cardDataList = ReadSlots(j, "cardDataList", faults);
-  return use;
-}
-
 bool BreakCoverCycles(LevelData& level, std::string_view source) {
+  if (CoversOnlyUpward(level)) return false;
   const auto& slots = level.lstCD;
   const std::size_t n = slots.size();
   std::unordered_multimap<int32_t, std::size_t> positionsOfId;
@@ -244,48 +134,50 @@ std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view 
     tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", source, text.size());
     return std::nullopt;
   }
-  if (NestingDepth(text) > MaxLayoutJsonDepth) {
+  LayoutSax reader(LayoutSax::Root::Level, MaxLayoutJsonDepth, MaxLayoutJsonDepth);
+  // A slot is some 65 to 90 bytes of text: one allocation for the list, as a rule.
+  reader.Level().lstCD.reserve(std::min(text.size() / 80, MaxLayoutSlots));
+  const bool parsed = json::sax_parse(text.data(), text.data() + text.size(), &reader);
+  if (reader.TooDeep()) {
     tt::log::Error("layout {}: nested deeper than a layout can be; refused", source);
     return std::nullopt;
   }
-  json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (j.is_discarded()) {
+  if (!parsed || reader.Invalid()) {
     tt::log::Error("layout {}: not valid JSON; refused", source);
     return std::nullopt;
   }
-  if (!j.is_object()) {
+  if (reader.RootNotObject()) {
     tt::log::Error("layout {}: not a JSON object; refused", source);
     return std::nullopt;
   }
-  JsonReadFaults faults;
-  LevelData level = LevelDataFromJson(j, faults);
-  faults.Log(source);
+  reader.Faults().Log(source);
+  LevelData level = std::move(reader.Level());
   BreakCoverCycles(level, source);
   return level;
 }
 
 std::optional<LevelData> LoadLevelData(int32_t layoutNumber) {
-  std::string path = LevelResourcePath(layoutNumber);
-  auto file = tt::res::Find(path, {LevelFileEnding});
+  const std::string path = LevelResourcePath(layoutNumber);
+  const auto file = tt::res::Find(path, {LevelFileEnding});
   if (!file) {
     tt::log::Error("layout {}: resource {} not found", layoutNumber, path);
     return std::nullopt;
   }
-  std::ifstream in(*file, std::ios::binary);
-  std::string text;
-  if (in) {
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size >= 0 && static_cast<std::size_t>(size) > MaxLayoutFileBytes) {
-      tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", path, static_cast<long long>(size));
-      return std::nullopt;
-    }
-    in.seekg(0);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    text = buf.str();
+  // The size first, then one read of all of it: the start reads every layout this way.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*file, ec);
+  if (!ec && size > MaxLayoutFileBytes) {
+    tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", path, static_cast<long long>(size));
+    return std::nullopt;
   }
-  if (!in && text.empty()) {
+  std::string text;
+  bool read = false;
+  if (std::FILE* in = ec ? nullptr : std::fopen(file->c_str(), "rb")) {
+    text.resize(static_cast<std::size_t>(size));
+    read = std::fread(text.data(), 1, text.size(), in) == text.size() && std::fgetc(in) == EOF;
+    std::fclose(in);
+  }
+  if (!read) {
     tt::log::Error("layout {}: cannot read {}", layoutNumber, file->string());
     return std::nullopt;
   }

@@ -3,7 +3,8 @@
 // input: a missing key leaves the field at its default, an unknown key is ignored, and a
 // value of the wrong type or out of range is replaced by its default or bounded, with
 // one summary log line per file. Only a text that is not a JSON object at all (or is too
-// large or too deeply nested to be a layout) is refused.
+// large or too deeply nested to be a layout) is refused. The rules are those of the one
+// reader in data/LayoutSax.h, whether the text is read directly or a parsed tree.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,18 +33,18 @@ struct JsonReadFaults {
   int count = 0;
   std::string first;
   void Note(std::string what);
+  void Add(const JsonReadFaults& other);  // other's faults, after these
   // Writes the summary line (nothing when there was no fault).
   void Log(std::string_view source) const;
 };
 
-// Tolerant readers of already parsed JSON.
-CubeData CubeDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
+// Tolerant readers of already parsed JSON (the layout check parses a tree anyway).
 LevelData LevelDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
 LevelUseData LevelUseDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);
 
-// Parses a layout text. nullopt (with an error line) when the text is not a JSON
-// object; otherwise the layout with faults logged, and covering cycles broken (see
-// BreakCoverCycles).
+// Reads a layout text in one pass, building no JSON tree. nullopt (with an error line)
+// when the text is not a JSON object; otherwise the layout with faults logged, and
+// covering cycles broken (see BreakCoverCycles).
 std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view source);
 
 // Reads the shipped layout k through the resource root. nullopt, with an error line,

@@ -3,25 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "data/LayoutQuickRead.h"
+#include "data/LayoutSax.h"
 #include "data/LevelJson.h"
-
-namespace {
-
-// A layout number written as the writer writes it: plain decimal without leading zeros.
-std::optional<int32_t> LayoutNumber(std::string_view key) {
-  const std::string_view digits = key.starts_with('-') ? key.substr(1) : key;
-  if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && key.size() > 1)) return std::nullopt;
-  int32_t value = 0;
-  const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-  if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 namespace {
 
@@ -122,25 +109,36 @@ std::string LevelUseTableWriter::Write(const LevelUseTable& table) {
 
 std::string LevelUseTableToJson(const LevelUseTable& table) { return LevelUseTableWriter().Write(table); }
 
+namespace {
+
+std::optional<LevelUseTable> Fail(std::string* fault, std::string why) {
+  if (fault) *fault = std::move(why);
+  return std::nullopt;
+}
+
+std::optional<LevelUseTable> TableRead(LayoutSax& reader, std::string* fault) {
+  if (auto why = reader.TableFault()) return Fail(fault, std::move(*why));
+  return std::move(reader.Table());
+}
+
+}  // namespace
+
 std::optional<LevelUseTable> LevelUseTableFromJson(std::string_view text, std::string* fault) {
-  auto fail = [&](std::string why) -> std::optional<LevelUseTable> {
-    if (fault) *fault = std::move(why);
-    return std::nullopt;
-  };
   if (text.size() > MaxLevelUseFileBytes)
-    return fail("the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
-  // The file as its writer wrote it reads without building a JSON tree first.
-  if (auto table = ParseLevelUseTablePlain(text)) return table;
-  return LevelUseTableFromJsonTree(text, fault);
+    return Fail(fault, "the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
+  // The bounds of the tree reading's depth callback: no container opened at depth 9, no
+  // key or value inside nine of them.
+  LayoutSax reader(LayoutSax::Root::Table, MaxLevelUseJsonDepth + 1, MaxLevelUseJsonDepth);
+  const bool parsed = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
+  if (reader.TooDeep()) return Fail(fault, "the JSON nests deeper than a table does");
+  if (!parsed || reader.Invalid()) return Fail(fault, "the text is not valid JSON");
+  if (reader.RootNotObject()) return Fail(fault, "the JSON is not an object");
+  return TableRead(reader, fault);
 }
 
 std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, std::string* fault) {
-  auto fail = [&](std::string why) -> std::optional<LevelUseTable> {
-    if (fault) *fault = std::move(why);
-    return std::nullopt;
-  };
   if (text.size() > MaxLevelUseFileBytes)
-    return fail("the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
+    return Fail(fault, "the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
 
   bool tooDeep = false;
   const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t,
@@ -149,19 +147,10 @@ std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, st
     return !tooDeep;  // stop keeping values once the text is known to be refused
   };
   const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), limitDepth, false);
-  if (tooDeep) return fail("the JSON nests deeper than a table does");
-  if (root.is_discarded()) return fail("the text is not valid JSON");
-  if (!root.is_object()) return fail("the JSON is not an object");
-
-  LevelUseTable table;
-  for (const auto& [key, value] : root.items()) {
-    const auto number = LayoutNumber(key);
-    if (!number) return fail("the key \"" + key.substr(0, 32) + "\" is not a layout number");
-    if (!value.is_object()) return fail("the record of layout " + key + " is not an object");
-    JsonReadFaults faults;
-    LevelUseData use = LevelUseDataFromJson(value, faults);
-    if (faults.count > 0) return fail("the record of layout " + key + ": " + faults.first);
-    table.emplace(*number, std::move(use));
-  }
-  return table;
+  if (tooDeep) return Fail(fault, "the JSON nests deeper than a table does");
+  if (root.is_discarded()) return Fail(fault, "the text is not valid JSON");
+  if (!root.is_object()) return Fail(fault, "the JSON is not an object");
+  LayoutSax reader(LayoutSax::Root::Table, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+  WalkJson(root, reader);
+  return TableRead(reader, fault);
 }

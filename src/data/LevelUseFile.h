@@ -59,6 +59,6 @@ std::string LevelUseTableToJson(const LevelUseTable& table);
 // wrong type. A damaged file is refused whole rather than partly believed.
 std::optional<LevelUseTable> LevelUseTableFromJson(std::string_view text, std::string* fault);
 
-// The same through a JSON tree: what LevelUseTableFromJson gives for texts that are not in
-// its writer's plain form.
+// The same rules over a JSON tree of the text, built first: what LevelUseTableFromJson,
+// which builds no tree, must give for every text (the tests and the fuzzer hold it to that).
 std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, std::string* fault);

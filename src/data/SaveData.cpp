@@ -13,7 +13,6 @@
 
 #include "data/AnalyticsSink.h"
 #include "data/DataManager.h"
-#include "data/LayoutQuickRead.h"
 #include "data/LevelUseFile.h"
 #include "data/SaveCodec.h"
 #include "frame/DataPath.h"
@@ -330,7 +329,7 @@ void SaveData::Awake() {
   if (!table.empty()) {
     levels.dicLevel = std::move(table);
   } else {
-    levels.dicLevel = BuildLevelUseTableQuick();
+    levels.BuildLevelUseTable();
   }
   // The slots' text is made now, while loading, so that the save after a level advance
   // does not make it inside a frame.

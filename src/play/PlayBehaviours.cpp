@@ -1,12 +1,20 @@
 #include "play/PlayBehaviours.h"
 
 #include "platform/ui/Template.h"
+#include "play/HollowOutMask.h"
+#include "play/ImageWithHole.h"
 #include "play/UILevelFailde.h"
 #include "play/UILevelUpTip.h"
+#include "play/UILoading.h"
+#include "play/UILogin.h"
 #include "play/UIPause.h"
 #include "play/UIPropTips.h"
 
 void RegisterPlayBehaviours() {
+  TT_REGISTER_BEHAVIOUR(HollowOutMask);
+  TT_REGISTER_BEHAVIOUR(ImageWithHole);
+  TT_REGISTER_BEHAVIOUR(UILoading);
+  TT_REGISTER_BEHAVIOUR(UILogin);
   TT_REGISTER_BEHAVIOUR(UILevelFailde);
   TT_REGISTER_BEHAVIOUR(UILevelUpTip);
   TT_REGISTER_BEHAVIOUR(UIPause);

@@ -110,6 +110,19 @@ TEST(LevelUseFile, TheWritersFormReadsAsTheJsonTreeReadsIt) {
       R"({"5":{"cardDataList":[{"vc":{"x":100000.5}}]}})",
       R"({"6":{"other":1}})",
       R"({"-1":{}})",
+      // A repeated key counts as its last value; refusals are named for the first bad key
+      // compared as text, as a JSON tree orders its keys.
+      R"({"1":[],"1":{"id":1}})",
+      R"({"1":{"cardDataList":[{"vc":{"x":"far"}}]},"1":{"id":3}})",
+      R"({"1":{"id":3},"1":{"lvUsedTimes":"many"}})",
+      R"({"x":{},"1":[]})",
+      R"({"2":{"id":"two"},"10":{"lvUsedTimes":"ten"}})",
+      R"({"1":{"lvUsedTimes":3.0,"id":2e0,"cardDataList":[{"layer":1e1,"ids":[1.0,99999999999]}]}})",
+      // As deep as the table may nest, and one deeper.
+      R"({"1":{"other":[[[[[[[]]]]]]]}})",
+      R"({"1":{"other":[[[[[[[1]]]]]]]}})",
+      R"({"1":{"other":[[[[[[[[]]]]]]]]}})",
+      R"({"1":{"other":[[[[[[{"k":1}]]]]]]}})",
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);

@@ -1,0 +1,51 @@
+#include "play/UILoading.h"
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/UIManager.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
+#include "play/UILogin.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+namespace {
+
+// The attribution's answer: a paid install sees the notice on its first start. It stays
+// registered for the whole run, after the loading screen is gone.
+void OnOrganicAnswer() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  if (!player.isOrganic && player.isFirstLogin) UILogin::TryOpenUI(UIName::UINotice);
+}
+
+}  // namespace
+
+void UILoading::Awake() {
+  progress = Part<tt::Slider>("Progress");
+  logo = Find("Logo");
+}
+
+void UILoading::Start() {
+  QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::StartLoading, "1");
+  progress->SetValueWithoutNotify(0);
+  element()->scene()->tweens()
+      .Value(element(), 0, 1, loadingSeconds, [this](float v) { progress->SetValue(v); })
+      .OnComplete([this] { OnLoaded(); });
+  element()->scene()->tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+  // Once per run even if a loading screen were made again: the bus runs a handler added
+  // twice twice.
+  EventManager::RemoveEvent(EventName::IsOrganic, &OnOrganicAnswer);
+  EventManager::AddEvent(EventName::IsOrganic, &OnOrganicAnswer);
+}
+
+void UILoading::OnLoaded() {
+  QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::LoadingFinish, "1");
+  UILogin::TryOpenUI(UIName::UILogin);
+  // The HUD takes its title-screen places; until its panel exists, opening it is logged.
+  try {
+    UIManager::Instance().GetUIComponent(UIName::UIMainAllButton);
+  } catch (const std::exception& ex) {
+    tt::log::Error("the loading screen could not show the HUD: {}", ex.what());
+  }
+  element()->Destroy();
+}

@@ -1,0 +1,90 @@
+#include "play/UILogin.h"
+
+#include "data/DataManager.h"
+#include "data/GameConfigData.h"
+#include "data/LevelManager.h"
+#include "data/SaveData.h"
+#include "frame/DataPath.h"
+#include "frame/EventName.h"
+#include "frame/Tool.h"
+#include "frame/UIManager.h"
+#include "platform/core/Calendar.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+std::string UILogin::LevelText(int32_t level) { return "PLAY LEVEL:" + std::to_string(level); }
+
+bool UILogin::TryOpenUI(std::string_view name) {
+  try {
+    UIManager::Instance().OpenUI(name);
+    return UIManager::Instance().GetUIIsOpened(name);
+  } catch (const std::exception& ex) {
+    tt::log::Error("panel {} could not be opened: {}", name, ex.what());
+    return false;
+  }
+}
+
+void UILogin::Awake() {
+  txtLevel = Part<tt::Text>("Bottom/BtnPlay/txtLevel");
+  bg = Part<tt::Image>("BG");
+  logo = Find("Logo");
+}
+
+void UILogin::OnEnable() {
+  RefreshLevel();
+  LoadBackground();
+}
+
+void UILogin::Start() {
+  DataManager& data = DataManager::Instance();
+  PlayerData& player = data.playerData;
+  QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::OpenLogin, "1");
+  if (!player.isOrganic && player.isFirstLogin) TryOpenUI(UIName::UINotice);
+  if (!Tool::IsToday(player.lastSignDate)) {
+    data.GetAllTask();
+    SaveData::SaveTaskData();
+  }
+  Listen(EventName::OnPlayerDataChange, [this] { RefreshLevel(); });
+  Listen(EventName::ChangeSkin, [this] { LoadBackground(); });
+  GameConfigData::Instance().Init();
+  RefreshLevel();
+  Part<tt::Button>("BtnSetting")->onClick.AddListener([] {
+    TryOpenUI(UIName::UISetting);
+    PlayButtonSound();
+  });
+  OnClick("Bottom/BtnPlay", [this] { OnPlay(); });
+  OnClick("Bottom/BtnSkin", [] { TryOpenUI(UIName::UISkin); });
+  OnClick("Bottom/BtnOffers", [] {
+    QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickLoginOffers, "1");
+    TryOpenUI(UIName::UIOffers);
+  });
+  EventManager::DispatchEvent(EventName::OnTurntableTipsChange, player.truntableTimes > 0);
+  element()->scene()->tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+}
+
+void UILogin::RefreshLevel() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  txtLevel->SetText(LevelText(player.level));
+  // A player beyond the story levels goes on with the same layout.
+  LevelManager::Instance().LevelId = player.realLv;
+}
+
+void UILogin::LoadBackground() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  const int32_t skin = player.isTryOutSkin ? player.tryOutSkinId : player.skinID;
+  bg->SetSprite(std::string(DataPath::SkinPath) + std::to_string(skin) + "/bg");
+}
+
+void UILogin::OnPlay() {
+  DataManager::Instance().dtCDTime = tt::Calendar::Now();
+  // Without a play screen the title screen stays, so the player is never left with none.
+  if (!TryOpenUI(UIName::UIMain)) return;
+  try {
+    UIManager::Instance().GetUIComponent(UIName::UIMainAllButton);
+  } catch (const std::exception& ex) {
+    tt::log::Error("the title screen could not show the HUD: {}", ex.what());
+  }
+  Hide();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The title screen: the play button shows the next level; settings, skins and offers.
+// Made by the loading screen, shown again whenever the player comes back from play.
+#include <string>
+#include <string_view>
+
+#include "frame/UIPanel.h"
+
+class UILogin : public UIPanel {
+ public:
+  const char* TypeName() const override { return "UILogin"; }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  // "PLAY LEVEL:12": the play button's text for a level.
+  static std::string LevelText(int32_t level);
+  // Opens a panel by name; a panel that cannot be opened (one of later work without its
+  // template) is logged and the caller goes on. True when it opened.
+  static bool TryOpenUI(std::string_view name);
+
+ private:
+  void RefreshLevel();
+  void LoadBackground();
+  void OnPlay();
+  tt::Text* txtLevel = nullptr;
+  tt::Element* logo = nullptr;
+  tt::Image* bg = nullptr;
+};
