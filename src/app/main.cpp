@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameBehaviours.h"
 #include "app/GameScene.h"
+#include "app/PlayScriptLines.h"
 #include "app/ScriptLines.h"
 #include "data/SaveCli.h"
 #include "frame/UIManager.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     runner.SetPathRoot([&] { return game->uiRoot; });
     runner.SetFallbackRoot([&] { return game->scene.root(); });
     AddGameScriptLines(runner);
+    AddPlayScriptLines(runner, loop);
     loop.StepFixed();  // the first frame: first-frame steps of the scene
     code = runner.RunFile(cl.script);
     quit();

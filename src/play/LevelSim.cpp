@@ -6,6 +6,9 @@
 
 LevelSim::LevelSim(std::vector<CubeInfo> deal, std::size_t capacity) : board(std::move(deal)), capacity(capacity) {}
 
+LevelSim::LevelSim(std::vector<CubeInfo> board, std::vector<CubeInfo> tray, std::size_t capacity)
+    : board(std::move(board)), tray(std::move(tray)), capacity(capacity) {}
+
 std::vector<std::size_t> LevelSim::FreeTiles() const { return ::FreeTiles(board); }
 
 bool LevelSim::Tap(std::size_t boardIndex) {

@@ -14,6 +14,9 @@
 class LevelSim {
  public:
   explicit LevelSim(std::vector<CubeInfo> deal, std::size_t capacity = TrayCapacity);
+  // A game taken up where it stands: the board in board order and the tray left to right
+  // (the play screen's lists, for the bot that plays through the screen).
+  LevelSim(std::vector<CubeInfo> board, std::vector<CubeInfo> tray, std::size_t capacity = TrayCapacity);
 
   const std::vector<CubeInfo>& Board() const { return board; }
   const std::vector<CubeInfo>& Tray() const { return tray; }

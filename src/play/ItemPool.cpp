@@ -1,0 +1,64 @@
+#include "play/ItemPool.h"
+
+#include <stdexcept>
+
+#include "frame/DataPath.h"
+#include "play/ItemCube.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Template.h"
+
+void ItemPool::Start() { Fill(); }
+
+// The pool fills on its first frame, or earlier when a tile is asked for first.
+void ItemPool::Fill() {
+  if (filled) return;
+  filled = true;
+  for (int32_t i = 0; i < poolCapacity; ++i) PutItem(CreateItem());
+}
+
+ItemCube* ItemPool::CreateItem() {
+  tt::Element* tile = element()->AddChild(tt::Instantiate(DataPath::CubePrefab));
+  tile->SetActive(true);
+  tile->localScale = {1, 1};
+  auto* cube = tile->Get<ItemCube>();
+  if (!cube) throw std::runtime_error(std::string(DataPath::CubePrefab) + " carries no ItemCube");
+  return cube;
+}
+
+ItemCube* ItemPool::GetItemCube() {
+  Fill();
+  if (pool.empty()) return CreateItem();
+  tt::Watch<ItemCube> top = pool.back();
+  pool.pop_back();
+  ItemCube* cube = top.get();
+  if (!cube || cube->element()->isDestroyed()) {
+    tt::log::Error("拿到一个空对象");
+    return CreateItem();
+  }
+  cube->element()->SetActive(true);
+  cube->Init();
+  return cube;
+}
+
+void ItemPool::PutItem(ItemCube* cube) {
+  if (!cube) return;
+  if (static_cast<int32_t>(pool.size()) >= poolCapacity) {
+    cube->StopMotion();
+    cube->element()->Destroy();
+    return;
+  }
+  InitItem(cube);
+  pool.emplace_back(cube);
+}
+
+void ItemPool::InitItem(ItemCube* cube) {
+  cube->StopMotion();
+  cube->Init();
+  tt::Element* tile = cube->element();
+  tile->SetActive(false);
+  if (tile->parent() != element()) tile->SetParent(element());
+  tile->SetLocalPosition({0, 0});
+  tile->localRotation = 0;
+  tile->localScale = {1, 1};
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The play screen: one level's board of tiles on the card area, the tray of seven slots,
+// the three props, the level number and the pause button. Taps and props go through the
+// same board and tray rules as the bot (BoardRules.h, TrayRules.h).
+#include <cstdint>
+#include <vector>
+
+#include "data/LevelData.h"
+#include "frame/UIPanel.h"
+#include "play/PlayGuide.h"
+#include "platform/ui/Math.h"
+
+class ItemCube;
+class ItemPool;
+
+class UIMain : public UIPanel {
+ public:
+  const char* TypeName() const override { return "UIMain"; }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void RestartGame();
+  void ChangeSkin();
+  void IsOrganic();
+  void RefreshTexts();
+  void OnCubeItemClick(ItemCube* cube);
+  void UseProp(int32_t propId);
+  void LevelUp();
+  void LevelFaildRevive();
+  void Reshuffle();
+
+  // What the script lines and tests read.
+  const std::vector<ItemCube*>& BoardCubes() const { return boardCubes; }
+  const std::vector<ItemCube*>& TrayCubes() const { return trayCubes; }
+  std::size_t TrayCapacity() const { return traySlots.size(); }
+  // True while a tile is moving, shrinking, flying in, or the board is being laid.
+  bool Busy() const;
+  const PlayGuide& Guide() const { return guide; }
+
+  static constexpr float MoveSeconds = 0.5f;
+  static constexpr float ShrinkSeconds = 0.5f;
+  static constexpr float FlyInSeconds = 1.0f;
+  static constexpr float LayingWait = 1.2f;
+
+  tt::Element* cardArea = nullptr;
+  tt::Element* trayGrid = nullptr;
+  std::vector<tt::Vec2> traySlots;
+  ItemPool* itemPool = nullptr;
+  std::vector<CubeInfo> levelCubes;
+  bool propGuidePending = false;
+  int32_t guideStep = 0;
+  int32_t useThreshold = 0;
+
+ private:
+  void ClearBoard();
+  void CreateCubes();
+  void PlaceCube(const CubeInfo& info);
+  void FlyIn(ItemCube* cube);
+  void UncoverFreeCubes();
+  void CoverUnder(ItemCube* cube);
+  void MoveToTray(ItemCube* cube);
+  void ShiftTray(std::size_t from);
+  void EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes);
+  void Eliminate(std::vector<ItemCube*> tiles);
+  void ReturnToBoard(ItemCube* cube, std::function<void()> landed);
+  void UseReturn();
+  void UsePrompt();
+  void UseRefresh();
+  bool BeginPropUse(int32_t propId);
+  void RefusePrompt(const char* tip);
+  void UpdateHints();
+  void SetBackground();
+  void OpenPanel(const char* name);
+
+  tt::Button* btnReturn = nullptr;
+  tt::Button* btnPrompt = nullptr;
+  tt::Button* btnRefresh = nullptr;
+  tt::Text* txtReturnNum = nullptr;
+  tt::Text* txtPromptNum = nullptr;
+  tt::Text* txtRefreshNum = nullptr;
+  tt::Element* imgLockReturn = nullptr;
+  tt::Element* imgLockPrompt = nullptr;
+  tt::Element* imgLockRefresh = nullptr;
+  tt::Text* txtLevel = nullptr;
+  tt::Element* txtLevelLog = nullptr;
+  tt::Image* background = nullptr;
+
+  std::vector<ItemCube*> boardCubes;
+  std::vector<ItemCube*> trayCubes;
+  std::vector<ItemCube*> tempCubes;
+  PlayGuide guide;
+  bool laying = false;
+  int levelSerial = 0;  // a new level drops the callbacks of the old one's animations
+  char sequenceOwner = 0;
+};

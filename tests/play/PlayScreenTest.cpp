@@ -1,0 +1,252 @@
+// The play screen on a real scene: taps, matches, the props and the revive move the
+// screen's tiles by the same rules as the bot, whatever the timing of the taps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataManager.h"
+#include "frame/EventManager.h"
+#include "frame/EventName.h"
+#include "frame/FrameBehaviours.h"
+#include "frame/PanelTestScene.h"
+#include "frame/UIName.h"
+#include "panels/PanelsBehaviours.h"
+#include "play/ItemCube.h"
+#include "play/PlayBehaviours.h"
+#include "play/PropPurchase.h"
+#include "play/UIMain.h"
+#include "support/DataFolderEnvironment.h"
+
+namespace {
+
+const auto* const dataFolder = ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
+
+constexpr int32_t PropRefresh = 1, PropPrompt = 2, PropReturn = 3;
+
+std::string Kinds(const std::vector<ItemCube*>& tiles) {
+  std::string text;
+  for (const ItemCube* c : tiles) text += (text.empty() ? "" : " ") + std::to_string(c->ci.size);
+  return text.empty() ? "-" : text;
+}
+
+// A level-1 screen (nine free tiles, nothing covered) whose tiles are given the kinds asked
+// for, in board order; the props are unlocked by calling them directly.
+class PlayScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool registered = [] {
+      RegisterFrameBehaviours();
+      RegisterPanelsBehaviours();
+      RegisterPlayBehaviours();
+      return true;
+    }();
+    (void)registered;
+    DataManager::Instance().playerData = PlayerData{};
+    PendingPropPurchase().reset();
+  }
+
+  // A fresh scene and player record, the screen opened and its board laid.
+  UIMain& Open(const std::vector<int32_t>& kinds) {
+    t.reset();
+    t = std::make_unique<PanelTestScene>();
+    DataManager::Instance().playerData = PlayerData{};
+    t->manager->OpenUI(UIName::UIMain);
+    t->Run(UIMain::LayingWait + 0.1f);
+    main = t->manager->GetUIComponent<UIMain>(UIName::UIMain);
+    EXPECT_EQ(main->BoardCubes().size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size() && i < main->BoardCubes().size(); ++i) main->BoardCubes()[i]->ci.size = kinds[i];
+    return *main;
+  }
+
+  // Taps the last board tile of the kind, as a player's click dispatches it.
+  void Tap(int32_t kind) {
+    const auto& board = main->BoardCubes();
+    for (auto it = board.rbegin(); it != board.rend(); ++it)
+      if ((*it)->ci.size == kind) {
+        EventManager::DispatchEvent(EventName::OnCubeItemClick, *it);
+        return;
+      }
+    ADD_FAILURE() << "no board tile of kind " << kind;
+  }
+  void Settle() { t->Run(1.6f); }
+  PlayerData& Player() { return DataManager::Instance().playerData; }
+
+  std::unique_ptr<PanelTestScene> t;
+  UIMain* main = nullptr;
+};
+
+TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {
+  struct Case {
+    std::vector<int32_t> taps;
+    std::string trayAtRest;
+    std::size_t boardAtRest;
+  } cases[] = {
+      // {taps, tray at rest, board at rest}; an empty board passes the level
+      {{1, 2}, "1 2", 7},
+      {{1, 2, 2, 1}, "1 1 2 2", 5},
+      {{1, 1, 2, 1}, "2", 5},        // A A B, tap A: the three A leave, B slides back
+      {{1, 2, 3, 3, 3}, "1 2", 4},
+      {{1, 1, 1, 2, 2, 2, 3, 3, 3}, "-", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.taps));
+    Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    for (int32_t kind : c.taps) Tap(kind);  // all at once, before any move lands
+    Settle();
+    EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
+    EXPECT_EQ(main->BoardCubes().size(), c.boardAtRest);
+    EXPECT_FALSE(main->Busy());
+    EXPECT_EQ(t->manager->GetUIActive(UIName::UILevelUpTip), c.boardAtRest == 0);
+    EXPECT_FALSE(t->manager->GetUIActive(UIName::UILevelFailde));
+  }
+}
+
+TEST_F(PlayScreen, StaleRepeatedAndEarlyTapsChangeNothing) {
+  t = std::make_unique<PanelTestScene>();
+  t->manager->OpenUI(UIName::UIMain);
+  t->Frame();
+  main = t->manager->GetUIComponent<UIMain>(UIName::UIMain);
+  ASSERT_FALSE(main->BoardCubes().empty());
+  ItemCube* first = main->BoardCubes().back();
+  EventManager::DispatchEvent(EventName::OnCubeItemClick, first);  // while the board is laid
+  EXPECT_EQ(main->TrayCubes().size(), 0u);
+  t->Run(UIMain::LayingWait);
+  EventManager::DispatchEvent(EventName::OnCubeItemClick, first);
+  EventManager::DispatchEvent(EventName::OnCubeItemClick, first);  // a double tap
+  EXPECT_EQ(main->TrayCubes().size(), 1u);
+  Settle();
+  EventManager::DispatchEvent(EventName::OnCubeItemClick, first);  // now a tray tile
+  EventManager::DispatchEvent(EventName::OnCubeItemClick, static_cast<ItemCube*>(nullptr));
+  Settle();
+  EXPECT_EQ(main->TrayCubes().size(), 1u);
+  EXPECT_EQ(main->BoardCubes().size(), 8u);
+}
+
+// The tile's pointer hub hears the press first and still hands press and click to the
+// tile's button: a free tile grows while held and goes to the tray when released.
+TEST_F(PlayScreen, APressedFreeTileGrowsAndItsReleaseTakesIt) {
+  Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+  ItemCube* tile = main->BoardCubes().back();
+  tt::Element* face = tile->BtnPositive->element();
+  tt::Vec2 centre = face->WorldPosition();
+  t->scene->PointerDown(centre);
+  t->Run(0.3f);
+  EXPECT_FLOAT_EQ(face->localScale.x, 1.2f);
+  t->scene->PointerUp(centre);
+  t->Frame();
+  ASSERT_EQ(main->TrayCubes().size(), 1u);
+  EXPECT_EQ(main->TrayCubes()[0], tile);
+  Settle();
+  EXPECT_FLOAT_EQ(face->localScale.x, 1.0f);
+}
+
+TEST_F(PlayScreen, AFullTrayFailsAndTheReviveSendsThreeBack) {
+  Open({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  for (int32_t kind = 1; kind <= 7; ++kind) Tap(kind);
+  Tap(8);  // the tray is full: refused
+  Settle();
+  EXPECT_EQ(Kinds(main->TrayCubes()), "1 2 3 4 5 6 7");
+  EXPECT_TRUE(t->manager->GetUIActive(UIName::UILevelFailde));
+  EventManager::DispatchEvent(EventName::LevelFaildRevive);
+  Settle();
+  EXPECT_EQ(Kinds(main->TrayCubes()), "1 2 3 4");
+  ASSERT_EQ(main->BoardCubes().size(), 5u);
+  for (const ItemCube* c : main->BoardCubes()) EXPECT_TRUE(c->Interactable());
+}
+
+TEST_F(PlayScreen, ReturnTakesTheRightmostTileBackAndCounts) {
+  Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+  const int32_t before = Player().returnNum;
+  main->UseProp(PropReturn);  // an empty tray: nothing, not even the count
+  EXPECT_EQ(Player().returnNum, before);
+  Tap(1);
+  Tap(2);
+  Tap(1);  // tray 1 1 2: the 2 goes back though a 1 was tapped last
+  Settle();
+  main->UseProp(PropReturn);
+  Settle();
+  EXPECT_EQ(Kinds(main->TrayCubes()), "1 1");
+  EXPECT_EQ(main->BoardCubes().size(), 7u);
+  EXPECT_EQ(Player().returnNum, before - 1);
+}
+
+TEST_F(PlayScreen, PromptCompletesTheKindInTheTray) {
+  struct Case {
+    std::vector<int32_t> taps;
+    std::string trayAtRest;
+  } cases[] = {
+      {{1, 1, 2}, "2"},  // one more 1, and the three 1 leave
+      {{2, 1}, "1"},     // two more 2
+      {{}, "-"},         // an empty tray: three of a drawn kind
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.taps));
+    Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    for (int32_t kind : c.taps) Tap(kind);
+    Settle();
+    const int32_t before = Player().promptNum;
+    main->UseProp(PropPrompt);
+    Settle();
+    EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
+    EXPECT_EQ(Player().promptNum, before - 1);
+  }
+}
+
+// A Prompt that cannot move its tiles (six tiles without a pair leave one free slot) or
+// has nothing to draw from gives the prop back and changes nothing else; a bought one
+// gives back its price instead.
+TEST_F(PlayScreen, PromptThatCannotMoveGivesThePropBack) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> kinds;
+    std::vector<int32_t> taps;
+    bool bought;
+  } cases[] = {
+      {"no room", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6}, false},
+      {"no room, bought", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6}, true},
+      {"nothing left", {1, 1, 1, 2, 2, 2, 3, 3, 3}, {1, 1, 1, 2, 2, 2, 3, 3, 3}, false},
+      {"nothing left, bought", {1, 1, 1, 2, 2, 2, 3, 3, 3}, {1, 1, 1, 2, 2, 2, 3, 3, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.kinds);
+    for (int32_t kind : c.taps) Tap(kind);  // the last match may still be shrinking
+    PlayerData& player = Player();
+    if (c.bought) {
+      // What the prop panel does when it sells one: the count goes up and the price is paid.
+      player.promptNum += 1;
+      player.coin = 0;
+      PendingPropPurchase() = PropPurchase{.propId = PropPrompt, .coin = 200};
+    }
+    const int32_t countBefore = player.promptNum;
+    const std::string trayBefore = Kinds(main->TrayCubes());
+    const std::size_t boardBefore = main->BoardCubes().size();
+    EventManager::DispatchEvent(EventName::UseProp, PropPrompt);
+    EXPECT_EQ(Kinds(main->TrayCubes()), trayBefore);
+    EXPECT_EQ(main->BoardCubes().size(), boardBefore);
+    EXPECT_EQ(player.promptNum, c.bought ? countBefore - 1 : countBefore);
+    EXPECT_EQ(player.coin, c.bought ? 200.0f : 0.0f);
+    EXPECT_FALSE(PendingPropPurchase().has_value());
+    EXPECT_TRUE(t->manager->GetUIActive(UIName::UITips));
+  }
+}
+
+TEST_F(PlayScreen, RefreshPermutesTheBoardKindsOnly) {
+  Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+  Tap(3);
+  Settle();
+  const int32_t before = Player().refreshNum;
+  main->UseProp(PropRefresh);
+  Settle();
+  std::vector<int32_t> kinds;
+  for (const ItemCube* c : main->BoardCubes()) kinds.push_back(c->ci.size);
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<int32_t>{1, 1, 1, 2, 2, 2, 3, 3}));
+  EXPECT_EQ(Kinds(main->TrayCubes()), "3");
+  EXPECT_EQ(Player().refreshNum, before - 1);
+}
+
+}  // namespace
