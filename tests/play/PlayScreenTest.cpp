@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,14 +52,17 @@ class PlayScreen : public ::testing::Test {
   }
 
   // A fresh scene and player record, the screen opened and its board laid.
-  UIMain& Open(const std::vector<int32_t>& kinds) {
+  UIMain& Open(const std::vector<int32_t>& kinds, int32_t level = 1) {
     t.reset();
     t = std::make_unique<PanelTestScene>();
     DataManager::Instance().playerData = PlayerData{};
+    DataManager::Instance().playerData.level = level;
     t->manager->OpenUI(UIName::UIMain);
     t->Run(UIMain::LayingWait + 0.1f);
     main = t->manager->GetUIComponent<UIMain>(UIName::UIMain);
-    EXPECT_EQ(main->BoardCubes().size(), kinds.size());
+    if (!kinds.empty()) {
+      EXPECT_EQ(main->BoardCubes().size(), kinds.size());
+    }
     for (std::size_t i = 0; i < kinds.size() && i < main->BoardCubes().size(); ++i) main->BoardCubes()[i]->ci.size = kinds[i];
     return *main;
   }
@@ -247,6 +253,41 @@ TEST_F(PlayScreen, RefreshPermutesTheBoardKindsOnly) {
   EXPECT_EQ(kinds, (std::vector<int32_t>{1, 1, 1, 2, 2, 2, 3, 3}));
   EXPECT_EQ(Kinds(main->TrayCubes()), "3");
   EXPECT_EQ(Player().refreshNum, before - 1);
+}
+
+// Taps on any tile (covered, in the tray, already gone), props and revives, at any moment
+// of the animations: whenever the screen comes to rest no tile is lost or doubled, the
+// tray holds no three of a kind, and the card area holds exactly the board's tiles.
+TEST_F(PlayScreen, AStormOfTapsAndPropsKeepsTheRules) {
+  Open({}, 7);
+  std::vector<ItemCube*> everyTile = main->BoardCubes();
+  const std::size_t total = everyTile.size();
+  ASSERT_GT(total, 9u);
+  std::size_t eliminated = 0;
+  std::mt19937 rng(12345);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  for (int step = 0; step < 400 && !main->BoardCubes().empty(); ++step) {
+    switch (pick(12)) {
+      case 0: main->UseProp(static_cast<int32_t>(1 + pick(3))); break;
+      case 1: EventManager::DispatchEvent(EventName::LevelFaildRevive); break;
+      default: EventManager::DispatchEvent(EventName::OnCubeItemClick, everyTile[pick(everyTile.size())]); break;
+    }
+    t->Run(static_cast<float>(pick(40)) / 60.0f);
+    if (main->Busy()) continue;
+    SCOPED_TRACE(step);
+    const auto& board = main->BoardCubes();
+    const auto& tray = main->TrayCubes();
+    std::set<const ItemCube*> seen(board.begin(), board.end());
+    seen.insert(tray.begin(), tray.end());
+    ASSERT_EQ(seen.size(), board.size() + tray.size());  // in one list at most
+    ASSERT_LE(tray.size(), main->TrayCapacity());
+    std::map<int32_t, int> kinds;
+    for (const ItemCube* c : tray) ASSERT_LT(++kinds[c->ci.size], 3);
+    ASSERT_EQ(main->cardArea->childCount(), board.size());
+    ASSERT_EQ((total - board.size() - tray.size()) % 3, 0u);
+    eliminated = total - board.size() - tray.size();
+  }
+  EXPECT_GT(eliminated, 0u);
 }
 
 }  // namespace
