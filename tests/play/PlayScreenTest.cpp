@@ -17,7 +17,9 @@
 #include "frame/PanelTestScene.h"
 #include "frame/UIName.h"
 #include "panels/PanelsBehaviours.h"
+#include "play/BoardGeometry.h"
 #include "play/ItemCube.h"
+#include "play/TrayRules.h"
 #include "play/PlayBehaviours.h"
 #include "play/PropPurchase.h"
 #include "play/UIMain.h"
@@ -83,6 +85,20 @@ class PlayScreen : public ::testing::Test {
   std::unique_ptr<PanelTestScene> t;
   UIMain* main = nullptr;
 };
+
+// The layouts were made for one card area and one tile size: the screen's must be those, so
+// that what covers a tile on screen is what its layout says covers it.
+TEST_F(PlayScreen, TheCardAreaAndTilesHaveTheLayoutsGeometry) {
+  Open({}, 7);
+  EXPECT_EQ(main->cardArea->size(), (tt::Vec2{BoardGeometry::CardAreaWidth, BoardGeometry::CardAreaHeight}));
+  EXPECT_EQ(main->cardArea->WorldPosition(), (tt::Vec2{BoardGeometry::CardAreaCentreX, BoardGeometry::CardAreaCentreY}));
+  ASSERT_FALSE(main->BoardCubes().empty());
+  for (const ItemCube* c : main->BoardCubes()) {
+    EXPECT_EQ(c->element()->size(), (tt::Vec2{BoardGeometry::TileWidth, BoardGeometry::TileHeight}));
+    EXPECT_EQ(c->element()->LocalPosition(), (tt::Vec2{c->slot.vc.x, c->slot.vc.y}));
+  }
+  EXPECT_EQ(main->TrayCapacity(), TrayCapacity);
+}
 
 TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {
   struct Case {
