@@ -1,6 +1,7 @@
 #include "play/PlayGuide.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
 #include "play/HollowOutMask.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -53,7 +54,16 @@ void PlayGuide::Attach(tt::Element* playScreenRoot) {
   if (!mask || !trsItemTarget || !imgItemTarget || !trsPropTarget || !imgPropTarget || !txtGuideTips) {
     tt::log::Error("BeginnersGuide lacks its mask, targets or hint text: the guide stays off");
     guide = nullptr;
+    return;
   }
+  // The pointing hands tap at their target for as long as the guide exists.
+  if (tt::Scene* scene = guide->scene())
+    for (tt::Element* target : {trsItemTarget, trsPropTarget})
+      if (tt::Element* hand = target->Find("Hand"))
+        scene->tweens()
+            .MoveLocal(hand, hand->LocalPosition() + tt::Vec2{-12, 14}, 0.45f)
+            .Loops(-1, true)
+            .SetEase(tt::Ease::InOutSine);
 }
 
 void PlayGuide::UpdateHints(int32_t level, int32_t& guideStep, bool propGuidePending, tt::Element* lastBoardTile,

@@ -41,6 +41,9 @@ void UILoading::Start() {
 void UILoading::OnLoaded() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::LoadingFinish, "1");
   UILogin::TryOpenUI(UIName::UILogin);
+  // A notice the attribution answer opened during loading stays in front of the title
+  // screen; the title screen would not bring it back, the notice having been seen.
+  if (UIManager::Instance().GetUIActive(UIName::UINotice)) UIManager::Instance().OpenUI(UIName::UINotice);
   // The HUD takes its title-screen places; until its panel exists, opening it is logged.
   try {
     UIManager::Instance().GetUIComponent(UIName::UIMainAllButton);
