@@ -232,13 +232,13 @@ bool LayoutSax::Begin(const Value& v) {
     return true;
   }
   if (frames.empty()) {
-    if (rootSeen || v.type != Value::Object) {
-      rootNotObject = !rootSeen;
-      rootSeen = true;
+    if (rootSeen) return true;  // a strict pass ends after the first value
+    rootSeen = true;
+    if (v.type != Value::Object) {
+      rootNotObject = true;
       Skip(v);
       return true;
     }
-    rootSeen = true;
     frames.reserve(8);  // the deepest read nesting is five, so frames never move
     frames.push_back({root == Root::Level ? Kind::Level : root == Root::Record ? Kind::Record : Kind::Table});
     return true;
