@@ -2,6 +2,7 @@
 // One tile object: the dealt tile it shows (face, covered look, reward badges), its button,
 // and its press feedback. The play screen moves it between the board, the tray and the pool.
 #include <functional>
+#include <string>
 
 #include "data/LevelData.h"
 #include "platform/anim/Tween.h"
