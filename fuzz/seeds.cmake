@@ -64,6 +64,12 @@ string(REPLACE ":" " : " spaced "${spaced}")
 file(WRITE ${OUT}/layout/small-spaced.json "{ \"lstCD\" : [ ${spaced} ],\n \"typeCount\" : 1, \"id\" : 7 }\n")
 file(WRITE ${OUT}/layout/LevelUseData-small.txt
   "{\"-3\":{\"id\":7,\"lvUsedTimes\":2,\"cardDataList\":[${slots}]},\"0\":{\"id\":0,\"lvUsedTimes\":0,\"cardDataList\":[]}}")
+# Repeated keys (only the last counts) and faults in other orders than the fields': the
+# reader must forget what a later value replaces and name faults as a tree would.
+file(WRITE ${OUT}/layout/repeated.json
+  "{\"lstCD\":[{\"id\":9}],\"id\":\"one\",\"id\":1,\"lstCD\":[{\"ids\":\"none\",\"vc\":{\"x\":\"far\",\"x\":3e0},\"id\":2.0,\"ids\":[3,3.0]},[1],null],\"typeCount\":true}")
+file(WRITE ${OUT}/layout/LevelUseData-repeated.txt
+  "{\"2\":[],\"1\":{\"id\":\"x\"},\"2\":{\"id\":2,\"cardDataList\":[${slots}]},\"1\":{\"lvUsedTimes\":1e0}}")
 
 # Number spellings, one a line, for the number places of layout_fuzz's short inputs.
 file(WRITE ${OUT}/layout/numbers-fractions.txt "-0.5\n0.25\n12.125\n-1.0\n99999.5\n-0.000001\n0.0\n-0.0\n132.0")
