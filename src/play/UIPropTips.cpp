@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "platform/log/Log.h"
+#include "play/PropPurchase.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 
@@ -66,7 +67,7 @@ void UIPropTips::OnSpendByCoin() {
     return;
   }
   player.coin -= static_cast<float>(propInfo.spendCoin);
-  TakeBought();
+  TakeBought({.propId = propInfo.id, .coin = static_cast<float>(propInfo.spendCoin)});
 }
 
 void UIPropTips::OnSpendByPaypal() {
@@ -81,17 +82,19 @@ void UIPropTips::OnSpendByPaypal() {
     return;
   }
   player.paypal -= propInfo.spendPaypal;
-  TakeBought();
+  TakeBought({.propId = propInfo.id, .paypal = propInfo.spendPaypal});
 }
 
-// The bought prop is not stored: it is used as soon as the panel has gone.
-void UIPropTips::TakeBought() {
-  const int32_t id = propInfo.id;
+// The bought prop is not stored: it is used as soon as the panel has gone, and a use the
+// play screen refuses gives back what was paid.
+void UIPropTips::TakeBought(PropPurchase paid) {
+  const int32_t id = paid.propId;
   *PropCount(DataManager::Instance().playerData, id) += 1;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   outcome::ShowRewardFlyIn(id + 2);
-  CloseThen([this, id] {
+  CloseThen([this, id, paid] {
     Hide();
+    PendingPropPurchase() = paid;
     EventManager::DispatchEvent(EventName::UseProp, id);
   });
 }

@@ -8,6 +8,7 @@
 #include "data/Records.h"
 #include "frame/UIManager.h"
 #include "play/OutcomePanel.h"
+#include "play/PropPurchase.h"
 
 class UIPropTips : public OutcomePanel, public PropTipsPanel {
  public:
@@ -26,7 +27,7 @@ class UIPropTips : public OutcomePanel, public PropTipsPanel {
   void OnSpendByCoin();
   void OnSpendByPaypal();
   void OnPlay();
-  void TakeBought();
+  void TakeBought(PropPurchase paid);
   tt::Image* imgIcon = nullptr;
   tt::Text* txtTips = nullptr;
   tt::Text* txtCoin = nullptr;

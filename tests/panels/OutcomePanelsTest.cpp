@@ -13,6 +13,7 @@
 #include "frame/EventName.h"
 #include "frame/PanelTestScene.h"
 #include "play/OutcomePanel.h"
+#include "play/PropPurchase.h"
 #include "play/UILevelUpTip.h"
 #include "play/UIPropTips.h"
 #include "sdk/OnRewardListener.h"
@@ -260,6 +261,10 @@ TEST_F(OutcomePanels, ThePropPanelSellsOnePropAndUsesItAtOnce) {
     } else {
       EXPECT_EQ(Player().promptNum, 1) << "bought once; the play screen's use takes it";
       EXPECT_EQ(used, std::vector<int32_t>{2});
+      ASSERT_TRUE(PendingPropPurchase()) << "what was paid, for the play screen to give back on a refused use";
+      EXPECT_EQ(PendingPropPurchase()->coin, c.coin - c.coinAfter);
+      EXPECT_EQ(PendingPropPurchase()->paypal, c.paypal - c.paypalAfter);
+      PendingPropPurchase().reset();
       EXPECT_FALSE(t.manager->GetUIActive(UIName::UIPropTips));
     }
   }
@@ -290,6 +295,7 @@ TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
       EXPECT_EQ(Player().*c.adViews, 1);
     }
     EXPECT_EQ(used, std::vector<int32_t>{c.propId});
+    EXPECT_FALSE(PendingPropPurchase()) << "an earned prop was not paid for";
   }
   EXPECT_EQ(Sent("ClickPropTips"), 3);
 }
