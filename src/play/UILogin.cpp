@@ -30,6 +30,9 @@ void UILogin::Awake() {
   txtLevel = Part<tt::Text>("Bottom/BtnPlay/txtLevel");
   bg = Part<tt::Image>("BG");
   logo = Find("Logo");
+  tiles[0] = Part<tt::Image>("Tiles/Left");
+  tiles[1] = Part<tt::Image>("Tiles/Middle");
+  tiles[2] = Part<tt::Image>("Tiles/Right");
 }
 
 void UILogin::OnEnable() {
@@ -74,7 +77,9 @@ void UILogin::RefreshLevel() {
 void UILogin::LoadBackground() {
   const PlayerData& player = DataManager::Instance().playerData;
   const int32_t skin = player.isTryOutSkin ? player.tryOutSkinId : player.skinID;
-  bg->SetSprite(std::string(DataPath::SkinPath) + std::to_string(skin) + "/bg");
+  const std::string folder = std::string(DataPath::SkinPath) + std::to_string(skin);
+  bg->SetSprite(folder + "/bg");
+  for (tt::Image* tile : tiles) tile->SetSprite(folder + "/cube_3");
 }
 
 void UILogin::OnPlay() {

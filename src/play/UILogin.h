@@ -25,5 +25,7 @@ class UILogin : public UIPanel {
   void OnPlay();
   tt::Text* txtLevel = nullptr;
   tt::Element* logo = nullptr;
+  // Three tiles of one kind under the title, in the current skin.
+  tt::Image* tiles[3] = {};
   tt::Image* bg = nullptr;
 };
