@@ -12,6 +12,7 @@
 #include "data/SaveData.h"
 #include "frame/EventName.h"
 #include "frame/PanelTestScene.h"
+#include "platform/core/Random.h"
 #include "play/OutcomePanel.h"
 #include "play/PropPurchase.h"
 #include "play/UILevelUpTip.h"
@@ -221,6 +222,30 @@ TEST_F(OutcomePanels, TheWaysBackToTheTitleScreenSaveAndOnlyGivingUpDropsTheBoar
     EXPECT_EQ(SaveData::LoadPlayerData().coin == Player().coin, saves);
     if (c.playScreenKept) t.manager->CloseUI(UIName::UIMain, true);
     t.Frame();
+  }
+}
+
+TEST_F(OutcomePanels, GivingUpShowsAnInterstitialToAboutThreeInTenPaidPlayersAboveLevelFive) {
+  struct Case {
+    int32_t level;
+    bool organic;
+    int atLeast, atMost;  // of 200 returns
+  };
+  bridge->interstitialReady = true;
+  tt::Random::SeedGlobal(11);
+  for (const Case c : {Case{5, false, 0, 0}, Case{6, true, 0, 0}, Case{6, false, 40, 80}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.organic ? " organic" : " not organic"));
+    bridge->calls.clear();
+    Player().level = c.level;
+    Player().isOrganic = c.organic;
+    for (int i = 0; i < 200; ++i) {
+      t.manager->OpenUI(UIName::UILevelFailde);
+      t.Run(0.35f);
+      Tap("UILevelFailde/BG/btnReturn");
+      t.Run(0.35f);
+    }
+    EXPECT_GE(Asked("ShowInterstitialAd"), c.atLeast);
+    EXPECT_LE(Asked("ShowInterstitialAd"), c.atMost);
   }
 }
 
