@@ -294,6 +294,9 @@ void UIMain::MoveToTray(ItemCube* cube) {
 
   std::vector<ItemCube*> match = TakeMatch(trayCubes);
   const bool isCanEliminate = !match.empty();
+  // A match leaves the tray list at once but its last tile is still flying in: held here,
+  // the screen stays busy until it has shrunk away, and a restart meanwhile pools it.
+  tempCubes.insert(tempCubes.end(), match.begin(), match.end());
   const int serial = levelSerial;
   cube->MoveTo(traySlots[i], MoveSeconds, [this, serial, isCanEliminate, match] {
     if (serial == levelSerial) EndOfTrayMove(isCanEliminate, match);
@@ -326,7 +329,7 @@ void UIMain::Eliminate(std::vector<ItemCube*> tiles) {
   Play(AudioSourceType::EliminateSound);
   const int serial = levelSerial;
   for (ItemCube* cube : tiles) {
-    tempCubes.push_back(cube);
+    if (std::find(tempCubes.begin(), tempCubes.end(), cube) == tempCubes.end()) tempCubes.push_back(cube);
     element()->scene()->tweens().Scale(cube->element(), {0, 0}, ShrinkSeconds).BoundTo(*this).OnComplete([this, cube, serial] {
       if (serial != levelSerial) return;
       Erase(tempCubes, cube);

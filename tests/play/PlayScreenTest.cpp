@@ -126,6 +126,31 @@ TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {
   }
 }
 
+// The tiles of a match leave the tray list at the tap while the last one still flies in:
+// the screen is busy until they have shrunk away, and a restart meanwhile pools them
+// rather than leaving them over the tray.
+TEST_F(PlayScreen, AMatchInFlightKeepsTheScreenBusyAndARestartPoolsIt) {
+  for (bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "restarted during the flight" : "left to land");
+    Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    Tap(1);
+    Tap(1);
+    Settle();
+    Tap(1);
+    t->Run(UIMain::MoveSeconds / 2);
+    EXPECT_TRUE(main->Busy());
+    if (restart) main->RestartGame();
+    Settle();
+    EXPECT_FALSE(main->Busy());
+    EXPECT_EQ(main->BoardCubes().size(), restart ? 9u : 6u);
+    EXPECT_EQ(Kinds(main->TrayCubes()), "-");
+    for (std::size_t i = 0; i < main->trayGrid->childCount(); ++i) {
+      const tt::Element* child = main->trayGrid->child(i);
+      EXPECT_FALSE(child->Get<ItemCube>() && child->activeInHierarchy()) << "a tile is left in the tray grid";
+    }
+  }
+}
+
 TEST_F(PlayScreen, StaleRepeatedAndEarlyTapsChangeNothing) {
   t = std::make_unique<PanelTestScene>();
   t->manager->OpenUI(UIName::UIMain);
