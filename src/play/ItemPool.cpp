@@ -23,6 +23,7 @@ ItemCube* ItemPool::CreateItem() {
   tile->localScale = {1, 1};
   auto* cube = tile->Get<ItemCube>();
   if (!cube) throw std::runtime_error(std::string(DataPath::CubePrefab) + " carries no ItemCube");
+  ++created;
   return cube;
 }
 

@@ -18,6 +18,9 @@ class ItemPool : public tt::Behaviour {
   void PutItem(ItemCube* cube);
   void InitItem(ItemCube* cube);
   const std::vector<tt::Watch<ItemCube>>& ItemCardPool() const { return pool; }
+  // Tiles this pool has made so far; the benchmarks read it to see that a level start
+  // reuses the idle tiles.
+  int64_t CreatedCount() const { return created; }
 
   int32_t poolCapacity = 128;
 
@@ -25,4 +28,5 @@ class ItemPool : public tt::Behaviour {
   void Fill();
   std::vector<tt::Watch<ItemCube>> pool;
   bool filled = false;
+  int64_t created = 0;
 };
