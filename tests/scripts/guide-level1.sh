@@ -2,7 +2,7 @@
 # Level 1's guide on the real play screen: the overlay takes the tap off every tile but
 # the one in its hole, the hint turns to "again" from the fourth, the six hints come one
 # after the laying and one after each of the first five moves, each sending StartGuide
-# with its number, and no seventh comes.
+# with its number, and no seventh comes. A new organic player, from the loading bar on.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
@@ -10,7 +10,14 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 cat > guide.tts <<'LINES'
-wait 6
+wait 0.1
+expect UILoading active true
+expect UILogin exists false
+waitfor UILoading exists false 6
+expect player isOrganic true
+expect player level 1
+expect UILogin/Bottom/BtnPlay/txtLevel text PLAY LEVEL:1
+wait 0.9
 tap UILogin/Bottom/BtnPlay
 wait 1.5
 expect UIMain/BeginnersGuide active true
@@ -29,16 +36,23 @@ expect UIMain/BeginnersGuide active true
 expect UIMain/BeginnersGuide/txtGuideTips text Choose and match three same blocks
 tapkind 7
 wait 0.6
+expect UIMain/BeginnersGuide active true
+expect UIMain/BeginnersGuide/txtGuideTips text Choose and match three same blocks
 tapkind 7
 wait 0.6
 expect board 6
 expect UIMain/BeginnersGuide active true
 expect UIMain/BeginnersGuide/txtGuideTips text Match three same blocks again
+# The match is still shrinking away: this tile lands once the tray has closed up.
 tapkind 3
-wait 0.6
+wait 1
+expect UIMain/BeginnersGuide active true
+expect UIMain/BeginnersGuide/txtGuideTips text Match three same blocks again
 tapkind 3
 wait 0.6
 expect UIMain/BeginnersGuide active true
+expect UIMain/BeginnersGuide/trsItemTarget active true
+expect UIMain/BeginnersGuide/txtGuideTips text Match three same blocks again
 tapkind 3
 wait 0.6
 expect board 3
@@ -48,7 +62,7 @@ tap UIMain/Center/CardArea/#0/BtnPositive
 wait 0.6
 expect board 2
 LINES
-"$bin" --headless --seed 7 --data-dir "$work/data" --script guide.tts
+"$bin" --headless --seed 7 --sdk-organic yes --data-dir "$work/data" --script guide.tts
 grep -oE '"name":"StartGuide","value":"[^"]*"' data/analytics.jsonl | grep -oE '"value":"[^"]*"' | tr -d '"' | sed 's/value://' | tr '\n' ' ' > sent
 [ "$(cat sent)" = "1 2 3 4 5 6 " ] || { echo "StartGuide values were: $(cat sent)"; exit 1; }
 echo "level 1 guide: ok"
