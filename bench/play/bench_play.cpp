@@ -173,6 +173,8 @@ void FrameAndLevelStart() {
 
   const int frames = 600;
   std::vector<double> drawn, logic;
+  drawn.reserve(frames);  // the figures' own storage is not the frame's
+  logic.reserve(frames * 5);
   long allocBefore = allocations.load();
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
