@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Failing level 7 through the real play screen and reviving through the level-failed
+# panel's ad: seven tiles of seven kinds, tapped before any lands, fill the tray, and each
+# of the seven moves ends on a full tray and sends the failure; a tap on a free tile then
+# changes nothing. The ad sends the three rightmost tiles back to their
+# own slots, where they can be tapped again, four stay in the tray, and once the third
+# has landed the board's kinds are permuted among its tiles.
+set -euo pipefail
+bin="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+printf 'wait 0.2\n' > first.tts
+"$bin" --headless --data-dir "$work/data" --script first.tts
+"$bin" save show --data-dir "$work/data" | sed -e 's/"level": 1,/"level": 7,/' -e 's/"realLv": 1,/"realLv": 7,/' > level7.json
+"$bin" save import level7.json --data-dir "$work/data"
+cat > fail.tts <<'LINES'
+wait 6
+tap UILogin/Bottom/BtnPlay
+wait 1.5
+expect player level 7
+print board
+tapkind 13
+tapkind 3
+tapkind 19
+tapkind 29
+tapkind 7
+tapkind 25
+tapkind 27
+waitfor UILevelFailde active true 1
+expect tray 13 3 19 29 7 25 27
+print board
+tap UIMain/Center/CardArea/#-1/BtnPositive
+wait 0.6
+expect tray 13 3 19 29 7 25 27
+tap UILevelFailde/BG/btnRevive
+waitfor UILevelFailde active false 6
+wait 0.6
+expect tray 13 3 19 29
+expect board 56
+wait 1.1
+print board
+LINES
+"$bin" --headless --seed 7 --data-dir "$work/data" --script fail.tts > out.txt
+fail() { echo "$1"; cat out.txt; exit 1; }
+# The three prints: the laid board, the board at the failure, the board after the revive.
+awk '/^board 0 /{n++} /^board /{print > ("board" n ".txt")}' out.txt
+field() { sed -n "s/.* $1=\([0-9]*\).*/\1/p" "$2"; }
+field slot board1.txt > laidSlots.txt
+field slot board2.txt > failSlots.txt
+field slot board3.txt > reviveSlots.txt
+[ "$(wc -l < board1.txt)" = 60 ] && [ "$(wc -l < board2.txt)" = 53 ] && [ "$(wc -l < board3.txt)" = 56 ] ||
+  fail "the boards printed are not of 60, 53 and 56 tiles"
+# The tiles back on the board are the failed board's and three of the laid board's, on their slots.
+sort -n failSlots.txt reviveSlots.txt | uniq -u > returned.txt
+[ "$(wc -l < returned.txt)" = 3 ] && [ -z "$(sort -n reviveSlots.txt | comm -23 - <(sort -n laidSlots.txt))" ] ||
+  fail "the revive did not put three tiles back on their own slots"
+returnedKinds="$(grep -wFf <(sed 's/.*/slot=&/' returned.txt) board1.txt | sed 's/.* kind=\([0-9]*\).*/\1/' | sort -n | tr '\n' ' ')"
+[ "$returnedKinds" = "7 25 27 " ] || fail "the tiles sent back are of kinds $returnedKinds, not the three rightmost 7 25 27"
+grep -wFf <(sed 's/.*/slot=&/' returned.txt) board3.txt | grep -q 'tappable=0' && fail "a tile sent back cannot be tapped"
+# The kinds are permuted among the board's tiles: the same kinds, not in the same places.
+[ "$( (field kind board2.txt; echo 7; echo 25; echo 27) | sort -n | tr '\n' ' ')" = "$(field kind board3.txt | sort -n | tr '\n' ' ')" ] ||
+  fail "the reshuffle changed which kinds are on the board"
+unshuffled="$(grep -wFf <(sed 's/.*/slot=&/' reviveSlots.txt) board1.txt | sed 's/.* kind=\([0-9]*\).*/\1/' | tr '\n' ' ')"
+[ "$unshuffled" != "$(field kind board3.txt | tr '\n' ' ')" ] || fail "the board's kinds were not permuted"
+[ "$(grep -c '"name":"Level_Faild_7","value":"7"' data/analytics.jsonl)" = 7 ] ||
+  fail "Level_Faild_7 was not sent at the end of each of the seven moves"
+echo "level 7 fail and revive: ok"
