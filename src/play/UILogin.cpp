@@ -37,6 +37,7 @@ void UILogin::Awake() {
 
 void UILogin::OnEnable() {
   RefreshLevel();
+  TakeLayoutFromRecord();
   LoadBackground();
 }
 
@@ -49,10 +50,13 @@ void UILogin::Start() {
     data.GetAllTask();
     SaveData::SaveTaskData();
   }
+  // A change of the record only redraws the text: while play runs, the layout is the play
+  // screen's to move.
   Listen(EventName::OnPlayerDataChange, [this] { RefreshLevel(); });
   Listen(EventName::ChangeSkin, [this] { LoadBackground(); });
   GameConfigData::Instance().Init();
   RefreshLevel();
+  TakeLayoutFromRecord();
   Part<tt::Button>("BtnSetting")->onClick.AddListener([] {
     TryOpenUI(UIName::UISetting);
     PlayButtonSound();
@@ -67,11 +71,11 @@ void UILogin::Start() {
   element()->scene()->tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
 }
 
-void UILogin::RefreshLevel() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  txtLevel->SetText(LevelText(player.level));
+void UILogin::RefreshLevel() { txtLevel->SetText(LevelText(DataManager::Instance().playerData.level)); }
+
+void UILogin::TakeLayoutFromRecord() {
   // A player beyond the story levels goes on with the same layout.
-  LevelManager::Instance().LevelId = player.realLv;
+  LevelManager::Instance().LevelId = DataManager::Instance().playerData.realLv;
 }
 
 void UILogin::LoadBackground() {

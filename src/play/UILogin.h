@@ -21,6 +21,7 @@ class UILogin : public UIPanel {
 
  private:
   void RefreshLevel();
+  void TakeLayoutFromRecord();
   void LoadBackground();
   void OnPlay();
   tt::Text* txtLevel = nullptr;

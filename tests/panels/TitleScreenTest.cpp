@@ -33,9 +33,12 @@ TEST(TitleScreen, EachShowingWritesTheLevelAndTakesTheLayoutFromTheRecord) {
   t.manager->OpenUI(UIName::UILogin);
   EXPECT_EQ(LevelManager::Instance().LevelId, 17);
 
+  // A change of the record while play runs redraws the text and leaves the layout alone.
+  LevelManager::Instance().LevelId = 9;
   player.level = 41;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   EXPECT_EQ(txtLevel->text(), "PLAY LEVEL:41");
+  EXPECT_EQ(LevelManager::Instance().LevelId, 9);
   player = PlayerData{};
 }
 
