@@ -1,5 +1,6 @@
 #include "play/ItemCube.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/DataManager.h"
@@ -88,33 +89,31 @@ void ItemCube::OnPositiveClick() { EventManager::DispatchEvent(EventName::OnCube
 
 tt::Tweens& ItemCube::TweensOf() const { return element()->scene()->tweens(); }
 
-bool ItemCube::Moving() const { return moveTween != 0 && element()->scene() && TweensOf().IsRunning(moveTween); }
+bool ItemCube::Moving() const {
+  if (!element()->scene()) return false;
+  const tt::Tweens& tweens = TweensOf();
+  if (moveTween != 0 && tweens.IsRunning(moveTween)) return true;
+  return std::any_of(moveEnds.begin(), moveEnds.end(), [&](tt::TweenId id) { return tweens.IsRunning(id); });
+}
 
 void ItemCube::MoveTo(tt::Vec2 target, float seconds, std::function<void()> done, const tt::Component* boundTo) {
   tt::Tweens& tweens = TweensOf();
-  std::function<void()> before;
-  if (moveTween != 0 && tweens.IsRunning(moveTween)) {
-    before = std::move(pendingDone);
-    tweens.Kill(moveTween);
-  }
-  pendingDone = [before = std::move(before), done = std::move(done)] {
-    if (before) before();
-    if (done) done();
-  };
-  auto ref = tweens.MoveLocal(element(), target, seconds).OnComplete([this] {
-    moveTween = 0;
-    auto finish = std::move(pendingDone);
-    pendingDone = nullptr;
-    if (finish) finish();
-  });
-  if (boundTo) ref.BoundTo(*boundTo);
-  moveTween = ref.id();
+  if (moveTween != 0) tweens.Kill(moveTween);
+  auto move = tweens.MoveLocal(element(), target, seconds);
+  if (boundTo) move.BoundTo(*boundTo);
+  moveTween = move.id();
+  std::erase_if(moveEnds, [&](tt::TweenId id) { return !tweens.IsRunning(id); });
+  if (!done) return;
+  // Made after the move and as long, the timer ends in the same frame, once the tile is there.
+  auto end = tweens.Value(element(), 0, 1, seconds, [](float) {}).OnComplete(std::move(done));
+  if (boundTo) end.BoundTo(*boundTo);
+  moveEnds.push_back(end.id());
 }
 
 void ItemCube::StopMotion() {
   if (element()->scene()) TweensOf().Kill(element());
   moveTween = 0;
-  pendingDone = nullptr;
+  moveEnds.clear();
   element()->localScale = {1, 1};
   BtnPositive->element()->localScale = {1, 1};
 }

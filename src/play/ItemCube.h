@@ -3,6 +3,7 @@
 // and its press feedback. The play screen moves it between the board, the tray and the pool.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/LevelData.h"
 #include "platform/anim/Tween.h"
@@ -27,8 +28,9 @@ class ItemCube : public tt::Behaviour {
   void ReceiveReward();
   void OnPositiveClick();
 
-  // Moves the tile (local position in its parent) over seconds; a move still running is
-  // replaced, and its completion runs when the new move ends, so no move's end is lost.
+  // Moves the tile (local position in its parent) over seconds, then runs done. A new move
+  // takes the tile over from one still running, whose done still comes at its own time:
+  // a tray move ends 0.5 seconds after its tap even when a later tap slides the tile on.
   void MoveTo(tt::Vec2 target, float seconds, std::function<void()> done = nullptr,
               const tt::Component* boundTo = nullptr);
   // Stops the tile's animations without running their ends (the tile goes to the pool).
@@ -48,6 +50,6 @@ class ItemCube : public tt::Behaviour {
  private:
   tt::Tweens& TweensOf() const;
   tt::TweenId moveTween = 0;
-  std::function<void()> pendingDone;
+  std::vector<tt::TweenId> moveEnds;  // the timers of the moves' ends still to come
   bool wired = false;
 };

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Failing level 7 through the real play screen and reviving through the level-failed
-# panel's ad: seven tiles of seven kinds, tapped before any lands, fill the tray, and each
-# of the seven moves ends on a full tray and sends the failure; a tap on a free tile then
-# changes nothing. The ad sends the three rightmost tiles back to their
-# own slots, where they can be tapped again, four stay in the tray, and once the third
-# has landed the board's kinds are permuted among its tiles.
+# panel's ad. Five tiles of five kinds rest in the tray; a sixth kind is tapped and, while
+# it still flies in, a second tile of the first kind, which slides it on and fills the
+# tray: the sixth kind's move still ends half a second after its tap and fails the level,
+# and the end of the last move sends the failure again. A tap on a free tile then changes
+# nothing. The ad sends the three rightmost tiles back to their own slots, where they can
+# be tapped again, four stay in the tray, and once the third has landed the board's kinds
+# are permuted among its tiles.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
@@ -26,18 +28,21 @@ tapkind 3
 tapkind 19
 tapkind 29
 tapkind 7
+wait 0.6
 tapkind 25
-tapkind 27
-waitfor UILevelFailde active true 1
-expect tray 13 3 19 29 7 25 27
+wait 0.2
+tapkind 13
+wait 0.35
+expect UILevelFailde active true
+expect tray 13 13 3 19 29 7 25
 print board
 tap UIMain/Center/CardArea/#-1/BtnPositive
 wait 0.6
-expect tray 13 3 19 29 7 25 27
+expect tray 13 13 3 19 29 7 25
 tap UILevelFailde/BG/btnRevive
 waitfor UILevelFailde active false 6
 wait 0.6
-expect tray 13 3 19 29
+expect tray 13 13 3 19
 expect board 56
 wait 1.1
 print board
@@ -57,13 +62,13 @@ sort -n failSlots.txt reviveSlots.txt | uniq -u > returned.txt
 [ "$(wc -l < returned.txt)" = 3 ] && [ -z "$(sort -n reviveSlots.txt | comm -23 - <(sort -n laidSlots.txt))" ] ||
   fail "the revive did not put three tiles back on their own slots"
 returnedKinds="$(grep -wFf <(sed 's/.*/slot=&/' returned.txt) board1.txt | sed 's/.* kind=\([0-9]*\).*/\1/' | sort -n | tr '\n' ' ')"
-[ "$returnedKinds" = "7 25 27 " ] || fail "the tiles sent back are of kinds $returnedKinds, not the three rightmost 7 25 27"
+[ "$returnedKinds" = "7 25 29 " ] || fail "the tiles sent back are of kinds $returnedKinds, not the three rightmost 29 7 25"
 grep -wFf <(sed 's/.*/slot=&/' returned.txt) board3.txt | grep -q 'tappable=0' && fail "a tile sent back cannot be tapped"
 # The kinds are permuted among the board's tiles: the same kinds, not in the same places.
-[ "$( (field kind board2.txt; echo 7; echo 25; echo 27) | sort -n | tr '\n' ' ')" = "$(field kind board3.txt | sort -n | tr '\n' ' ')" ] ||
+[ "$( (field kind board2.txt; echo 7; echo 25; echo 29) | sort -n | tr '\n' ' ')" = "$(field kind board3.txt | sort -n | tr '\n' ' ')" ] ||
   fail "the reshuffle changed which kinds are on the board"
 unshuffled="$(grep -wFf <(sed 's/.*/slot=&/' reviveSlots.txt) board1.txt | sed 's/.* kind=\([0-9]*\).*/\1/' | tr '\n' ' ')"
 [ "$unshuffled" != "$(field kind board3.txt | tr '\n' ' ')" ] || fail "the board's kinds were not permuted"
-[ "$(grep -c '"name":"Level_Faild_7","value":"7"' data/analytics.jsonl)" = 7 ] ||
-  fail "Level_Faild_7 was not sent at the end of each of the seven moves"
+[ "$(grep -c '"name":"Level_Faild_7","value":"7"' data/analytics.jsonl)" = 2 ] ||
+  fail "Level_Faild_7 was not sent at the end of each of the two moves that ended on a full tray"
 echo "level 7 fail and revive: ok"
