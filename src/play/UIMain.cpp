@@ -406,15 +406,16 @@ void UIMain::UseProp(int32_t propId) {
   PendingPropPurchase().reset();
 }
 
-bool UIMain::BeginPropUse(int32_t propId) {
+// Return redraws the counts after the task step, the other props before it.
+void UIMain::BeginPropUse(int32_t propId) {
   guide.Hide();
   propGuidePending = false;
   *PropCount(propId) -= 1;
-  RefreshTexts();
+  const bool textsAfterTask = propId == 3;
+  if (!textsAfterTask) RefreshTexts();
   DataManager::Instance().TaskProgressChange(TaskType::UseProp);
-  RefreshTexts();
+  if (textsAfterTask) RefreshTexts();
   EventManager::DispatchEvent(EventName::OnTaskTipsChange);
-  return true;
 }
 
 void UIMain::UseReturn() {

@@ -68,7 +68,7 @@ class UIMain : public UIPanel {
   void UseReturn();
   void UsePrompt();
   void UseRefresh();
-  bool BeginPropUse(int32_t propId);
+  void BeginPropUse(int32_t propId);
   void RefusePrompt(const char* tip);
   void UpdateHints();
   void SetBackground();
