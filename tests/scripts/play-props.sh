@@ -4,8 +4,9 @@
 # tray changes nothing, count included, and otherwise takes the rightmost tile back to
 # its slot, where it can be tapped again; Prompt with one tile in the tray takes two more
 # of its kind (the Back key in the middle loses no tile) and the three leave; Refresh
-# keeps the board; a prop at 0 opens the prop panel and changes nothing. A tap while the
-# board is laid is refused.
+# keeps the board; a prop at 0 opens the prop panel, and a Refresh bought there for coins
+# or earned with an ad is used at once, leaving the count at 0. A tap while the board is
+# laid is refused.
 set -euo pipefail
 bin="$1"
 work="$(mktemp -d)"
@@ -42,7 +43,7 @@ done <<'TABLE'
 9 true true true
 TABLE
 
-play 7 's/"refreshNum": 3,/"refreshNum": 1,/' <<'LINES'
+play 7 's/"refreshNum": 3,/"refreshNum": 1,/; s/"coin": 0,/"coin": 200,/' <<'LINES'
 expect UIMain/Bottom/btnReturn/imgBgNum/txtReturnNum text 3
 tap UIMain/Bottom/btnReturn
 expect player returnNum 3
@@ -78,6 +79,20 @@ expect board 57
 tap UIMain/Bottom/btnRefresh
 wait 0.5
 expect UIPropTips active true
+expect UIPropTips/BG/txtTips text refresh the elelments
+expect player refreshNum 0
+expect board 57
+tap UIPropTips/BG/BtnGrid/btnSpendByCoin
+waitfor UIPropTips active false 1
+expect player coin 0
+expect player refreshNum 0
+expect board 57
+wait 1.1
+tap UIMain/Bottom/btnRefresh
+wait 0.5
+tap UIPropTips/BG/BtnGrid/btnPlay
+wait 4
+expect player refreshAdViews 1
 expect player refreshNum 0
 expect board 57
 LINES
