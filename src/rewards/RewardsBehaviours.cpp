@@ -1,0 +1,6 @@
+#include "rewards/RewardsBehaviours.h"
+
+#include "platform/ui/Template.h"
+
+void RegisterRewardsBehaviours() {
+}
