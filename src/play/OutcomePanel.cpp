@@ -1,8 +1,6 @@
 #include "play/OutcomePanel.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <exception>
 
 #include "data/SaveData.h"
@@ -60,20 +58,6 @@ void ReturnToTitleScreen(bool destroyPlayScreen) {
     tt::log::Warn("UIMainAllButton offers no ChangeBtnPos to the play screens; its buttons stay where they are");
   if (destroyPlayScreen) manager.CloseUI(UIName::UIMain, true);
   SaveData::SavePlayerData();
-}
-
-std::string FormatN2(float amount) {
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.2f", std::fabs(static_cast<double>(amount)));
-  std::string whole(digits, std::string_view(digits).find('.'));
-  std::string text;
-  for (size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
-    text += whole[i];
-  }
-  text += std::string_view(digits).substr(whole.size());
-  const bool negative = amount < 0 && text != "0.00";
-  return negative ? "-" + text : text;
 }
 
 std::string ShortestDecimal(float amount) {

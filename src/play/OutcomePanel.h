@@ -1,7 +1,7 @@
 #pragma once
 // What the panels over the play screen share: a close that runs the panel's next step
 // once (a second press while the body shrinks does nothing), the way back to the title
-// screen, the reward fly-in, and the amounts as the panels write them.
+// screen, the reward fly-in, and prices as the panels write them.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,8 +37,6 @@ void ShowRewardFlyIn(int iconId);
 // The player record is saved either way.
 void ReturnToTitleScreen(bool destroyPlayScreen);
 
-// "{0:N2}": two decimals with thousands separators (1234.5 gives 1,234.50).
-std::string FormatN2(float amount);
 // The shortest decimal text that reads back as the same float (1.2 gives 1.2).
 std::string ShortestDecimal(float amount);
 

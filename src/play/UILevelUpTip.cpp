@@ -6,6 +6,7 @@
 #include "frame/EventName.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
+#include "rewards/MoneyText.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -32,7 +33,7 @@ void UILevelUpTip::OnEnable() {
     txtNum->SetText("X" + std::to_string(coinReward));
   } else {
     RollCashReward(cash);
-    txtNum->SetText("$" + outcome::FormatN2(cash.cashReward));
+    txtNum->SetText("$" + money::N2(cash.cashReward));
   }
   collectShown = false;
   adAsked = false;

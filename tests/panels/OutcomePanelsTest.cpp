@@ -17,6 +17,7 @@
 #include "play/PropPurchase.h"
 #include "play/UILevelUpTip.h"
 #include "play/UIPropTips.h"
+#include "rewards/MoneyText.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 
@@ -84,7 +85,7 @@ TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
     auto* panel = t.manager->GetUIComponent<UILevelUpTip>(UIName::UILevelUpTip);
     const std::string shown = At("UILevelUpTip/BG/iconFrame/txtNum")->Get<tt::Text>()->text();
     EXPECT_EQ(At("UILevelUpTip/BG/BgLv/txtLv")->Get<tt::Text>()->text(), "LEVEL: 7");
-    EXPECT_EQ(shown, c.organic ? "X350" : "$" + outcome::FormatN2(panel->cash.cashReward));
+    EXPECT_EQ(shown, c.organic ? "X350" : "$" + money::N2(panel->cash.cashReward));
     EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgIconCoin"), c.organic);
     EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgPaypal"), !c.organic);
     EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
@@ -333,7 +334,7 @@ TEST(OutcomeAmounts, CashIsWrittenWithTwoDecimalsAndPricesInTheirShortestForm) {
   };
   for (const Case c : {Case{0.5f, "0.50", "0.5"}, Case{1.2f, "1.20", "1.2"}, Case{0, "0.00", "0"},
                        Case{1234.5f, "1,234.50", "1234.5"}, Case{1000000, "1,000,000.00", "1000000"}}) {
-    EXPECT_EQ(outcome::FormatN2(c.amount), c.n2) << c.amount;
+    EXPECT_EQ(money::N2(c.amount), c.n2) << c.amount;
     EXPECT_EQ(outcome::ShortestDecimal(c.amount), c.shortest) << c.amount;
   }
 }
