@@ -7,6 +7,7 @@
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
+#include "rewards/UIRewardAnimation.h"
 #include "sdk/QuorvaApp.h"
 
 void OutcomePanel::ShowBody() {
@@ -44,9 +45,11 @@ bool OpenPanel(std::string_view name) {
 }
 
 void ShowRewardFlyIn(int iconId) {
-  if (!OpenPanel(UIName::UIRewardAnimation)) return;
-  // The fly-in offers no operation the play screens can reach yet; it flies its default icon.
-  tt::log::Warn("UIRewardAnimation is open but cannot be given icon {}", iconId);
+  try {
+    UIManager::Instance().GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation)->SetIconId(iconId);
+  } catch (const std::exception& e) {
+    tt::log::Error("the reward fly-in could not be shown: {}", e.what());
+  }
 }
 
 void ReturnToTitleScreen(bool destroyPlayScreen) {
