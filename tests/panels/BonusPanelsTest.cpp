@@ -1,0 +1,201 @@
+// The bonus panels a reward tile opens pay only through the ad, and exactly what they
+// showed on the latest opening; their collect button waits out the rest of its delay.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/PanelTestScene.h"
+#include "rewards/MoneyText.h"
+#include "rewards/UICashBonus.h"
+#include "rewards/UICoinBonus.h"
+#include "sdk/OnRewardListener.h"
+#include "tests/sdk/FakeBridge.h"
+
+namespace {
+
+class BonusPanels : public testing::Test {
+ protected:
+  void SetUp() override {
+    DataManager::Instance().playerData = PlayerData{};
+    DataManager::Instance().GetAllChest();
+    EventManager::AddEvent(EventName::OnPlayerDataChange, this, [this] { ++redraws; });
+  }
+
+  PlayerData& Player() { return DataManager::Instance().playerData; }
+  tt::Element* At(std::string_view path) { return t.root->Find(path); }
+  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
+  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
+  std::string TextOf(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
+  void PayLastAd() {
+    auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
+    ASSERT_TRUE(listener);
+    listener->Invoke("onReward", {});
+    t.Frame();
+  }
+  int Count(std::string_view method, std::string_view analyticsName = {}) {
+    int n = 0;
+    for (const auto& call : bridge->calls)
+      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
+    return n;
+  }
+
+  sdktest::ScopedFakeBridge bridge;
+  PanelTestScene t;
+  int redraws = 0;
+};
+
+TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
+  struct Case {
+    const char* panel;
+    const char* openEvent;
+    const char* clickEvent;
+  };
+  for (const Case c : {Case{"UICoinBonus", "OpenCoinBonus", "ClickCoinBonus"},
+                       Case{"UICashBonus", "OpenCashBonus", "ClickCashBonus"}}) {
+    SCOPED_TRACE(c.panel);
+    DataManager::Instance().playerData = PlayerData{};
+    Player().isOrganic = false;
+    Player().paypal = 2;
+    bridge->calls.clear();
+    redraws = 0;
+    t.manager->OpenUI(c.panel);
+    t.Run(0.4f);
+    const std::string panel = c.panel;
+    EXPECT_EQ(Count("Event", c.openEvent), 1);
+    EXPECT_FALSE(Shown(panel + "/BG/BtnCollect"));
+    const bool coin = panel == "UICoinBonus";
+    float cash = 0;
+    if (coin) {
+      EXPECT_EQ(TextOf("UICoinBonus/BG/txtCoin"), "300");
+      EXPECT_TRUE(Shown("UICoinBonus/BG/txtTip"));
+    } else {
+      cash = t.manager->GetUIComponent<UICashBonus>(c.panel)->cash->cashReward;
+      EXPECT_GT(cash, 0);
+      EXPECT_EQ(TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(cash) + " USD");
+    }
+
+    bridge->rewardReady = true;
+    Tap(panel + "/BG/BtnGet");
+    EXPECT_FALSE(t.manager->GetUIActive(c.panel)) << "hidden at once while the ad plays";
+    EXPECT_EQ(Player().coin + Player().paypal, 2) << "nothing before the SDK reports the reward";
+    PayLastAd();
+    t.Frame();
+    EXPECT_EQ(Player().coin, coin ? 300 : 0);
+    EXPECT_EQ(Player().paypal, coin ? 2 : 2 + cash);
+    EXPECT_EQ(Player().coinCardAdViews, coin ? 1 : 0);
+    EXPECT_EQ(Player().AdViewsCoin, coin ? 1 : 0);
+    EXPECT_EQ(Player().paypalCardAdViews, coin ? 0 : 1);
+    EXPECT_EQ(Player().AdViewsPaypal, coin ? 0 : 1);
+    EXPECT_EQ(Count("Event", c.clickEvent), 1);
+    EXPECT_EQ(redraws, 1);
+  }
+}
+
+TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(0.4f);
+  Tap("UICoinBonus/BG/BtnGet");
+  t.Frame();
+  EXPECT_TRUE(t.manager->GetUIActive(UIName::UICoinBonus)) << "\"No Ads\": the panel stays open";
+  EXPECT_EQ(Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
+  t.manager->CloseUI(UIName::UICoinBonus, true);
+  t.Frame();
+  PayLastAd();
+  t.Frame();
+  EXPECT_EQ(Player().coin, 300);
+  EXPECT_EQ(Player().coinCardAdViews, 1);
+}
+
+TEST_F(BonusPanels, AnAdPaysTheCashAmountOfTheLatestOpening) {
+  Player().isOrganic = false;
+  bridge->rewardReady = true;
+  t.manager->OpenUI(UIName::UICashBonus);
+  t.Run(0.4f);
+  auto* panel = t.manager->GetUIComponent<UICashBonus>(UIName::UICashBonus);
+  Tap("UICashBonus/BG/BtnGet");
+  // A second cash tile reopens the panel before the first ad reports its reward.
+  Player().paypal = 120;
+  t.manager->OpenUI(UIName::UICashBonus);
+  t.Run(0.4f);
+  const float shown = panel->cash->cashReward;
+  EXPECT_EQ(TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(shown) + " USD");
+  PayLastAd();
+  EXPECT_EQ(Player().paypal, 120 + shown);
+  // Opening a panel still shown only brings it to the front.
+  bridge->calls.clear();
+  t.manager->OpenUI(UIName::UICashBonus);
+  t.Frame();
+  EXPECT_EQ(Count("Event", "OpenCashBonus"), 0);
+  EXPECT_EQ(panel->cash->cashReward, shown);
+}
+
+TEST_F(BonusPanels, CollectShowsAfterTheRestOfItsDelayAndPaysNothing) {
+  bridge->rewardReady = true;
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(1.5f);
+  Tap("UICoinBonus/BG/BtnGet");  // hidden after 1.5 of its 2 seconds
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(0.4f);
+  EXPECT_FALSE(Shown("UICoinBonus/BG/BtnCollect"));
+  t.Run(0.2f);
+  ASSERT_TRUE(Shown("UICoinBonus/BG/BtnCollect"));
+  Tap("UICoinBonus/BG/BtnCollect");
+  t.Run(0.5f);
+  EXPECT_FALSE(t.manager->GetUIActive(UIName::UICoinBonus));
+  EXPECT_EQ(Player().coin, 0);
+  // The next opening waits the full two seconds again.
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(1.9f);
+  EXPECT_FALSE(Shown("UICoinBonus/BG/BtnCollect"));
+  t.Run(0.15f);
+  EXPECT_TRUE(Shown("UICoinBonus/BG/BtnCollect"));
+}
+
+TEST_F(BonusPanels, OnlyANonOrganicPlayerAboveLevelFiveSeesAnInterstitialOnLeaving) {
+  struct Case {
+    int32_t level;
+    bool organic;
+    const char* button;
+    int interstitials;
+  };
+  bridge->interstitialReady = true;
+  for (const Case c : {Case{5, false, "UICoinBonus/BG/BtnCollect", 0}, Case{6, true, "UICoinBonus/BG/BtnCollect", 0},
+                       Case{6, false, "UICoinBonus/BG/BtnCollect", 1}, Case{6, false, "UICoinBonus/BG/btnClose", 1},
+                       Case{5, false, "UICoinBonus/BG/btnClose", 0}, Case{6, false, "UICashBonus/BG/BtnCollect", 1},
+                       Case{6, true, "UICashBonus/BG/BtnCollect", 0}}) {
+    SCOPED_TRACE(testing::Message() << c.button << " level " << c.level << (c.organic ? " organic" : ""));
+    bridge->calls.clear();
+    Player().level = c.level;
+    Player().isOrganic = c.organic;
+    const std::string button = c.button;
+    const std::string panel = button.substr(0, button.find('/'));
+    t.manager->OpenUI(panel);
+    t.Run(2.1f);
+    Tap(button);
+    Tap(button);  // a second press while the body leaves
+    t.Run(0.5f);
+    EXPECT_EQ(Count("ShowInterstitialAd"), c.interstitials);
+    EXPECT_FALSE(t.manager->GetUIActive(panel));
+    EXPECT_EQ(Player().coin + Player().paypal, 0);
+  }
+}
+
+TEST_F(BonusPanels, TheCoinPanelComesBackInPlaceAfterFlyingToItsStart) {
+  Player().isOrganic = true;
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(0.4f);
+  EXPECT_FALSE(Shown("UICoinBonus/BG/txtTip")) << "the hint is for non-organic players";
+  const tt::Vec2 rest = At("UICoinBonus/BG")->LocalPosition();
+  Tap("UICoinBonus/BG/btnClose");
+  t.Run(0.5f);
+  EXPECT_FALSE(t.manager->GetUIActive(UIName::UICoinBonus));
+  EXPECT_EQ(At("UICoinBonus/BG")->LocalPosition(), At("UICoinBonus/trsStartPos")->LocalPosition());
+  t.manager->OpenUI(UIName::UICoinBonus);
+  t.Run(0.4f);
+  EXPECT_EQ(At("UICoinBonus/BG")->LocalPosition(), rest);
+}
+
+}  // namespace
