@@ -1,12 +1,14 @@
 #include "rewards/RewardsBehaviours.h"
 
 #include "platform/ui/Template.h"
-#include "rewards/UICashBonus.h"
-#include "rewards/UICoinBonus.h"
 #include "rewards/UIRewardAnimation.h"
+#include "rewards/UITurntable.h"
+#include "rewards/UITurntableGift.h"
+#include "rewards/UITurntableProp.h"
 
 void RegisterRewardsBehaviours() {
-  TT_REGISTER_BEHAVIOUR(UICashBonus);
-  TT_REGISTER_BEHAVIOUR(UICoinBonus);
   TT_REGISTER_BEHAVIOUR(UIRewardAnimation);
+  TT_REGISTER_BEHAVIOUR(UITurntable);
+  TT_REGISTER_BEHAVIOUR(UITurntableGift);
+  TT_REGISTER_BEHAVIOUR(UITurntableProp);
 }

@@ -1,0 +1,159 @@
+#include "rewards/UITurntable.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/UIManager.h"
+#include "frame/UIName.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
+#include "rewards/TurntableData.h"
+#include "sdk/AdGates.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+namespace {
+
+void PlaySound(AudioSourceType sound) {
+  UIManager* manager = UIManager::TryInstance();
+  if (manager && manager->audioController) manager->audioController->SetPlaySource(sound);
+}
+
+int GameRange(int lo, int hiExclusive) { return tt::Random::Global().Range(lo, hiExclusive); }
+
+// Marks the ad's end when the SDK drops the reward callback that holds it.
+struct AdEndMark {
+  std::shared_ptr<UITurntable::AdSpin> spin;
+  ~AdEndMark() { spin->ended = true; }
+};
+
+}  // namespace
+
+void UITurntable::Awake() {
+  Part<tt::Button>("BtnClose");
+  Part<tt::Button>("BtnStart");
+  imgPlay = Part<tt::Image>("BtnStart/ImgPlay")->element();
+  wheel = Find("ImgInTheTurntable");
+}
+
+void UITurntable::OnEnable() {
+  QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::OpenTurntable, "1");
+  ShowImgPlay(DataManager::Instance().playerData.truntableTimes <= 0);
+  ReleaseIfAdEndedUnpaid();
+}
+
+void UITurntable::Start() {
+  UIManager::Instance().uiTurntable = tt::Watch<tt::Behaviour>(this);
+  Listen(EventName::OnTurntableImgPlayChange, [this](bool show) { ShowImgPlay(show); });
+  Listen(EventName::OnStartTruntable, [this] { OnStartTruntable(); });
+  // The spin plays the wheel's own sound, not the button sound.
+  Part<tt::Button>("BtnStart")->onClick.AddListener([this] { OnStart(); });
+  OnClick("BtnClose", [this] {
+    AdGates::Interstitial(CustomEventName::InterstitialTurntable);
+    Hide();
+  });
+}
+
+void UITurntable::Update(float) { ReleaseIfAdEndedUnpaid(); }
+
+void UITurntable::ShowImgPlay(bool show) { imgPlay->SetActive(show); }
+
+void UITurntable::OnStart() {
+  tt::log::Debug("wheel: start pressed, isSpinning {}", isSpinning);
+  if (isSpinning) return;
+  PlaySound(AudioSourceType::RotarySound);
+  wheel->localRotation = 0;
+  isSpinning = true;
+  if (owedSpins > 0) {
+    owedSpins -= 1;
+    tt::log::Info("wheel: a spin paid earlier runs now");
+    OnStartTruntable();
+    return;
+  }
+  if (DataManager::Instance().playerData.truntableTimes > 0) {
+    FreeSpin();
+  } else {
+    AdSpinRequest();
+  }
+}
+
+void UITurntable::FreeSpin() {
+  PlayerData& player = DataManager::Instance().playerData;
+  // Free spins never pile up: a record holding more (a damaged or edited save) gives one.
+  if (player.truntableTimes > 1) {
+    tt::log::Warn("wheel: {} free spins in the record; one is available", player.truntableTimes);
+    player.truntableTimes = 1;
+  }
+  player.truntableTimes -= 1;
+  DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);
+  EventManager::DispatchEvent(EventName::OnTaskTipsChange);
+  EventManager::DispatchEvent(EventName::OnTurntableTipsChange, false);
+  SpinWheel();
+  ShowImgPlay(true);
+  EventManager::DispatchEvent(EventName::GetTruntableNowCD);
+}
+
+void UITurntable::AdSpinRequest() {
+  if (!QuorvaSDK::QuorvaApp::RewardAdIsReady()) isSpinning = false;  // the gate shows "No Ads"
+  adSpin = std::make_shared<AdSpin>();
+  auto mark = std::make_shared<AdEndMark>(AdEndMark{adSpin});
+  AdGates::RewardedAd(*this,
+                      {.pay = [mark] {
+                         mark->spin->paid = true;
+                         QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickTurntable, "1");
+                         DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);
+                         DataManager::Instance().playerData.turntableAdViews += 1;
+                         EventManager::MainThreadDispatchEvent(EventName::OnStartTruntable);
+                         EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
+                         EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+                       }},
+                      {.buttonSound = false});
+}
+
+// An ad that ends without paying would otherwise leave the spin button dead for the run.
+void UITurntable::ReleaseIfAdEndedUnpaid() {
+  if (!adSpin || !adSpin->ended) return;
+  const bool paid = adSpin->paid;
+  adSpin.reset();
+  if (paid || !isSpinning) return;
+  if (turn != 0 && wheel->scene() && wheel->scene()->tweens().IsRunning(turn)) return;
+  tt::log::Info("wheel: the ad ended without paying; the wheel can be spun again");
+  isSpinning = false;
+}
+
+void UITurntable::OnStartTruntable() {
+  if (turn != 0 && wheel->scene() && wheel->scene()->tweens().IsRunning(turn)) {
+    owedSpins += 1;
+    tt::log::Info("wheel: a paid spin arrived during a turn; it runs at the next press");
+    return;
+  }
+  isSpinning = true;
+  EventManager::DispatchEvent(EventName::OnTurntableTipsChange, false);
+  ShowImgPlay(true);
+  EventManager::DispatchEvent(EventName::GetTruntableNowCD);
+  SpinWheel();
+}
+
+void UITurntable::SpinWheel() {
+  tt::log::Debug("wheel: spin");
+  spinAngle = static_cast<float>(turntable::DrawSpinAngle(GameRange));
+  wheel->localRotation = 0;
+  turn = wheel->scene()->tweens()
+             .Rotate(wheel, -720.0f - spinAngle, 3.0f)
+             .SetEase(tt::Ease::OutQuad)
+             .OnComplete([this] { GivePrize(); })
+             .id();
+}
+
+void UITurntable::GivePrize() {
+  turn = 0;
+  const turntable::Prize prize = turntable::PrizeFor(static_cast<int>(spinAngle), GameRange);
+  tt::log::Debug("wheel: {} at {}", prize.label, -spinAngle);
+  TurntableData::GetPropType = prize.type;
+  TurntableData::GetPropCount = prize.count;
+  TurntableData::prizeOwed = true;
+  UIManager::Instance().OpenUI(prize.type == "Coin" ? UIName::UITurntableGift : UIName::UITurntableProp);
+  isSpinning = false;
+}

@@ -1,0 +1,67 @@
+#include "rewards/UITurntableGift.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "platform/log/Log.h"
+#include "rewards/TurntableData.h"
+
+namespace {
+
+// An offer credit arriving while a wheel prize waits on this panel takes the panel over:
+// the prize is credited then, so it is not lost.
+void CreditOwedCoins() {
+  if (!TurntableData::prizeOwed || TurntableData::GetPropType != "Coin") return;
+  TurntableData::prizeOwed = false;
+  DataManager::Instance().playerData.coin += static_cast<float>(TurntableData::GetPropCount);
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  tt::log::Debug("wheel coin prize: {} coins credited", TurntableData::GetPropCount);
+}
+
+}  // namespace
+
+void UITurntableGift::Awake() {
+  FindPrizeParts();
+  txtCoin = Part<tt::Text>("BG/BgCoin/txtCoin");
+  txtTip = Part<tt::Text>("BG/txtTip");
+  coinPoint = Find("CoinPoint");
+}
+
+void UITurntableGift::OnEnable() {
+  isOffers = false;
+  txtTip->element()->SetActive(!DataManager::Instance().playerData.isOrganic);
+  txtTip->SetText("Tips:24000 coin\u2248$1");
+  ResetIcon();
+  txtCoin->SetText(std::to_string(TurntableData::GetPropCount));
+  GrowIn();
+}
+
+void UITurntableGift::Start() {
+  btnGet->onClick.AddListener([this] {
+    PlaySound(AudioSourceType::EliminateSound);
+    OnPress();
+  });
+  OnClick("BG/BtnClose", [this] { OnPress(); });
+}
+
+void UITurntableGift::OnReceiveOffersReward(int32_t coins) {
+  if (flying()) tt::log::Info("offer reward shown while the wheel's coins are flying in");
+  else CreditOwedCoins();
+  isOffers = true;
+  txtTip->element()->SetActive(true);
+  txtTip->SetText("Please claim  you reward offers");
+  txtCoin->SetText(std::to_string(coins));
+}
+
+void UITurntableGift::OnPress() {
+  if (isOffers) {
+    // The offer coins were credited when the wall reported them.
+    Close();
+    return;
+  }
+  FlyPrize(coinPoint->LocalPosition(), [] {
+    CreditOwedCoins();
+    PlaySound(AudioSourceType::GetCoin);
+  });
+}
