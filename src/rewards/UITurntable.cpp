@@ -1,6 +1,7 @@
 #include "rewards/UITurntable.h"
 
 #include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "frame/EventName.h"
@@ -25,8 +26,11 @@ int GameRange(int lo, int hiExclusive) { return tt::Random::Global().Range(lo, h
 
 // Marks the ad's end when the SDK drops the reward callback that holds it.
 struct AdEndMark {
-  std::shared_ptr<UITurntable::AdSpin> spin;
+  explicit AdEndMark(std::shared_ptr<UITurntable::AdSpin> s) : spin(std::move(s)) {}
+  AdEndMark(const AdEndMark&) = delete;
+  AdEndMark& operator=(const AdEndMark&) = delete;
   ~AdEndMark() { spin->ended = true; }
+  std::shared_ptr<UITurntable::AdSpin> spin;
 };
 
 }  // namespace
@@ -98,7 +102,7 @@ void UITurntable::FreeSpin() {
 void UITurntable::AdSpinRequest() {
   if (!QuorvaSDK::QuorvaApp::RewardAdIsReady()) isSpinning = false;  // the gate shows "No Ads"
   adSpin = std::make_shared<AdSpin>();
-  auto mark = std::make_shared<AdEndMark>(AdEndMark{adSpin});
+  auto mark = std::make_shared<AdEndMark>(adSpin);
   AdGates::RewardedAd(*this,
                       {.pay = [mark] {
                          mark->spin->paid = true;

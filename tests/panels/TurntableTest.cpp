@@ -109,7 +109,8 @@ TEST_F(Turntable, AnAdSpinRunsOnlyWhenTheAdPaysAndAnUnpaidAdFreesTheWheel) {
   Player().truntableTimes = 0;
   bridge->rewardReady = true;
   Tap("UITurntable/BtnStart");
-  EXPECT_TRUE(wheel->isSpinning);
+  t.Run(0.5f);
+  EXPECT_TRUE(wheel->isSpinning) << "while the video plays";
   // The player leaves the video early: the SDK lets go of the reward callback unpaid.
   bridge->calls.clear();
   t.Frame();
