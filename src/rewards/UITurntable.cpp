@@ -52,7 +52,7 @@ void UITurntable::Start() {
   UIManager::Instance().uiTurntable = tt::Watch<tt::Behaviour>(this);
   Listen(EventName::OnTurntableImgPlayChange, [this](bool show) { ShowImgPlay(show); });
   Listen(EventName::OnStartTruntable, [this] { OnStartTruntable(); });
-  // The spin plays the wheel's own sound, not the button sound.
+  // A spin plays the wheel's sound; only the ad gate adds the button sound.
   Part<tt::Button>("BtnStart")->onClick.AddListener([this] { OnStart(); });
   OnClick("BtnClose", [this] {
     AdGates::Interstitial(CustomEventName::InterstitialTurntable);
@@ -112,8 +112,7 @@ void UITurntable::AdSpinRequest() {
                          EventManager::MainThreadDispatchEvent(EventName::OnStartTruntable);
                          EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
                          EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-                       }},
-                      {.buttonSound = false});
+                       }});
 }
 
 // An ad that ends without paying would otherwise leave the spin button dead for the run.

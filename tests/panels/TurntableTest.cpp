@@ -150,11 +150,17 @@ TEST_F(Turntable, WithNoAdReadyTheWheelIsFreeAtOnceAndALatePaymentStillSpins) {
 }
 
 TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
-  for (const char* button : {"BG/BtnGet", "BG/BtnClose"}) {
-    SCOPED_TRACE(button);
+  struct Case {
+    const char* button;
+    bool prizeWaiting;  // a wheel prize not yet collected: credited when the offer takes the panel over
+  };
+  for (const Case c : {Case{"BG/BtnGet", false}, Case{"BG/BtnClose", false}, Case{"BG/BtnGet", true}}) {
+    SCOPED_TRACE(testing::Message() << c.button << (c.prizeWaiting ? " with a prize waiting" : ""));
+    const char* button = c.button;
     Player().coin = 500;
     TurntableData::GetPropType = "Coin";
     TurntableData::GetPropCount = 80;
+    TurntableData::prizeOwed = c.prizeWaiting;
     auto* gift = t.manager->GetUIComponent<UITurntableGift>(UIName::UITurntableGift);
     gift->OnReceiveOffersReward(1200);
     t.Run(0.4f);
@@ -164,6 +170,6 @@ TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
     Tap(std::string("UITurntableGift/") + button);
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UITurntableGift));
-    EXPECT_EQ(Player().coin, 500);
+    EXPECT_EQ(Player().coin, c.prizeWaiting ? 580 : 500);
   }
 }
