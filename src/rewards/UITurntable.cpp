@@ -76,7 +76,12 @@ void UITurntable::OnStart() {
     OnStartTruntable();
     return;
   }
-  if (DataManager::Instance().playerData.truntableTimes > 0) {
+  int32_t& freeSpins = DataManager::Instance().playerData.truntableTimes;
+  if (freeSpins < 0) {
+    tt::log::Warn("wheel: {} free spins in the record; none is available", freeSpins);
+    freeSpins = 0;
+  }
+  if (freeSpins > 0) {
     FreeSpin();
   } else {
     AdSpinRequest();

@@ -106,9 +106,11 @@ TEST_F(Turntable, AFreeSpinUsesTheFreeSpinAndItsPrizeIsCreditedOnce) {
 }
 
 TEST_F(Turntable, AnAdSpinRunsOnlyWhenTheAdPaysAndAnUnpaidAdFreesTheWheel) {
-  Player().truntableTimes = 0;
+  // A damaged record below zero reads as no free spin.
+  Player().truntableTimes = -3;
   bridge->rewardReady = true;
   Tap("UITurntable/BtnStart");
+  EXPECT_EQ(Player().truntableTimes, 0);
   t.Run(0.5f);
   EXPECT_TRUE(wheel->isSpinning) << "while the video plays";
   // The player leaves the video early: the SDK lets go of the reward callback unpaid.
