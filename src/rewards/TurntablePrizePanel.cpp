@@ -1,6 +1,9 @@
 #include "rewards/TurntablePrizePanel.h"
 
+#include "data/DataManager.h"
+#include "frame/EventName.h"
 #include "frame/UIManager.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "rewards/TurntableData.h"
 
@@ -9,6 +12,29 @@ void TurntablePrizePanel::FindPrizeParts() {
   imgDynamic = Part<tt::Image>("ImgDynamic");
   btnGet = Part<tt::Button>("BG/BtnGet");
   btnClose = Part<tt::Button>("BG/BtnClose");
+}
+
+bool TurntablePrizePanel::CreditOwedPrize() {
+  if (!TurntableData::prizeOwed) return false;
+  PlayerData& player = DataManager::Instance().playerData;
+  const std::string& type = TurntableData::GetPropType;
+  const int32_t count = TurntableData::GetPropCount;
+  if (type == "Coin") {
+    player.coin += static_cast<float>(count);
+  } else if (type == "Return") {
+    player.returnNum += count;
+  } else if (type == "Prompt") {
+    player.promptNum += count;
+  } else if (type == "Refresh") {
+    player.refreshNum += count;
+  } else {
+    tt::log::Warn("wheel prize: \"{}\" is no prize; nothing credited", type);
+    return false;
+  }
+  TurntableData::prizeOwed = false;
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  tt::log::Debug("wheel prize: {} {} credited", count, type);
+  return true;
 }
 
 std::string TurntablePrizePanel::IconPath() { return "Image/RewardIcon/" + TurntableData::GetPropType; }

@@ -20,6 +20,10 @@ class TurntablePrizePanel : public UIPanel {
   bool flying() const { return inFlight; }
 
   static std::string IconPath();
+ public:
+  // Credits the last prize if it has not been credited yet; whether it was.
+  static bool CreditOwedPrize();
+ protected:
   static void PlaySound(AudioSourceType sound);
 
   tt::Element* body = nullptr;

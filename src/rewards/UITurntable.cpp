@@ -11,6 +11,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "rewards/TurntableData.h"
+#include "rewards/TurntablePrizePanel.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -159,6 +160,8 @@ void UITurntable::GivePrize() {
   turn = 0;
   const turntable::Prize prize = turntable::PrizeFor(static_cast<int>(spinAngle), GameRange);
   tt::log::Debug("wheel: {} at {}", prize.label, -spinAngle);
+  // A prize still waiting on its panel (a paid spin that landed behind it) is not lost.
+  if (TurntablePrizePanel::CreditOwedPrize()) tt::log::Info("wheel: the previous prize was credited before the new one");
   TurntableData::GetPropType = prize.type;
   TurntableData::GetPropCount = prize.count;
   TurntableData::prizeOwed = true;

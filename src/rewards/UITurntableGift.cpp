@@ -3,23 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "frame/EventName.h"
-#include "platform/log/Log.h"
 #include "rewards/TurntableData.h"
-
-namespace {
-
-// An offer credit arriving while a wheel prize waits on this panel takes the panel over:
-// the prize is credited then, so it is not lost.
-void CreditOwedCoins() {
-  if (!TurntableData::prizeOwed || TurntableData::GetPropType != "Coin") return;
-  TurntableData::prizeOwed = false;
-  DataManager::Instance().playerData.coin += static_cast<float>(TurntableData::GetPropCount);
-  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
-  tt::log::Debug("wheel coin prize: {} coins credited", TurntableData::GetPropCount);
-}
-
-}  // namespace
 
 void UITurntableGift::Awake() {
   FindPrizeParts();
@@ -46,8 +30,9 @@ void UITurntableGift::Start() {
 }
 
 void UITurntableGift::OnReceiveOffersReward(int32_t coins) {
-  if (flying()) tt::log::Info("offer reward shown while the wheel's coins are flying in");
-  else CreditOwedCoins();
+  // An offer credit arriving while a wheel coin prize waits on this panel takes the panel
+  // over: the prize is credited now, so it is not lost.
+  if (TurntableData::GetPropType == "Coin" && !flying()) CreditOwedPrize();
   isOffers = true;
   txtTip->element()->SetActive(true);
   txtTip->SetText("Please claim  you reward offers");
@@ -61,7 +46,7 @@ void UITurntableGift::OnPress() {
     return;
   }
   FlyPrize(coinPoint->LocalPosition(), [] {
-    CreditOwedCoins();
+    CreditOwedPrize();
     PlaySound(AudioSourceType::GetCoin);
   });
 }

@@ -46,12 +46,5 @@ void UITurntableProp::Start() {
 }
 
 void UITurntableProp::Collect() {
-  FlyPrize(flightTarget, [] {
-    if (!TurntableData::prizeOwed) return;
-    int32_t* counter = PropCounter(DataManager::Instance().playerData, TurntableData::GetPropType);
-    if (!counter) return;
-    TurntableData::prizeOwed = false;
-    *counter += TurntableData::GetPropCount;
-    EventManager::DispatchEvent(EventName::OnPlayerDataChange);
-  });
+  FlyPrize(flightTarget, [] { CreditOwedPrize(); });
 }

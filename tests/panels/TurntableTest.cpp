@@ -175,3 +175,13 @@ TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
     EXPECT_EQ(Player().coin, c.prizeWaiting ? 580 : 500);
   }
 }
+
+TEST_F(Turntable, APrizeStillWaitingWhenTheNextSpinLandsIsCreditedFirst) {
+  TurntableData::GetPropType = "Refresh";
+  TurntableData::GetPropCount = 2;
+  TurntableData::prizeOwed = true;
+  Tap("UITurntable/BtnStart");
+  t.Run(3.1f);
+  EXPECT_EQ(Player().refreshNum, 5);
+  EXPECT_TRUE(TurntableData::prizeOwed) << "the new prize waits on its panel";
+}
