@@ -9,6 +9,10 @@
 #include "platform/ui/Math.h"
 
 class TurntablePrizePanel : public UIPanel {
+ public:
+  // Credits the last prize if it has not been credited yet; whether it was.
+  static bool CreditOwedPrize();
+
  protected:
   // Finds the parts both panels have; call from Awake.
   void FindPrizeParts();
@@ -20,10 +24,6 @@ class TurntablePrizePanel : public UIPanel {
   bool flying() const { return inFlight; }
 
   static std::string IconPath();
- public:
-  // Credits the last prize if it has not been credited yet; whether it was.
-  static bool CreditOwedPrize();
- protected:
   static void PlaySound(AudioSourceType sound);
 
   tt::Element* body = nullptr;
