@@ -59,6 +59,28 @@ void AddGameScriptLines(tt::ScriptRunner& runner) {
     UIManager::Instance().OpenUI(args[0]);
     return "";
   });
+  // Sets a field of the player record, as a damaged or hand-edited save would hold it.
+  runner.AddCommand("set player", [](const std::vector<std::string>& args, const std::string& rest) -> std::string {
+    if (args.size() < 2) return "usage: set player FIELD VALUE";
+    SaveFiles files;
+    files.playerData = DataManager::Instance().playerData;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(SaveFilesToJson(files));
+    auto& field = json["PlayerData"][args[0]];
+    const std::string value = tt::ScriptRunner::TextAfter(rest, 1);
+    field = field.is_string() ? nlohmann::ordered_json(value) : nlohmann::ordered_json::parse(value, nullptr, false);
+    std::string fault;
+    const std::optional<SaveFiles> set = SaveFilesFromJson(json.dump(), &fault);
+    if (!set) return "cannot set player " + args[0] + ": " + fault;
+    DataManager::Instance().playerData = *set->playerData;
+    return "";
+  });
+  // Counts one step of the daily tasks of a type (0 a prop used, 1 a spin, 2 a level passed).
+  runner.AddCommand("progress task", [](const std::vector<std::string>& args, const std::string&) -> std::string {
+    const std::optional<double> type = args.size() == 1 ? Number(args[0]) : std::nullopt;
+    if (!type) return "usage: progress task TYPE";
+    DataManager::Instance().TaskProgressChange(static_cast<int32_t>(*type));
+    return "";
+  });
   runner.AddCommand("expect player", [](const std::vector<std::string>& args, const std::string& rest) {
     if (args.empty()) return std::string("usage: expect player FIELD VALUE");
     return ComparePlayerField(DataManager::Instance().playerData, args[0], tt::ScriptRunner::TextAfter(rest, 1));

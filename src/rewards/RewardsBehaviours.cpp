@@ -1,12 +1,18 @@
 #include "rewards/RewardsBehaviours.h"
 
 #include "platform/ui/Template.h"
+#include "rewards/ItemDailyTask.h"
+#include "rewards/UIDailyTask.h"
 #include "rewards/UIRewardAnimation.h"
+#include "rewards/UISignIn.h"
 #include "rewards/UITurntable.h"
 #include "rewards/UITurntableGift.h"
 #include "rewards/UITurntableProp.h"
 
 void RegisterRewardsBehaviours() {
+  TT_REGISTER_BEHAVIOUR(UISignIn);
+  TT_REGISTER_BEHAVIOUR(UIDailyTask);
+  TT_REGISTER_BEHAVIOUR(ItemDailyTask);
   TT_REGISTER_BEHAVIOUR(UIRewardAnimation);
   TT_REGISTER_BEHAVIOUR(UITurntable);
   TT_REGISTER_BEHAVIOUR(UITurntableGift);
