@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/UIManager.h"
@@ -69,12 +70,38 @@ bool Settle(tt::FrameLoop& loop, const UIMain& main) {
   return false;
 }
 
+bool ActiveNamed(const tt::Element* e, std::string_view name) {
+  if (!e->activeInHierarchy()) return false;
+  if (e->name() == name) return true;
+  for (std::size_t i = 0; i < e->childCount(); ++i)
+    if (ActiveNamed(e->child(i), name)) return true;
+  return false;
+}
+
+// A reward tile's bonus panel covers the board: the bot declines it, as a player who waits
+// for its collect button does, and waits out the interstitial that may follow.
+std::string DeclineBonus(tt::FrameLoop& loop) {
+  UIManager& ui = UIManager::Instance();
+  for (const char* name : {UIName::UICoinBonus, UIName::UICashBonus}) {
+    if (!ui.GetUIActive(name)) continue;
+    tt::Element* collect = ui.FindUI(name)->element()->Find("BG/BtnCollect");
+    for (int i = 0; i < SettleFrameLimit && collect && !collect->activeInHierarchy(); ++i) loop.StepFixed();
+    if (!collect || !collect->activeInHierarchy()) return std::string("the collect button of ") + name + " did not show";
+    TapCentre(loop, collect);
+    for (int i = 0; i < SettleFrameLimit && ui.GetUIActive(name); ++i) loop.StepFixed();
+    if (ui.GetUIActive(name)) return std::string(name) + " did not close";
+  }
+  for (int i = 0; i < SettleFrameLimit && ActiveNamed(loop.scene().root(), "SdkAd"); ++i) loop.StepFixed();
+  return "";
+}
+
 std::string Autoplay(tt::FrameLoop& loop) {
   for (int moves = 0; moves < MoveLimit; ++moves) {
     UIMain* main = PlayScreen();
     if (!main) return "autoplay: the play screen is not shown";
     if (!Settle(loop, *main)) return "autoplay: the board did not come to rest";
     if (OutcomeShown()) return "";
+    if (std::string error = DeclineBonus(loop); !error.empty()) return "autoplay: " + error;
     if (main->BoardCubes().empty() || main->TrayCubes().size() >= main->TrayCapacity()) {
       // The level is over; its panel opens when the last move's animations end.
       for (int i = 0; i < 60 && !OutcomeShown(); ++i) loop.StepFixed();

@@ -9,7 +9,8 @@
 //   print tray           tray K1 K2 …
 //   autoplay             plays the level on screen with the greedy player (or what the
 //                        guide points at while it shows), each move landing before the
-//                        next, until a level outcome panel shows
+//                        next, until a level outcome panel shows; a bonus panel
+//                        a reward tile opens is declined by its collect button
 namespace tt {
 class FrameLoop;
 class ScriptRunner;
