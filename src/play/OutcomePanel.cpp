@@ -7,6 +7,7 @@
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
+#include "rewards/UIMainAllButton.h"
 #include "rewards/UIRewardAnimation.h"
 #include "sdk/QuorvaApp.h"
 
@@ -55,10 +56,12 @@ void ShowRewardFlyIn(int iconId) {
 void ReturnToTitleScreen(bool destroyPlayScreen) {
   OpenPanel(UIName::UILogin);
   UIManager& manager = UIManager::Instance();
-  if (!manager.FindUI(UIName::UIMainAllButton))
-    tt::log::Info("no UIMainAllButton: there are no HUD buttons to move to the title screen");
-  else
-    tt::log::Warn("UIMainAllButton offers no ChangeBtnPos to the play screens; its buttons stay where they are");
+  // Shown again in front of the title screen, with its buttons in their title-screen places.
+  try {
+    manager.GetUIComponent<UIMainAllButton>(UIName::UIMainAllButton)->ChangeBtnPos(false);
+  } catch (const std::exception& e) {
+    tt::log::Error("the HUD could not be shown over the title screen: {}", e.what());
+  }
   if (destroyPlayScreen) manager.CloseUI(UIName::UIMain, true);
   SaveData::SavePlayerData();
 }

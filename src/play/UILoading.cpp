@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "play/UILogin.h"
+#include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
 
@@ -41,14 +42,14 @@ void UILoading::Start() {
 void UILoading::OnLoaded() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::LoadingFinish, "1");
   UILogin::TryOpenUI(UIName::UILogin);
-  // A notice the attribution answer opened during loading stays in front of the title
-  // screen; the title screen would not bring it back, the notice having been seen.
-  if (UIManager::Instance().GetUIActive(UIName::UINotice)) UIManager::Instance().OpenUI(UIName::UINotice);
-  // The HUD takes its title-screen places; until its panel exists, opening it is logged.
+  // The HUD takes its title-screen places.
   try {
-    UIManager::Instance().GetUIComponent(UIName::UIMainAllButton);
+    UIManager::Instance().GetUIComponent<UIMainAllButton>(UIName::UIMainAllButton)->ChangeBtnPos(false);
   } catch (const std::exception& ex) {
     tt::log::Error("the loading screen could not show the HUD: {}", ex.what());
   }
+  // A notice the attribution answer opened during loading stays in front of the title
+  // screen and the HUD; neither would bring it back, the notice having been seen.
+  if (UIManager::Instance().GetUIActive(UIName::UINotice)) UIManager::Instance().OpenUI(UIName::UINotice);
   element()->Destroy();
 }

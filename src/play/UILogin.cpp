@@ -11,6 +11,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
+#include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
 
@@ -91,7 +92,7 @@ void UILogin::OnPlay() {
   // Without a play screen the title screen stays, so the player is never left with none.
   if (!TryOpenUI(UIName::UIMain)) return;
   try {
-    UIManager::Instance().GetUIComponent(UIName::UIMainAllButton);
+    UIManager::Instance().GetUIComponent<UIMainAllButton>(UIName::UIMainAllButton)->ChangeBtnPos(true);
   } catch (const std::exception& ex) {
     tt::log::Error("the title screen could not show the HUD: {}", ex.what());
   }

@@ -2,7 +2,11 @@
 
 #include "platform/ui/Template.h"
 #include "rewards/ItemDailyTask.h"
+#include "rewards/UIBtnBubble.h"
+#include "rewards/UICashBonus.h"
+#include "rewards/UICoinBonus.h"
 #include "rewards/UIDailyTask.h"
+#include "rewards/UIMainAllButton.h"
 #include "rewards/UIRewardAnimation.h"
 #include "rewards/UISignIn.h"
 #include "rewards/UITurntable.h"
@@ -17,4 +21,8 @@ void RegisterRewardsBehaviours() {
   TT_REGISTER_BEHAVIOUR(UITurntable);
   TT_REGISTER_BEHAVIOUR(UITurntableGift);
   TT_REGISTER_BEHAVIOUR(UITurntableProp);
+  TT_REGISTER_BEHAVIOUR(UICashBonus);
+  TT_REGISTER_BEHAVIOUR(UICoinBonus);
+  TT_REGISTER_BEHAVIOUR(UIMainAllButton);
+  TT_REGISTER_BEHAVIOUR(UIBtnBubble);
 }

@@ -1,0 +1,303 @@
+#include "rewards/UIMainAllButton.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "data/DataManager.h"
+#include "data/SaveData.h"
+#include "frame/DataPath.h"
+#include "frame/EventName.h"
+#include "frame/UIManager.h"
+#include "frame/UIName.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Random.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
+#include "platform/ui/Template.h"
+#include "rewards/MoneyText.h"
+#include "rewards/SignInRules.h"
+#include "rewards/UISignIn.h"
+#include "sdk/AdGates.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+namespace {
+
+constexpr float balanceSeconds = 0.4f;
+
+// The coin text holds the whole number the HUD last wrote; anything else reads as 0.
+long long ShownCoins(const std::string& text) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    tt::log::Warn("coin text \"{}\" is no whole number; its animation starts from 0", text);
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+void UIMainAllButton::Awake() {
+  btnDailyTask = Find("BtnDailyTask");
+  imgTaskTips = Find("BtnDailyTask/ImgTaskTips");
+  btnTurntable = Find("BtnTurntable");
+  imgTurntableTips = Find("BtnTurntable/ImgTurntableTips");
+  btnSignIn = Find("BtnSignIn");
+  imgSignInTips = Find("BtnSignIn/ImgSignInTips");
+  paypalBg = Find("PaypalBg");
+  btnCoin = Find("CoinBg/BtnCoin");
+  txtCoin = Part<tt::Text>("CoinBg/txtCoin");
+  txtPaypal = Part<tt::Text>("PaypalBg/txtPaypal");
+  bubbleParent = Find("trsBubbleParent");
+  bubbleTemplate = Find("trsBubbleParent/btnBubble");
+  for (const char* path : {"trsUpDailyTask", "trsUpTurntable", "trsUpSignIn", "trsDownDailyTask", "trsDownTurntable",
+                           "trsDownSignIn"})
+    Find(path);
+  bubbleTemplate->SetActive(false);
+}
+
+void UIMainAllButton::OnEnable() {
+  RefreshTaskTips();
+  GetTruntableNowCD();
+}
+
+void UIMainAllButton::Start() {
+  Listen(EventName::IsOrganic, [this] {
+    IsOrganic();
+    const PlayerData& player = DataManager::Instance().playerData;
+    if (!player.isOrganic && player.isFirstLogin) TryOpen(UIName::UINotice);
+  });
+  Listen(EventName::OnTurntableTipsChange, [this](bool show) { imgTurntableTips->SetActive(show); });
+  Listen(EventName::OnTaskTipsChange, [this] { RefreshTaskTips(); });
+  Listen(EventName::OnPlayerDataChange, [this] { RefreshBalances(); });
+  Listen(EventName::GetTruntableNowCD, [this] { GetTruntableNowCD(); });
+  Listen(EventName::OnSignInTipsChange, [this](bool) { RefreshSignInTips(); });
+  Listen(EventName::OnOnlineSignInTipsChange, [this] { RefreshSignInTips(); });
+  IsOrganic();
+  RefreshTaskTips();
+  RefreshSignInTips();
+  EventManager::DispatchEvent(EventName::OnTurntableTipsChange, DataManager::Instance().playerData.truntableTimes > 0);
+
+  OnClick("BtnDailyTask", [] { TryOpen(UIName::UIDailyTask); });
+  OnClick("BtnSignIn", [] { TryOpen(UIName::UISignIn); });
+  OnClick("CoinBg/BtnCoin", [] {
+    TryOpen(UIName::UIWithdarwCoin);
+    PlayerData& player = DataManager::Instance().playerData;
+    if (player.isFirstReceiveCoin) {
+      player.isFirstReceiveCoin = false;
+      SaveData::SavePlayerData();
+    }
+  });
+  OnClick("PaypalBg/BtnPaypal", [] {
+    TryOpen(UIName::UIWithdarwPaypal);
+    PlayerData& player = DataManager::Instance().playerData;
+    if (player.isFirstReceivePaypal) {
+      player.isFirstReceivePaypal = false;
+      SaveData::SavePlayerData();
+    }
+  });
+  OnClick("BtnTurntable", [this] { OpenTurntable(); });
+  // The online rewards count the time the game is played from the moment the HUD is up.
+  OnlineTime();
+}
+
+void UIMainAllButton::TryOpen(const char* name) {
+  try {
+    UIManager::Instance().OpenUI(name);
+  } catch (const std::exception& e) {
+    tt::log::Error("the HUD could not open {}: {}", name, e.what());
+  }
+}
+
+void UIMainAllButton::ChangeBtnPos(bool isPlaying) {
+  const char* side = isPlaying ? "trsUp" : "trsDown";
+  btnDailyTask->SetLocalPosition(Find(std::string(side) + "DailyTask")->LocalPosition());
+  btnTurntable->SetLocalPosition(Find(std::string(side) + "Turntable")->LocalPosition());
+  btnSignIn->SetLocalPosition(Find(std::string(side) + "SignIn")->LocalPosition());
+}
+
+void UIMainAllButton::RefreshTaskTips() { imgTaskTips->SetActive(DataManager::Instance().GetTaskCanReceive()); }
+
+void UIMainAllButton::RefreshSignInTips() {
+  // Today's sign-in or an online reward waits to be claimed.
+  imgSignInTips->SetActive(DataManager::Instance().GetOnlineRewardCanReceive());
+}
+
+void UIMainAllButton::IsOrganic() {
+  const bool organic = DataManager::Instance().playerData.isOrganic;
+  paypalBg->SetActive(!organic);
+  btnCoin->SetActive(!organic);
+  RefreshBalances();
+}
+
+void UIMainAllButton::RefreshBalances() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  tt::Tweens& tweens = element()->scene()->tweens();
+  tweens.Kill(txtCoin->element());
+  const float fromCoin = static_cast<float>(ShownCoins(txtCoin->text()));
+  tweens.Value(txtCoin->element(), fromCoin, player.coin, balanceSeconds, [this](float v) {
+    txtCoin->SetText(std::to_string(static_cast<long long>(std::floor(v))));
+  });
+  if (!player.isOrganic) {
+    tweens.Kill(txtPaypal->element());
+    const double balance = player.paypal;
+    tweens.Value(txtPaypal->element(), shownPaypal, player.paypal, balanceSeconds,
+                 [this, balance](float v) { txtPaypal->SetText("$" + money::Cash(v, balance)); });
+    shownPaypal = player.paypal;
+  }
+  SaveData::SavePlayerData();
+}
+
+void UIMainAllButton::GetTruntableNowCD() {
+  DataManager& data = DataManager::Instance();
+  PlayerData& player = data.playerData;
+  if (player.truntableTimes > 0) {
+    // Free spins never pile up.
+    if (player.truntableTimes > 1) tt::log::Info("{} free wheel spins held; one is kept", player.truntableTimes);
+    player.truntableTimes = 1;
+    StopTimer("CountDown");
+    return;
+  }
+  const tt::DateTime now = tt::Calendar::Now();
+  if (data.dtCDTime.year <= 1) {
+    // No play yet this run: the countdown counts from now, so a restart never hands out
+    // a free spin.
+    data.dtCDTime = now;
+  }
+  const long long elapsed = tt::Calendar::ToSeconds(now) - tt::Calendar::ToSeconds(data.dtCDTime);
+  if (elapsed < 0) tt::log::Warn("the wheel countdown's stamp lies {} s ahead of the clock; it counts the full time", -elapsed);
+  turntableCd = turntableSeconds - static_cast<float>(elapsed < 0 ? 0 : elapsed);
+  StopTimer("CountDown");
+  CountDown();
+  if (player.truntableTimes == 0) Every("CountDown", 1.0f, [this] { CountDown(); });
+}
+
+void UIMainAllButton::CountDown() {
+  if (turntableCd > 0) {
+    turntableCd -= 1;
+    return;
+  }
+  StopTimer("CountDown");
+  DataManager& data = DataManager::Instance();
+  data.dtCDTime = tt::Calendar::Now();
+  data.playerData.truntableTimes = 1;
+  EventManager::DispatchEvent(EventName::OnTurntableTipsChange, true);
+  EventManager::DispatchEvent(EventName::OnTurntableImgPlayChange, false);
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  GetTruntableNowCD();
+}
+
+void UIMainAllButton::OnlineTime() {
+  if (TimerRunning("OnlineTime")) return;
+  if (DataManager::Instance().playerData.curOnlineRewardTimer > onlineTimeEnd) return;
+  Every("OnlineTime", 1.0f, [this] { OnlineStep(); });
+}
+
+void UIMainAllButton::OnlineStep() {
+  PlayerData& player = DataManager::Instance().playerData;
+  if (player.curOnlineRewardTimer < 0) {
+    tt::log::Warn("online timer {} is negative; it counts again from 0", player.curOnlineRewardTimer);
+    player.curOnlineRewardTimer = 0;
+  }
+  player.curOnlineRewardTimer += 1;
+  UIManager& manager = UIManager::Instance();
+  // The sign-in panel is looked up without being opened: a panel the player has closed
+  // stays closed, and one shown stays where it is in front of the others.
+  if (manager.GetUIActive(UIName::UISignIn)) {
+    if (auto* signIn = dynamic_cast<UISignIn*>(manager.FindUI(UIName::UISignIn))) {
+      if (!signInPartsFetched) {
+        onlineSlider = signIn->element()->Find("OnlineRewards/TimeSlider")->Get<tt::Slider>();
+        tt::Element* text = signIn->element()->Find("OnlineRewards/PlayingTime/txtPlayingTime");
+        onlineText = text ? text->Get<tt::Text>() : nullptr;
+        signInPartsFetched = true;
+      }
+      if (onlineSlider) onlineSlider->SetValue(static_cast<float>(player.curOnlineRewardTimer));
+      if (onlineText) onlineText->SetText(signin::PlayingTimeText(player.curOnlineRewardTimer));
+      signIn->SetOnlineBtnOnclick();
+    }
+  }
+  CheckOnlineRewards();
+  if (player.curOnlineRewardTimer > onlineTimeEnd) StopTimer("OnlineTime");
+}
+
+void UIMainAllButton::CheckOnlineRewards() {
+  DataManager& data = DataManager::Instance();
+  const int32_t timer = data.playerData.curOnlineRewardTimer;
+  for (size_t i = 0; i < data.allOnlineRewardInfo.size() && i < 4; ++i) {
+    const OnlineRewardInfo& reward = data.allOnlineRewardInfo[i];
+    if (reward.state == 0 && reward.targetTime < timer) {
+      data.OnlineProgressChange(static_cast<int32_t>(i));
+      EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
+    } else if (reward.state == 1) {
+      EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
+    }
+  }
+}
+
+void UIMainAllButton::OpenTurntable() {
+  UIManager& manager = UIManager::Instance();
+  if (tt::Behaviour* wheel = manager.uiTurntable.get()) {
+    wheel->element()->SetParent(element());
+    wheel->element()->SetActive(true);
+    wheel->element()->SetAsLastSibling();
+    return;
+  }
+  try {
+    tt::Element* wheel = element()->AddChild(tt::Instantiate(std::string(DataPath::UIPath) + UIName::UITurntable));
+    wheel->SetActive(true);
+    wheel->SetAsLastSibling();
+  } catch (const std::exception& e) {
+    tt::log::Error("the HUD could not open the wheel: {}", e.what());
+  }
+}
+
+void UIMainAllButton::Update(float dt) {
+  if (DataManager::Instance().playerData.isOrganic || bubbleCount >= maxBubbles) return;
+  if (bubbleTimer <= 0) {
+    bubbleTimer = bubbleSeconds;
+    ShowBubble();
+  }
+  bubbleTimer -= dt;
+}
+
+void UIMainAllButton::ShowBubble() {
+  tt::Random& random = tt::Random::Global();
+  tt::Element* bubble = nullptr;
+  if (bubbles.size() < static_cast<size_t>(maxBubbles)) {
+    bubble = bubbleParent->AddChild(tt::InstantiateRow(*bubbleTemplate));
+    bubble->SetName("btnBubble" + std::to_string(bubbles.size()));
+    bubble->SetActive(true);
+    if (auto* button = bubble->Get<tt::Button>()) button->onClick.AddListener([this, bubble] { OnBubblePress(bubble); });
+    bubbles.push_back(bubble);
+  } else {
+    for (tt::Element* hidden : bubbles) {
+      if (hidden->activeSelf()) continue;
+      bubble = hidden;
+      break;
+    }
+    if (!bubble) return;
+    bubble->SetActive(true);
+  }
+  bubble->SetLocalPosition({static_cast<float>(random.Range(-180, 180)), static_cast<float>(random.Range(-35, 35))});
+  bubbleCount += 1;
+}
+
+void UIMainAllButton::OnBubblePress(tt::Element* bubble) {
+  PlayButtonSound();
+  QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickBubble, "1");
+  AdGates::RewardedAd(*this,
+                      {.ready =
+                           [this, bubble] {
+                             bubble->SetActive(false);
+                             bubbleCount -= 1;
+                           },
+                       .pay =
+                           [] {
+                             QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::BubbleShowAdsSuccess, "1");
+                             EventManager::MainThreadDispatchEvent(EventName::GetSpaceShipPaypalReward);
+                           }},
+                      {.buttonSound = false});
+}

@@ -1,0 +1,192 @@
+// The HUD over the title and play screens: balances, button places, the wheel countdown,
+// the online timer and the reward bubbles.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/PanelTestScene.h"
+#include "frame/UIName.h"
+#include "platform/core/Calendar.h"
+#include "rewards/UIMainAllButton.h"
+#include "sdk/OnRewardListener.h"
+#include "tests/sdk/FakeBridge.h"
+
+namespace {
+
+class Hud : public testing::Test {
+ protected:
+  void SetUp() override {
+    tt::Calendar::Set({2026, 3, 4, 12, 0, 0});
+    DataManager& data = DataManager::Instance();
+    data.playerData = PlayerData{};
+    data.playerData.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
+    data.dtCDTime = tt::DateTime{1, 1, 1, 0, 0, 0};
+    data.GetAllOnlineReward();
+    EventManager::AddEvent(EventName::GetSpaceShipPaypalReward, this, [this] { ++shipRewards; });
+  }
+  void TearDown() override { tt::Calendar::UseSystem(); }
+
+  UIMainAllButton* Open() {
+    auto* hud = t.manager->GetUIComponent<UIMainAllButton>(UIName::UIMainAllButton);
+    t.Frame();
+    return hud;
+  }
+  PlayerData& Player() { return DataManager::Instance().playerData; }
+  tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIMainAllButton/") + std::string(path)); }
+  std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
+  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
+  int Sent(std::string_view analyticsName) {
+    int n = 0;
+    for (const auto& call : bridge->calls)
+      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
+    return n;
+  }
+
+  sdktest::ScopedFakeBridge bridge;
+  PanelTestScene t;
+  int shipRewards = 0;
+};
+
+TEST_F(Hud, BalancesFollowTheRecordAndTheOrganicSwitch) {
+  struct Case {
+    bool organic;
+    float coin, paypal;
+    const char* cash;
+  };
+  for (const Case c : {Case{false, 1234, 140, "$140.00"}, Case{false, 7, 140.5f, "$140.500"},
+                       Case{false, 0, 1234.5f, "$1,234.500"}, Case{true, 350, 0, nullptr}}) {
+    SCOPED_TRACE(c.coin);
+    Player().isOrganic = c.organic;
+    Player().coin = c.coin;
+    Player().paypal = c.paypal;
+    Open();
+    EventManager::DispatchEvent(EventName::IsOrganic);
+    t.Run(0.5f);
+    EXPECT_EQ(Text("CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
+    EXPECT_TRUE(Shown("CoinBg/txtCoin"));
+    EXPECT_EQ(Shown("CoinBg/BtnCoin"), !c.organic);
+    EXPECT_EQ(Shown("PaypalBg"), !c.organic);
+    if (c.cash) {
+      EXPECT_EQ(Text("PaypalBg/txtPaypal"), c.cash);
+    }
+  }
+}
+
+TEST_F(Hud, ButtonsTakeTheirPlayOrTitlePlaces) {
+  UIMainAllButton* hud = Open();
+  for (const bool playing : {true, false, true}) {
+    hud->ChangeBtnPos(playing);
+    const std::string side = playing ? "trsUp" : "trsDown";
+    for (const char* button : {"DailyTask", "Turntable", "SignIn"}) {
+      const tt::Vec2 at = At(std::string("Btn") + button)->LocalPosition();
+      const tt::Vec2 place = At(side + button)->LocalPosition();
+      EXPECT_EQ(at.x, place.x) << button << " playing " << playing;
+      EXPECT_EQ(at.y, place.y) << button << " playing " << playing;
+    }
+  }
+}
+
+TEST_F(Hud, TheWheelCountdownGivesBackOneFreeSpin) {
+  struct Case {
+    const char* what;
+    int32_t spins;
+    long long stampAgo;  // seconds before now; negative: a stamp ahead of the clock
+    float after;         // seconds run
+    int32_t spinsAfter;
+  };
+  for (const Case c : {Case{"spins from an old record do not pile up", 3, 0, 0.1f, 1},
+                       Case{"one second left", 0, 14399, 2.5f, 1},
+                       Case{"a countdown of hours has not ended", 0, 60, 5, 0},
+                       Case{"a stamp ahead of the clock counts the full time", 0, -3600, 5, 0}}) {
+    SCOPED_TRACE(c.what);
+    t.manager->CloseUI(UIName::UIMainAllButton, true);
+    t.Frame();
+    Player().truntableTimes = c.spins;
+    DataManager::Instance().dtCDTime =
+        tt::Calendar::FromSeconds(tt::Calendar::ToSeconds(tt::Calendar::Now()) - c.stampAgo);
+    UIMainAllButton* hud = Open();
+    t.Run(c.after);
+    EXPECT_EQ(Player().truntableTimes, c.spinsAfter);
+    EXPECT_EQ(Shown("BtnTurntable/ImgTurntableTips"), c.spinsAfter > 0);
+    if (c.stampAgo < 0) {
+      EXPECT_LE(hud->turntableCd, UIMainAllButton::turntableSeconds);
+    }
+  }
+}
+
+TEST_F(Hud, TheOnlineTimerRunsFromTheFirstShowAndMakesRewardsClaimable) {
+  Player().curOnlineRewardTimer = 599;  // the first reward waits for more than 600 s
+  Open();
+  EXPECT_FALSE(Shown("BtnSignIn/ImgSignInTips"));
+  t.Run(1.0f);
+  EXPECT_EQ(Player().curOnlineRewardTimer, 600);
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[0].state, 0) << "the HUD's test is strict";
+  t.Run(1.0f);
+  EXPECT_EQ(Player().curOnlineRewardTimer, 601);
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[0].state, 1);
+  EXPECT_TRUE(Shown("BtnSignIn/ImgSignInTips"));
+}
+
+TEST_F(Hud, TheOnlineTimerStopsPastSixtyHoursAndSurvivesADamagedValue) {
+  struct Case {
+    int32_t from, after3s;
+  };
+  for (const Case c : {Case{216000, 216001}, Case{216001, 216001}, Case{-40, 3}}) {
+    SCOPED_TRACE(c.from);
+    t.manager->CloseUI(UIName::UIMainAllButton, true);
+    t.Frame();
+    Player().curOnlineRewardTimer = c.from;
+    Open();
+    t.Run(3.2f);
+    EXPECT_EQ(Player().curOnlineRewardTimer, c.after3s);
+  }
+}
+
+TEST_F(Hud, BubblesComeEveryTwentySecondsUpToThreeAndPayThroughTheirAd) {
+  Player().isOrganic = false;
+  UIMainAllButton* hud = Open();
+  t.Run(19.5f);
+  EXPECT_EQ(hud->bubbleCount, 0);
+  t.Run(1.0f);
+  EXPECT_EQ(hud->bubbleCount, 1);
+  t.Run(60);
+  EXPECT_EQ(hud->bubbleCount, 3);
+  t.Run(30);
+  EXPECT_EQ(hud->bubbleCount, 3) << "the spawn timer stands still at three";
+
+  tt::Element* bubble = At("trsBubbleParent/btnBubble0");
+  ASSERT_TRUE(bubble);
+  bridge->rewardReady = false;
+  bubble->Get<tt::Button>()->Click();
+  EXPECT_TRUE(bubble->activeSelf()) << "no ad: the bubble stays";
+  EXPECT_EQ(hud->bubbleCount, 3);
+
+  bridge->rewardReady = true;
+  bubble->Get<tt::Button>()->Click();
+  EXPECT_FALSE(bubble->activeSelf());
+  EXPECT_EQ(hud->bubbleCount, 2);
+  EXPECT_EQ(Sent("ClickBubble"), 2);
+  auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
+  ASSERT_TRUE(listener);
+  listener->Invoke("onReward", {});
+  t.Run(0.1f);
+  EXPECT_EQ(Sent("BubbleShowAdsSuccess"), 1);
+  EXPECT_EQ(shipRewards, 1);
+
+  t.Run(19.5f);
+  EXPECT_EQ(hud->bubbleCount, 2);
+  t.Run(1.0f);
+  EXPECT_EQ(hud->bubbleCount, 3) << "the hidden bubble comes back";
+  EXPECT_TRUE(bubble->activeSelf());
+}
+
+TEST_F(Hud, AnOrganicPlayerGetsNoBubbles) {
+  Player().isOrganic = true;
+  UIMainAllButton* hud = Open();
+  t.Run(45);
+  EXPECT_EQ(hud->bubbleCount, 0);
+}
+
+}  // namespace
