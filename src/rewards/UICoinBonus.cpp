@@ -22,7 +22,7 @@ void UICoinBonus::Awake() {
 }
 
 void UICoinBonus::OnEnable() {
-  // The close button flies the body away to the tile's corner; it comes back in place.
+  // The close button flies the body down to the tray; it comes back in place.
   body->SetLocalPosition(bodyRestPosition);
   BonusPanel::OnEnable();
   if (shownBefore) return;
