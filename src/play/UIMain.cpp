@@ -25,6 +25,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
+#include "rewards/UISpaceShip.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
 
@@ -75,6 +76,7 @@ void UIMain::Awake() {
   imgLockRefresh = Part<tt::Image>("Bottom/btnRefresh/imgLockRefresh")->element();
   Part<tt::Button>("TOP/btnPause");
   Part<tt::Button>("BtnSpaceShip");
+  spaceShip = Part<UISpaceShip>("BtnSpaceShip");
   txtLevel = Part<tt::Text>("TOP/txtLevel");
   txtLevelLog = Find("TOP/txtLevelLog");
   itemPool = Part<ItemPool>("ItemCardPoolPos");
@@ -113,8 +115,7 @@ void UIMain::Start() {
   OnClick("TOP/btnPause", [this] { OpenPanel(UIName::UIPause); });
   OnClick("BtnSpaceShip", [this] {
     tt::log::Debug("space ship tapped");
-    tt::Component* ship = Find("BtnSpaceShip")->GetByTypeName(UIName::UISpaceShip);
-    if (!ship) tt::log::Warn("play screen: the space ship button carries no UISpaceShip yet");
+    spaceShip->StopSpaceShipMove();
   });
   txtLevelLog->SetActive(false);
 

@@ -10,6 +10,8 @@
 #include "play/PlayGuide.h"
 #include "platform/ui/Math.h"
 
+class UISpaceShip;
+
 class ItemCube;
 class ItemPool;
 
@@ -84,6 +86,7 @@ class UIMain : public UIPanel {
   tt::Element* imgLockPrompt = nullptr;
   tt::Element* imgLockRefresh = nullptr;
   tt::Text* txtLevel = nullptr;
+  UISpaceShip* spaceShip = nullptr;
   tt::Element* txtLevelLog = nullptr;
   tt::Image* background = nullptr;
 

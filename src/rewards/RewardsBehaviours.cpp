@@ -1,6 +1,9 @@
 #include "rewards/RewardsBehaviours.h"
 
 #include "platform/ui/Template.h"
+#include "rewards/UISpaceShip.h"
+#include "rewards/UISpaceShipCoin.h"
+#include "rewards/UISpaceShipPaypal.h"
 #include "rewards/ItemDailyTask.h"
 #include "rewards/UIBtnBubble.h"
 #include "rewards/UICashBonus.h"
@@ -14,6 +17,9 @@
 #include "rewards/UITurntableProp.h"
 
 void RegisterRewardsBehaviours() {
+  TT_REGISTER_BEHAVIOUR(UISpaceShip);
+  TT_REGISTER_BEHAVIOUR(UISpaceShipCoin);
+  TT_REGISTER_BEHAVIOUR(UISpaceShipPaypal);
   TT_REGISTER_BEHAVIOUR(UISignIn);
   TT_REGISTER_BEHAVIOUR(UIDailyTask);
   TT_REGISTER_BEHAVIOUR(ItemDailyTask);

@@ -22,6 +22,7 @@
 #include "play/TrayRules.h"
 #include "play/PlayBehaviours.h"
 #include "play/PropPurchase.h"
+#include "rewards/RewardsBehaviours.h"
 #include "play/UIMain.h"
 #include "support/DataFolderEnvironment.h"
 
@@ -45,6 +46,7 @@ class PlayScreen : public ::testing::Test {
     static const bool registered = [] {
       RegisterFrameBehaviours();
       RegisterPanelsBehaviours();
+      RegisterRewardsBehaviours();
       RegisterPlayBehaviours();
       return true;
     }();

@@ -1,0 +1,25 @@
+#pragma once
+// The space ship's coin panel: 150 coins for watching a rewarded ad. Nothing in the game
+// opens it; it is reached by its name through the panel manager.
+#include <cstdint>
+
+#include "frame/UIPanel.h"
+
+class UISpaceShipCoin : public UIPanel {
+ public:
+  const char* TypeName() const override { return "UISpaceShipCoin"; }
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  int32_t coinReward = amount;
+  static constexpr int32_t amount = 150;
+
+ private:
+  void OnFree();
+  void OnClose();
+  void OnReward();
+  bool leaving = false;
+  tt::Text* txtCoin = nullptr;
+  tt::Element* txtTip = nullptr;
+};
