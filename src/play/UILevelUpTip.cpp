@@ -6,7 +6,7 @@
 #include "frame/EventName.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"

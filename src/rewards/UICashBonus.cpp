@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "platform/log/Log.h"
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"

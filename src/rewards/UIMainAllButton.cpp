@@ -1,7 +1,5 @@
 #include "rewards/UIMainAllButton.h"
 
-#include <charconv>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -16,29 +14,12 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
-#include "rewards/MoneyText.h"
+#include "frame/BalanceTexts.h"
 #include "rewards/SignInRules.h"
 #include "rewards/UISignIn.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
-
-namespace {
-
-constexpr float balanceSeconds = 0.4f;
-
-// The coin text holds the whole number the HUD last wrote; anything else reads as 0.
-long long ShownCoins(const std::string& text) {
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) {
-    tt::log::Warn("coin text \"{}\" is no whole number; its animation starts from 0", text);
-    return 0;
-  }
-  return value;
-}
-
-}  // namespace
 
 void UIMainAllButton::Awake() {
   btnDailyTask = Find("BtnDailyTask");
@@ -51,6 +32,7 @@ void UIMainAllButton::Awake() {
   btnCoin = Find("CoinBg/BtnCoin");
   txtCoin = Part<tt::Text>("CoinBg/txtCoin");
   txtPaypal = Part<tt::Text>("PaypalBg/txtPaypal");
+  balances.emplace(*txtCoin, txtPaypal, BalanceTexts::CashDigits::ByBalance);
   bubbleParent = Find("trsBubbleParent");
   bubbleTemplate = Find("trsBubbleParent/btnBubble");
   for (const char* path : {"trsUpDailyTask", "trsUpTurntable", "trsUpSignIn", "trsDownDailyTask", "trsDownTurntable",
@@ -135,19 +117,7 @@ void UIMainAllButton::IsOrganic() {
 
 void UIMainAllButton::RefreshBalances() {
   const PlayerData& player = DataManager::Instance().playerData;
-  tt::Tweens& tweens = element()->scene()->tweens();
-  tweens.Kill(txtCoin->element());
-  const float fromCoin = static_cast<float>(ShownCoins(txtCoin->text()));
-  tweens.Value(txtCoin->element(), fromCoin, player.coin, balanceSeconds, [this](float v) {
-    txtCoin->SetText(std::to_string(static_cast<long long>(std::floor(v))));
-  });
-  if (!player.isOrganic) {
-    tweens.Kill(txtPaypal->element());
-    const double balance = player.paypal;
-    tweens.Value(txtPaypal->element(), shownPaypal, player.paypal, balanceSeconds,
-                 [this, balance](float v) { txtPaypal->SetText("$" + money::Cash(v, balance)); });
-    shownPaypal = player.paypal;
-  }
+  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
   SaveData::SavePlayerData();
 }
 

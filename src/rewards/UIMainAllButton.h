@@ -5,8 +5,10 @@
 // counter of the online rewards, and up to three reward bubbles for a non-organic player.
 // It is created when loading ends and stays shown for the rest of the run.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "frame/BalanceTexts.h"
 #include "frame/UIPanel.h"
 
 class UIMainAllButton : public UIPanel {
@@ -60,7 +62,7 @@ class UIMainAllButton : public UIPanel {
   tt::Element* bubbleParent = nullptr;
   tt::Element* bubbleTemplate = nullptr;
   std::vector<tt::Element*> bubbles;
-  float shownPaypal = 0;
+  std::optional<BalanceTexts> balances;
   bool signInPartsFetched = false;
   tt::Slider* onlineSlider = nullptr;
   tt::Text* onlineText = nullptr;

@@ -4,7 +4,7 @@
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
 #include "platform/log/Log.h"
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 #include "rewards/ShipFlyIn.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"

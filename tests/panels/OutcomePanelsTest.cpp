@@ -17,7 +17,7 @@
 #include "play/PropPurchase.h"
 #include "play/UILevelUpTip.h"
 #include "play/UIPropTips.h"
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 

@@ -1,4 +1,4 @@
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "rewards/MoneyText.h"
+#include "frame/MoneyText.h"
 
 namespace {
 

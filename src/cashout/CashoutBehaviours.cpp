@@ -1,0 +1,6 @@
+#include "cashout/CashoutBehaviours.h"
+
+#include "platform/ui/Template.h"
+
+void RegisterCashoutBehaviours() {
+}
