@@ -11,35 +11,21 @@ import math
 import os
 import sys
 
-import numpy as np
-
 import uikit as k
 from uikit import Canvas, blur, dilate, erode, minus, shift, union, sticker, gloss, drop_shadow
 
 OUT = os.path.join(k.ROOT, "resources", "Image", "Bonus")
 
 
-def rays(c, cx, cy, r, n, col, alpha):
-    """Soft rays fading out from the centre, with a bright core."""
-    ys, xs = np.mgrid[0:c.H, 0:c.W].astype(np.float32) / k.SS
-    ang = np.arctan2(ys - cy, xs - cx)
-    dist = np.hypot(xs - cx, ys - cy)
-    wedge = np.clip((np.cos(ang * n) - 0.3) * 3.0, 0, 1)
-    fade = np.clip(1.0 - dist / r, 0, 1) ** 1.3
-    c.paint(wedge * fade, col, alpha)
-    c.paint(np.clip(1.0 - dist / (r * 0.5), 0, 1) ** 2, col, alpha)
-
-
 def sparkle(c, x, y, r, col=(255, 255, 240)):
-    sp = c.poly(k.star_pts(x, y, r * 1.9, r * 0.42, n=4, rot=0))
-    c.paint(blur(c, sp, 1.5), col, 0.7)
-    c.paint(sp, col)
+    """The bonus panels' twinkle: slimmer than the kit's and of one colour."""
+    k.sparkle(c, x, y, r, glow=col, col=col, waist=0.42)
 
 
 def make_stars(name, col, use):
     w, h = 620, 460
     c = Canvas(w, h)
-    rays(c, w / 2, h / 2, h / 2, 12, col, 0.8)
+    k.rays(c, w / 2, h / 2, h / 2, 12, col, 0.8, cut=0.3, falloff=1.3, core=0.5, core_alpha=1.0)
     for a, d, r in [(15, 0.78, 10), (75, 0.62, 7), (140, 0.8, 11), (205, 0.66, 8), (255, 0.84, 9), (320, 0.7, 7)]:
         sparkle(c, w / 2 + math.cos(math.radians(a)) * d * w / 2, h / 2 + math.sin(math.radians(a)) * d * h / 2, r)
     k.save_image(c.image(), name, None, use)
@@ -93,23 +79,14 @@ def make_ad_tag():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_stars("bonus_stars_coin", (255, 232, 130), "Golden rays and sparkles behind the coins of the coin bonus panel.")
     make_stars("bonus_stars_cash", (180, 255, 170), "Green rays and sparkles behind the cash of the cash bonus panel.")
     make_ribbon("bonus_ribbon_coin", k.ORANGE, "Orange title ribbon of the coin bonus panel; text on the band (rows 12-114).")
     make_ribbon("bonus_ribbon_cash", k.GREEN, "Green title ribbon of the cash bonus panel; text on the band (rows 12-114).")
     make_amount_plate()
     make_ad_tag()
-    lines = ["# Bonus panel sprites", "",
-             "Drawn by `tools/art/bonus.py` (re-make: `/usr/bin/python3 tools/art/bonus.py`); do not edit by hand.",
-             "Load them as `Image/Bonus/<name>`. Borders as in `Image/UI/README.md`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("bonus: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("bonus.py", "# Bonus panel sprites", "Load them as `Image/Bonus/<name>`. Borders as in `Image/UI/README.md`.")
 
 
 if __name__ == "__main__":

@@ -81,21 +81,12 @@ def make_bubble():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_feature_buttons()
     make_plus()
     make_cashout()
     make_bubble()
-    lines = ["# HUD sprites", "",
-             "Drawn by `tools/art/hud.py` (re-make: `/usr/bin/python3 tools/art/hud.py`); do not edit by hand.",
-             "Load them as `Image/Hud/<name>`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("hud: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("hud.py", "# HUD sprites", "Load them as `Image/Hud/<name>`.")
 
 
 if __name__ == "__main__":

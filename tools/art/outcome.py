@@ -19,28 +19,13 @@ from uikit import Canvas, blur, dilate, erode, minus, shift, union, sticker, lip
 OUT = os.path.join(k.ROOT, "resources", "Image", "Outcome")
 
 
-def rays(c, cx, cy, r, n, col, alpha):
-    """Soft sun rays fading out from the centre."""
-    ys, xs = np.mgrid[0:c.H, 0:c.W].astype(np.float32) / k.SS
-    ang = np.arctan2(ys - cy, xs - cx)
-    dist = np.hypot(xs - cx, ys - cy)
-    wedge = np.clip((np.cos(ang * n) - 0.35) * 3.0, 0, 1)
-    fade = np.clip(1.0 - dist / r, 0, 1) ** 1.4
-    c.paint(wedge * fade, col, alpha)
-    c.paint(np.clip(1.0 - dist / (r * 0.55), 0, 1) ** 2, col, alpha * 0.9)
-
-
 def make_burst():
     s = 520
     c = Canvas(s, s)
-    rays(c, s / 2, s / 2, s / 2, 14, (255, 236, 140), 0.85)
+    k.rays(c, s / 2, s / 2, s / 2, 14, (255, 236, 140), 0.85)
     # little sparkles on the rays
-    for i, (a, d, r) in enumerate([(20, 0.62, 9), (110, 0.7, 7), (200, 0.58, 10), (290, 0.66, 8), (340, 0.8, 6)]):
-        x = s / 2 + math.cos(math.radians(a)) * d * s / 2
-        y = s / 2 + math.sin(math.radians(a)) * d * s / 2
-        sp = c.poly(k.star_pts(x, y, r * 1.9, r * 0.45, n=4, rot=0))
-        c.paint(blur(c, sp, 1.5), (255, 255, 230), 0.7)
-        c.paint(sp, (255, 255, 245))
+    for a, d, r in [(20, 0.62, 9), (110, 0.7, 7), (200, 0.58, 10), (290, 0.66, 8), (340, 0.8, 6)]:
+        k.sparkle(c, s / 2 + math.cos(math.radians(a)) * d * s / 2, s / 2 + math.sin(math.radians(a)) * d * s / 2, r)
     k.save_image(c.image(), "outcome_burst", None,
                  "Golden sun rays behind the reward of the level-passed panel; drawn whole, behind the icon.")
 
@@ -152,7 +137,7 @@ def make_pause_badge():
 def make_prop_ring():
     s = 280
     c = Canvas(s, s)
-    rays(c, s / 2, s / 2, s / 2, 10, (255, 236, 160), 0.6)
+    k.rays(c, s / 2, s / 2, s / 2, 10, (255, 236, 160), 0.6)
     disc = c.circle(140, 140, 92)
     c.paint(dilate(disc, 6), k.INK)
     c.paint(dilate(disc, 3), c.vgrad(40, 240, (255, 226, 110), (222, 140, 30)))
@@ -163,8 +148,7 @@ def make_prop_ring():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_burst()
     make_stars()
     make_ribbon("outcome_ribbon_win", k.GREEN, "Green title ribbon of the level-passed panel; text centred on the band (rows 14-122).")
@@ -174,15 +158,7 @@ def main():
     make_broken_heart()
     make_pause_badge()
     make_prop_ring()
-    lines = ["# Level outcome sprites", "",
-             "Drawn by `tools/art/outcome.py` (re-make: `/usr/bin/python3 tools/art/outcome.py`); do not edit by hand.",
-             "Load them as `Image/Outcome/<name>`. Borders as in `Image/UI/README.md`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("outcome: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("outcome.py", "# Level outcome sprites", "Load them as `Image/Outcome/<name>`. Borders as in `Image/UI/README.md`.")
 
 
 if __name__ == "__main__":

@@ -58,29 +58,16 @@ def make_halo():
     c.paint(np.clip(1.0 - dist / (s / 2), 0, 1) ** 1.6, (150, 110, 255), 0.75)
     c.paint(np.clip(1.0 - dist / (s * 0.3), 0, 1) ** 2, (210, 240, 255), 0.8)
     for a, d, r in [(15, 0.7, 11), (75, 0.55, 8), (140, 0.78, 10), (205, 0.62, 9), (260, 0.8, 7), (320, 0.6, 12)]:
-        x = s / 2 + math.cos(math.radians(a)) * d * s / 2
-        y = s / 2 + math.sin(math.radians(a)) * d * s / 2
-        sp = c.poly(k.star_pts(x, y, r * 1.9, r * 0.45, n=4, rot=0))
-        c.paint(blur(c, sp, 1.5), (255, 255, 230), 0.7)
-        c.paint(sp, (255, 255, 245))
+        k.sparkle(c, s / 2 + math.cos(math.radians(a)) * d * s / 2, s / 2 + math.sin(math.radians(a)) * d * s / 2, r)
     k.save_image(c.image(), "ship_halo", None,
                  "Starry violet glow behind the ship on its cash and coin panels; drawn whole.")
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_ship()
     make_halo()
-    lines = ["# Space ship sprites", "",
-             "Drawn by `tools/art/ship.py` (re-make: `/usr/bin/python3 tools/art/ship.py`); do not edit by hand.",
-             "Load them as `Image/Ship/<name>`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("ship: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("ship.py", "# Space ship sprites", "Load them as `Image/Ship/<name>`.")
 
 
 if __name__ == "__main__":

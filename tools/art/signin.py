@@ -161,8 +161,7 @@ def make_progress_tag():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     card("day_cell", (255, 253, 246), (255, 236, 206), (196, 134, 76), "Cream card of a sign-in day (days 1 to 6). 9-slice.")
     card("day_cell_gold", (255, 244, 190), (255, 214, 110), (204, 120, 20), "Gold card of the seventh sign-in day. 9-slice.")
     make_today()
@@ -174,15 +173,7 @@ def main():
     make_task_coins()
     make_done_stamp()
     make_progress_tag()
-    lines = ["# Sign-in and daily task sprites", "",
-             "Drawn by `tools/art/signin.py` (re-make: `/usr/bin/python3 tools/art/signin.py`); do not edit by hand.",
-             "Load them as `Image/SignIn/<name>`. Borders as in `Image/UI/README.md`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("signin: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("signin.py", "# Sign-in and daily task sprites", "Load them as `Image/SignIn/<name>`. Borders as in `Image/UI/README.md`.")
 
 
 if __name__ == "__main__":

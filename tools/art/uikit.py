@@ -292,6 +292,25 @@ def lipped(c, face, col, lip, ow, outline=INK, shadow=True, gl=True, inset=None)
     return upper
 
 
+def rays(c, cx, cy, r, n, col, alpha, cut=0.35, falloff=1.4, core=0.55, core_alpha=0.9):
+    """n soft sun rays fading out from (cx, cy) over r, with a bright core of core * r:
+    the glow behind a reward. cut thins the rays, falloff hastens their fade."""
+    ys, xs = np.mgrid[0:c.H, 0:c.W].astype(np.float32) / SS
+    ang = np.arctan2(ys - cy, xs - cx)
+    dist = np.hypot(xs - cx, ys - cy)
+    wedge = np.clip((np.cos(ang * n) - cut) * 3.0, 0, 1)
+    fade = np.clip(1.0 - dist / r, 0, 1) ** falloff
+    c.paint(wedge * fade, col, alpha)
+    c.paint(np.clip(1.0 - dist / (r * core), 0, 1) ** 2, col, alpha * core_alpha)
+
+
+def sparkle(c, x, y, r, glow=(255, 255, 230), col=(255, 255, 245), waist=0.45):
+    """A four-pointed twinkle of size r in a soft glow; waist is how slim its points are."""
+    sp = c.poly(star_pts(x, y, r * 1.9, r * waist, n=4, rot=0))
+    c.paint(blur(c, sp, 1.5), glow, 0.7)
+    c.paint(sp, col)
+
+
 # ---------------------------------------------------------------- panels
 def make_panel():
     w = h = 360
@@ -902,6 +921,34 @@ def make_bg_menu():
 
 
 # ---------------------------------------------------------------- readme
+def sprite_table():
+    """The lines of the sprite table of every sprite saved so far."""
+    lines = ["| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
+    for f, w, h, b, use in SPRITES:
+        bs = "none" if b is None else "%d, %d, %d, %d" % b
+        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, bs, use))
+    return lines
+
+
+def start_folder(out):
+    """Sends the sprites saved from now on to another folder, with a sprite table of their own:
+    the kit's helpers serve the scripts that draw the other screens' pictures."""
+    global OUT, SPRITES
+    OUT = out
+    SPRITES = []
+
+
+def write_folder_readme(script, title, load):
+    """Writes the README.md of a folder begun with start_folder: its title, the script that
+    draws it (tools/art/<script>), load (how the game loads the sprites) and the sprite table."""
+    lines = [title, "",
+             "Drawn by `tools/art/%s` (re-make: `/usr/bin/python3 tools/art/%s`); do not edit by hand." % (script, script),
+             load, ""] + sprite_table()
+    with open(os.path.join(OUT, "README.md"), "w") as fh:
+        fh.write("\n".join(lines) + "\n")
+    print("%s: %d sprites in %s" % (os.path.splitext(script)[0], len(SPRITES), os.path.relpath(OUT, ROOT)))
+
+
 def write_readme():
     lines = [
         "# UI kit sprites",
@@ -914,13 +961,7 @@ def write_readme():
         "stretch along their length, the centre stretches both ways. A 9-sliced sprite should not be drawn",
         "smaller than left+right by top+bottom. \"none\" means: draw it whole, scaled.",
         "",
-        "| file | size (px) | 9-slice border (l, t, r, b) | use |",
-        "| --- | --- | --- | --- |",
-    ]
-    for f, w, h, b, use in SPRITES:
-        bs = "none" if b is None else "%d, %d, %d, %d" % b
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, bs, use))
-    lines += [
+    ] + sprite_table() + [
         "",
         "Text goes on top in the UI font (`Fonts/UI-Bold.otf`): white with a dark outline on buttons,",
         "the header ribbon and counters; dark brown (#5C2C14) on the cream panel body, rows and fields.",
