@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -81,6 +82,7 @@ Renderer::~Renderer() {
     if (s.texture) SDL_DestroyTexture(s.texture);
   for (auto& [k, f] : fonts)
     if (f) TTF_CloseFont(f);
+  for (auto& [k, file] : fontFiles) SDL_free(file.data);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
   if (sdlWindow) SDL_DestroyWindow(sdlWindow);
@@ -216,14 +218,29 @@ TTF_Font* Renderer::GetFont(std::string_view path, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 400);
   std::string key = std::string(path) + "#" + std::to_string(pixelSize);
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  auto file = res::Find(path, {".ttf", ".otf"});
-  TTF_Font* f = file ? TTF_OpenFont(file->c_str(), pixelSize) : nullptr;
+  TTF_Font* f = nullptr;
+  if (const FontFile* bytes = GetFontFile(path); bytes && bytes->data)
+    f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)), 1, pixelSize);
   if (!f && !missing.count(std::string(path))) {
     tt::log::Warn("font \"{}\" is missing or unreadable", path);
     missing.insert(std::string(path));
   }
   fonts[key] = f;
   return f;
+}
+
+// Each size of a font is a face of its own, but all of them read the file once: its bytes
+// stay in memory for as long as the faces made from them.
+const Renderer::FontFile* Renderer::GetFontFile(std::string_view path) {
+  std::string key(path);
+  if (auto it = fontFiles.find(key); it != fontFiles.end()) return &it->second;
+  FontFile bytes;
+  if (auto file = res::Find(path, {".ttf", ".otf"})) bytes.data = SDL_LoadFile(file->c_str(), &bytes.size);
+  if (bytes.size > static_cast<size_t>(INT32_MAX)) {
+    SDL_free(bytes.data);
+    bytes = {};
+  }
+  return &fontFiles.emplace(std::move(key), bytes).first->second;
 }
 
 void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1,

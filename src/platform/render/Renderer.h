@@ -93,6 +93,12 @@ class Renderer {
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
   std::unordered_map<std::string, TTF_Font*> fonts;
+  struct FontFile {
+    void* data = nullptr;  // SDL_LoadFile's buffer, freed with the renderer
+    size_t size = 0;
+  };
+  std::unordered_map<std::string, FontFile> fontFiles;
+  const FontFile* GetFontFile(std::string_view path);
   struct ClipRect {
     int x, y, w, h;
   };
