@@ -53,6 +53,15 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFile) {
   const Status s = WriteFileAtomic(f, B("ok"));
   EXPECT_FALSE(s.ok);
   EXPECT_NE(s.message.find("sub"), std::string::npos) << s.message;
+
+  // A file too large to be read back is not written, and the last good copy stays.
+  const fs::path g = t.Path() / "PlayerData.txt";
+  ASSERT_TRUE(WriteFileAtomic(g, B("ok small")));
+  const Status big = WriteFileAtomic(g, std::vector<uint8_t>(kMaxFileSize + 1, 'x'));
+  EXPECT_FALSE(big.ok);
+  EXPECT_NE(big.message.find("previous copy is kept"), std::string::npos) << big.message;
+  EXPECT_EQ(Content(g), "ok small");
+  EXPECT_FALSE(FileExists(BackupPath(g)));
 }
 
 TEST(ReadFile, MissingAndTooLargeAreErrors) {

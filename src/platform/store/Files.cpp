@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace tt::store {
@@ -150,6 +151,11 @@ fs::path CorruptPath(const fs::path& path) {
 }
 
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+  // A file the reader would refuse is never written: the previous copy stays readable.
+  if (bytes.size() > kMaxFileSize)
+    return Status::Fail("refusing to write " + path.string() + ": " + std::to_string(bytes.size()) +
+                        " bytes is more than the " + std::to_string(kMaxFileSize) +
+                        " a save file may hold; the previous copy is kept");
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   fs::path temp;
   Fd f{MakeTemp(folder, path.filename().string(), temp)};

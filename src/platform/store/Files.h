@@ -37,6 +37,7 @@ Status DeleteFile(const fs::path& path);
 // Writes `bytes` to a temporary file in the same folder, flushes it to disk, keeps the
 // current file as NAME.bak (a hard link, or a copy where links are not possible), renames
 // the temporary file over NAME and flushes the folder. On failure the old file is intact.
+// More than kMaxFileSize bytes is a failure: ReadFile would refuse the file.
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
 
 struct Sweep {
