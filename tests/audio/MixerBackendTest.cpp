@@ -24,7 +24,12 @@ class MixerBackend : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string why;
     device = tt::mixer::Device::Open(why, true);
-    if (!device) GTEST_SKIP() << "the mixer does not open here: " << why;
+    if (device) return;
+    // SDL always has its dummy driver, so a mixer that does not open is a fault to see,
+    // not a machine to pass over, unless someone asks for that on purpose.
+    if (const char* allow = std::getenv("TT_ALLOW_NO_AUDIO"); allow && std::string(allow) == "1")
+      GTEST_SKIP() << "the mixer does not open here and TT_ALLOW_NO_AUDIO=1: " << why;
+    FAIL() << "the mixer does not open on the dummy driver: " << why << " (set TT_ALLOW_NO_AUDIO=1 to skip on purpose)";
   }
   std::unique_ptr<tt::mixer::Device> device;
 };
