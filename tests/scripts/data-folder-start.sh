@@ -2,12 +2,7 @@
 # What a start finds in the data folder: the temporary files of killed saves are removed
 # (nothing else), and a named pipe where a save file should be is set aside instead of
 # holding up the start or `save show`.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 mkdir -p data/sub show
 touch data/TaskData.txt.tmp-a1B2c3 data/PlayerData.txt.bak.tmp-000000 data/notes.tmp-abc data/sub/SkinData.txt.tmp-a1B2c3
 mkfifo data/PlayerData.txt show/PlayerData.txt

@@ -3,12 +3,7 @@
 # the one in its hole, the hint turns to "again" from the fourth, the six hints come one
 # after the laying and one after each of the first five moves, each sending StartGuide
 # with its number, and no seventh comes. A new organic player, from the loading bar on.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 cat > guide.tts <<'LINES'
 wait 0.1
 expect UILoading active true

@@ -2,16 +2,9 @@
 # Level 2's guide on the real play screen: no hint after the laying with the tray empty;
 # once a tile has landed in the tray the hole is over Return (GuideSecond goes out); after
 # Return is used no more hints that level; restarting the level brings the hint back.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
-printf 'wait 0.2\n' > first.tts
-"$bin" --headless --data-dir "$work/data" --script first.tts
-"$bin" save show --data-dir "$work/data" | sed -e 's/"level": 1,/"level": 2,/' -e 's/"realLv": 1,/"realLv": 2,/' > level2.json
-"$bin" save import level2.json --data-dir "$work/data"
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
+first_start
+move_to_level 2
 cat > guide.tts <<'LINES'
 wait 6
 tap UILogin/Bottom/BtnPlay

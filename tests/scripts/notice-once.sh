@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # The notice shows once per install: after one of its buttons the player record keeps
 # isFirstLogin false across a restart of the game.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 printf 'open UINotice\nwait 0.5\ntap UINotice/BG/btnOk\nwait 0.5\nexpect UINotice exists false\n' > first.tts
 "$bin" --headless --data-dir "$work/data" --script first.tts 2>/dev/null
 "$bin" save show --data-dir "$work/data" > saved.json

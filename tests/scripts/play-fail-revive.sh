@@ -7,16 +7,9 @@
 # nothing. The ad sends the three rightmost tiles back to their own slots, where they can
 # be tapped again, four stay in the tray, and once the third has landed the board's kinds
 # are permuted among its tiles.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
-printf 'wait 0.2\n' > first.tts
-"$bin" --headless --data-dir "$work/data" --script first.tts
-"$bin" save show --data-dir "$work/data" | sed -e 's/"level": 1,/"level": 7,/' -e 's/"realLv": 1,/"realLv": 7,/' > level7.json
-"$bin" save import level7.json --data-dir "$work/data"
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
+first_start
+move_to_level 7
 cat > fail.tts <<'LINES'
 wait 6
 tap UILogin/Bottom/BtnPlay

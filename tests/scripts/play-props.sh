@@ -7,19 +7,13 @@
 # keeps the board; a prop at 0 opens the prop panel, and a Refresh bought there for coins
 # or earned with an ad is used at once, leaving the count at 0. A tap while the board is
 # laid is refused.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
-printf 'wait 0.2\n' > first.tts
-"$bin" --headless --data-dir "$work/data" --script first.tts
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
+first_start
 "$bin" save show --data-dir "$work/data" > fresh.json
 # Starts the game with the fresh record at a level, a record field changed (sed), taps a tile
 # while the board is laid, and plays the script lines on stdin.
 play() {
-  sed -e "s/\"level\": 1,/\"level\": $1,/" -e "s/\"realLv\": 1,/\"realLv\": $1,/" -e "$2" fresh.json > record.json
+  at_level "$1" < fresh.json | sed -e "$2" > record.json
   "$bin" save import record.json --data-dir "$work/data"
   { printf 'wait 6\ntap UILogin/Bottom/BtnPlay\nwait 0.5\ntap UIMain/Center/CardArea/#-1/BtnPositive\n'
     printf 'expect tray -\nwait 1\nexpect tray -\nexpect player level %s\n' "$1"; cat; } > play.tts

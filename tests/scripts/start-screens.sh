@@ -3,12 +3,7 @@
 # the next level and the loading screen is gone; the title screen's gear opens the
 # settings. The analytics journal holds the loading and title events in order, each with
 # the value "1". A player at level 12 reads "PLAY LEVEL:12" on the play button.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 cat > start.tts <<'LINES'
 wait 0.1
 expect UILoading active true
@@ -35,9 +30,7 @@ printf '%s\n' '"name":"StartLoading","value":"1"' '"name":"LoadingFinish","value
 diff -u expected events || { echo "the start events differ from the expected ones"; exit 1; }
 
 # A player at level 12 (a saved record, then a fresh start).
-"$bin" save show --data-dir "$work/data" | sed -e 's/"level": 1,/"level": 12,/' -e 's/"realLv": 1,/"realLv": 12,/' > level12.json
-grep -q '"level": 12,' level12.json
-"$bin" save import level12.json --data-dir "$work/data"
+move_to_level 12
 printf 'wait 5.2\nexpect UILogin/Bottom/BtnPlay/txtLevel text PLAY LEVEL:12\nexpect player level 12\n' > level12.tts
 "$bin" --headless --seed 7 --data-dir "$work/data" --script level12.tts
 echo "start screens: ok"
