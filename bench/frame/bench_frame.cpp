@@ -2,12 +2,10 @@
 // the software renderer (drawn, and updated only), heap allocations per steady frame,
 // and process start to the first drawn frame. Prints figures; asserts nothing.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -18,17 +16,9 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
+#include "support/CountingNew.h"
 
 extern char** environ;
-
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -101,21 +91,21 @@ int main() {
   for (int i = 0; i < 30; ++i) loop.StepFixed(true);  // warm the caches
 
   std::vector<double> drawn, updated;
-  long allocBefore = allocations.load();
+  long allocBefore = bench::HeapAllocations();
   const int frames = 300;
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
     loop.StepFixed(true);
     drawn.push_back(Ms(Clock::now() - t0));
   }
-  long allocDrawn = allocations.load() - allocBefore;
-  allocBefore = allocations.load();
+  long allocDrawn = bench::HeapAllocations() - allocBefore;
+  allocBefore = bench::HeapAllocations();
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
     scene.Tick(tt::FrameLoop::kFixedStep);
     updated.push_back(Ms(Clock::now() - t0));
   }
-  long allocUpdated = allocations.load() - allocBefore;
+  long allocUpdated = bench::HeapAllocations() - allocBefore;
   Stats d = Summarise(drawn), u = Summarise(updated);
   std::printf("frame of 300 images + 50 texts, animated, 540x960 software renderer\n");
   std::printf("  drawn:   median %.3f ms, p95 %.3f ms (goal p95 <= 8 ms)\n", d.median, d.p95);
