@@ -8,13 +8,11 @@
 //   bench_play --game-time S    runs QA script S in this process as the game does and
 //                               prints its game time and wall time (used by the above)
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -25,8 +23,7 @@
 
 #include "app/GameBehaviours.h"
 #include "app/GameScene.h"
-#include "app/PlayScriptLines.h"
-#include "app/ScriptLines.h"
+#include "app/GameSession.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
@@ -35,34 +32,18 @@
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/DeviceId.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/loop/FrameLoop.h"
-#include "platform/script/ScriptRunner.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
 #include "play/ItemPool.h"
 #include "play/UIMain.h"
-#include "sdk/JavaBridge.h"
-#include "sdk/SdkAnalytics.h"
-#include "sdk/SdkBackend.h"
 #include "sdk/SdkSettings.h"
-#include "sdk/SdkStartup.h"
-#include "sdk/standin/AdScreen.h"
-#include "sdk/standin/StandInSdk.h"
+#include "support/CountingNew.h"
 
 extern char** environ;
-
-static std::atomic<long> allocations{0};
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -175,20 +156,20 @@ void FrameAndLevelStart() {
   std::vector<double> drawn, logic;
   drawn.reserve(frames);  // the figures' own storage is not the frame's
   logic.reserve(frames * 5);
-  long allocBefore = allocations.load();
+  long allocBefore = bench::HeapAllocations();
   for (int i = 0; i < frames; ++i) {
     auto t0 = Clock::now();
     b.loop->StepFixed(true);
     drawn.push_back(Ms(Clock::now() - t0));
   }
-  long allocDrawn = allocations.load() - allocBefore;
-  allocBefore = allocations.load();
+  long allocDrawn = bench::HeapAllocations() - allocBefore;
+  allocBefore = bench::HeapAllocations();
   for (int i = 0; i < frames * 5; ++i) {
     auto t0 = Clock::now();
     b.scene.Tick(tt::FrameLoop::kFixedStep);
     logic.push_back(Ms(Clock::now() - t0));
   }
-  long allocLogic = allocations.load() - allocBefore;
+  long allocLogic = bench::HeapAllocations() - allocBefore;
   Stats d = Summarise(drawn), u = Summarise(logic);
   std::printf("play screen, layout %d (%zu tiles, the most of the shipped layouts) laid, 540x960 software renderer\n", layout, slots);
   std::printf("  drawn:  median %.3f ms, p95 %.3f ms (goal p95 <= 8.3 ms)\n", d.median, d.p95);
@@ -226,35 +207,17 @@ int GameTime(const char* script) {
   std::filesystem::path dataFolder = MakeTempFolder();
   tt::log::SetLevel(spdlog::level::err);
   tt::store::SetDataFolder(dataFolder);
-  tt::SetDeviceIdFolder(dataFolder);
   tt::Random::SeedGlobal(7);
-  RegisterGameBehaviours();
-  QuorvaSDK::SdkSettings sdkSettings;
-  QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, true);
-  QuorvaSDK::ConnectAnalytics();
-  UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  auto game = std::make_unique<GameScene>();
-  tt::FrameLoop loop(game->scene, tt::Renderer::CreateHeadless(540, 960));
-  game->Build(loop, true);
-  QuorvaSDK::AdScreen adScreen(game->scene.root(), *standIn);
-  standIn->SetPresenter(&adScreen);
-  tt::ScriptRunner runner(loop);
-  runner.SetPathRoot([&] { return game->uiRoot; });
-  runner.SetFallbackRoot([&] { return game->scene.root(); });
-  AddGameScriptLines(runner);
-  AddPlayScriptLines(runner, loop);
-  auto t0 = Clock::now();
-  loop.StepFixed();
-  int code = runner.RunFile(script);
-  double wall = Ms(Clock::now() - t0) / 1000;
-  std::printf("%d %.3f %.3f\n", code, game->scene.time(), wall);
-  game->scene.SendFocus(false);
-  QuorvaSDK::BeginQuit();
-  game->scene.SendQuit();
-  standIn->SetPresenter(nullptr);
-  game.reset();
-  QuorvaSDK::JavaBridge::Install(nullptr);
+  int code = 0;
+  {
+    GameSession session(QuorvaSDK::SdkSettings{}, dataFolder, tt::Renderer::CreateHeadless(540, 960), true);
+    auto t0 = Clock::now();
+    code = session.RunScript(script);
+    double wall = Ms(Clock::now() - t0) / 1000;
+    std::printf("%d %.3f %.3f\n", code, session.game().scene.time(), wall);
+    session.Quit();
+  }
   SaveData::Flush();
   std::error_code ec;
   std::filesystem::remove_all(dataFolder, ec);

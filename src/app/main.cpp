@@ -8,25 +8,13 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
-#include "app/GameBehaviours.h"
-#include "app/GameScene.h"
-#include "app/PlayScriptLines.h"
-#include "app/ScriptLines.h"
+#include "app/GameSession.h"
 #include "data/SaveCli.h"
-#include "frame/UIManager.h"
-#include "platform/core/DeviceId.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
-#include "platform/script/ScriptRunner.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
-#include "sdk/JavaBridge.h"
-#include "sdk/SdkAnalytics.h"
-#include "sdk/SdkBackend.h"
 #include "sdk/SdkSettings.h"
-#include "sdk/SdkStartup.h"
-#include "sdk/standin/AdScreen.h"
-#include "sdk/standin/StandInSdk.h"
 
 namespace {
 
@@ -65,9 +53,7 @@ int main(int argc, char** argv) {
   if (sweep.removed > 0)
     tt::log::Info("removed {} temporary files of interrupted saves from {}", sweep.removed, dataFolder.string());
   for (const std::string& message : sweep.messages) tt::log::Warn("{}", message);
-  tt::SetDeviceIdFolder(dataFolder);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
-  RegisterGameBehaviours();
 
   // The publisher SDK: on the desktop the stand-in answers in its place.
   QuorvaSDK::SdkSettings sdkSettings;
@@ -79,9 +65,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, cl.headless);
-  QuorvaSDK::ConnectAnalytics();
-  UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
 
   std::unique_ptr<tt::Renderer> renderer;
   if (cl.headless) {
@@ -97,42 +80,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  auto game = std::make_unique<GameScene>();
-  tt::FrameLoop loop(game->scene, std::move(renderer));
-  game->Build(loop, cl.headless);
-  QuorvaSDK::AdScreen adScreen(game->scene.root(), *standIn);
-  standIn->SetPresenter(&adScreen);
-  // Closing the game on the desktop is the app losing focus and then quitting, as a
-  // phone's app does when it is put away: the focus loss saves the player record.
-  auto quit = [&] {
-    game->scene.SendFocus(false);
-    QuorvaSDK::BeginQuit();
-    game->scene.SendQuit();
-  };
-  loop.onQuit = quit;
-
+  GameSession session(sdkSettings, dataFolder, std::move(renderer), cl.headless);
   int code = 0;
   if (!cl.script.empty()) {
-    tt::ScriptRunner runner(loop);
-    runner.SetPathRoot([&] { return game->uiRoot; });
-    runner.SetFallbackRoot([&] { return game->scene.root(); });
-    AddGameScriptLines(runner);
-    AddPlayScriptLines(runner, loop);
-    loop.StepFixed();  // the first frame: first-frame steps of the scene
-    code = runner.RunFile(cl.script);
-    quit();
+    code = session.RunScript(cl.script);
+    session.Quit();
   } else if (cl.exitAfterFirstFrame) {
-    loop.StepFixed(true);  // start-up measurement: build, run and draw one frame
+    session.loop().StepFixed(true);  // start-up measurement: build, run and draw one frame
   } else if (cl.headless) {
     // Headless without a script: run the first second, useful as a smoke test.
-    for (int i = 0; i < 60; ++i) loop.StepFixed();
-    quit();
+    for (int i = 0; i < 60; ++i) session.loop().StepFixed();
+    session.Quit();
   } else {
-    code = loop.RunWindow();
+    code = session.loop().RunWindow();
   }
-  standIn->SetPresenter(nullptr);
-  game.reset();
-  // The stand-in's thread stops in order before the process ends.
-  QuorvaSDK::JavaBridge::Install(nullptr);
   return code;
 }

@@ -1,0 +1,63 @@
+#include "app/GameSession.h"
+
+#include "app/GameBehaviours.h"
+#include "app/PlayScriptLines.h"
+#include "app/ScriptLines.h"
+#include "frame/UIManager.h"
+#include "platform/core/DeviceId.h"
+#include "platform/script/ScriptRunner.h"
+#include "sdk/JavaBridge.h"
+#include "sdk/SdkAnalytics.h"
+#include "sdk/SdkBackend.h"
+#include "sdk/SdkStartup.h"
+#include "sdk/standin/StandInSdk.h"
+
+namespace {
+
+// Everything the scene's objects reach for when they are made: the behaviours by name,
+// the device id and the SDK, which the panel manager starts once it is created.
+QuorvaSDK::StandInSdk* StartSdk(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
+                                bool headless) {
+  tt::SetDeviceIdFolder(dataFolder);
+  RegisterGameBehaviours();
+  QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, headless);
+  QuorvaSDK::ConnectAnalytics();
+  UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
+  return standIn;
+}
+
+}  // namespace
+
+GameSession::GameSession(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
+                         std::unique_ptr<tt::Renderer> renderer, bool headless)
+    : standIn(StartSdk(sdkSettings, dataFolder, headless)),
+      gameScene(std::make_unique<GameScene>()),
+      frameLoop(gameScene->scene, std::move(renderer)) {
+  gameScene->Build(frameLoop, headless);
+  adScreen = std::make_unique<QuorvaSDK::AdScreen>(gameScene->scene.root(), *standIn);
+  standIn->SetPresenter(adScreen.get());
+  frameLoop.onQuit = [this] { Quit(); };
+}
+
+GameSession::~GameSession() {
+  standIn->SetPresenter(nullptr);
+  gameScene.reset();
+  // The stand-in's thread stops in order before the process ends.
+  QuorvaSDK::JavaBridge::Install(nullptr);
+}
+
+int GameSession::RunScript(const std::string& script) {
+  tt::ScriptRunner runner(frameLoop);
+  runner.SetPathRoot([this] { return gameScene->uiRoot; });
+  runner.SetFallbackRoot([this] { return gameScene->scene.root(); });
+  AddGameScriptLines(runner);
+  AddPlayScriptLines(runner, frameLoop);
+  frameLoop.StepFixed();  // the first frame: first-frame steps of the scene
+  return runner.RunFile(script);
+}
+
+void GameSession::Quit() {
+  gameScene->scene.SendFocus(false);
+  QuorvaSDK::BeginQuit();
+  gameScene->scene.SendQuit();
+}
