@@ -1,6 +1,12 @@
 #include "cashout/CashoutBehaviours.h"
 
+#include "cashout/ItemWithdrawalRecord.h"
+#include "cashout/UIWithdarwPaypal.h"
+#include "cashout/UIWithdrawalRecord.h"
 #include "platform/ui/Template.h"
 
 void RegisterCashoutBehaviours() {
+  TT_REGISTER_BEHAVIOUR(UIWithdarwPaypal);
+  TT_REGISTER_BEHAVIOUR(UIWithdrawalRecord);
+  TT_REGISTER_BEHAVIOUR(ItemWithdrawalRecord);
 }
