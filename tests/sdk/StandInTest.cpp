@@ -281,13 +281,29 @@ TEST(SdkStandIn, ACompletedOfferIsCreditedAfterTheWallCloses) {
   EXPECT_EQ(credits, (std::vector<int32_t>{coins}));
 }
 
-TEST(SdkStandIn, AHeadlessWallReportsClosedByItself) {
-  Rig rig(Headless());
-  int closed = 0;
-  rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
-  rig.Run(StandInSdk::headlessWallSeconds + 0.5);
-  EXPECT_EQ(closed, 1);
-  EXPECT_FALSE(rig.sdk.Offerwall().has_value());
+TEST(SdkStandIn, AHeadlessWallReportsClosedByItselfUnlessToldToStay) {
+  struct Case {
+    const char* line;  // before the wall opens; null: none
+    int closedAfterALongWait;
+  };
+  for (const Case c : {Case{nullptr, 1}, Case{"sdk walls close", 1}, Case{"sdk walls stay", 0}}) {
+    SCOPED_TRACE(c.line ? c.line : "by default");
+    Rig rig(Headless());
+    std::string error;
+    if (c.line) {
+      ASSERT_TRUE(rig.sdk.HandleScriptLine(c.line, error)) << error;
+    }
+    int closed = 0;
+    rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
+    rig.Run(StandInSdk::headlessWallSeconds + 5);
+    EXPECT_EQ(closed, c.closedAfterALongWait);
+    EXPECT_EQ(rig.sdk.Offerwall().has_value(), c.closedAfterALongWait == 0);
+    // The player leaves the wall: it reports closed once.
+    EXPECT_EQ(rig.sdk.HandleScriptLine("sdk closewall", error), c.closedAfterALongWait == 0) << error;
+    rig.Run(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(rig.sdk.Offerwall().has_value());
+  }
 }
 
 TEST(SdkStandIn, ShippedOptionListHasTheTenFlagCountries) {
@@ -428,7 +444,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"sdk organic", false}, LineCase{"sdk ads ready now", false},
                     LineCase{"sdk credit ironsource -5", false}, LineCase{"sdk credit ironsource 2147483648", false},
                     LineCase{"sdk credit fyber 10", false}, LineCase{"sdk credit tapjoy 1.5", false},
-                    LineCase{"sdk closead", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
+                    LineCase{"sdk closead", false}, LineCase{"sdk walls stay", true}, LineCase{"sdk walls close", true},
+                    LineCase{"sdk walls", false}, LineCase{"sdk walls open", false}, LineCase{"sdk closewall", false},
+                    LineCase{"sdk closewall now", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
                     LineCase{"tap BG/BtnGet", false}));
 
 TEST(SdkStandIn, ScriptLinesChangeTheAnswers) {

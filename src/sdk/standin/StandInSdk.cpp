@@ -172,7 +172,7 @@ bool StandInSdk::CallStatic(std::string_view javaClass, std::string_view method,
 void StandInSdk::Update(double frameSeconds) {
   if (frameSeconds < 0 || !std::isfinite(frameSeconds)) frameSeconds = 0;
   UpdateAd(frameSeconds);
-  if (wall && settings.headless) {
+  if (wall && settings.headless && settings.headlessWallsClose) {
     wall->secondsOpen += frameSeconds;
     if (wall->secondsOpen >= headlessWallSeconds) CloseOfferwall();
   }
@@ -414,6 +414,26 @@ bool StandInSdk::HandleScriptLine(std::string_view line, std::string& error) {
     Credit(*which, amount);
     return true;
   }
+  if (verb == "walls") {
+    if (words.size() != 3 || (words[2] != "close" && words[2] != "stay")) {
+      error = "sdk walls takes close or stay";
+      return false;
+    }
+    settings.headlessWallsClose = words[2] == "close";
+    return true;
+  }
+  if (verb == "closewall") {
+    if (words.size() != 2) {
+      error = "sdk closewall takes no word";
+      return false;
+    }
+    if (!wall) {
+      error = "sdk closewall: no offer wall is open";
+      return false;
+    }
+    CloseOfferwall();
+    return true;
+  }
   if (verb == "closead") {
     if (words.size() != 2) {
       error = "sdk closead takes no word";
@@ -429,7 +449,7 @@ bool StandInSdk::HandleScriptLine(std::string_view line, std::string& error) {
     }
     return true;
   }
-  error = "unknown sdk line; sdk takes organic, ads, reward, cashout, credit or closead";
+  error = "unknown sdk line; sdk takes organic, ads, reward, cashout, credit, closead, walls or closewall";
   return false;
 }
 

@@ -43,8 +43,8 @@ class StandInSdk : public IJavaBridge {
   void Update(double frameSeconds) override;
 
   // A script line "sdk WORD ...": organic yes|no, ads ready|none, reward yes|no,
-  // cashout accept|refuse, credit ironsource|tapjoy AMOUNT, closead. False with `error`
-  // set for a line it does not take.
+  // cashout accept|refuse, credit ironsource|tapjoy AMOUNT, closead, walls close|stay,
+  // closewall. False with `error` set for a line it does not take.
   bool HandleScriptLine(std::string_view line, std::string& error);
 
   // The presenter that draws the ad and the walls (an observer; null for none).

@@ -18,6 +18,9 @@ struct StandInSettings {
   // No window to press the ad's close button in: ads and offer walls end by themselves
   // (set from --headless, not a flag of its own).
   bool headless = false;
+  // Script line "sdk walls close|stay": a headless offer wall reports closed after a
+  // second (close), or stays open like a player still browsing it until "sdk closewall".
+  bool headlessWallsClose = true;
 
   // Whether the flag is one of the stand-in's.
   static bool IsFlag(std::string_view flag);
