@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/standin/SdkJournal.h"
+#include "support/Fifo.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace QuorvaSDK;
@@ -68,6 +70,21 @@ TEST(SdkJournal, EachNewRecordStartsOnALineOfItsOwn) {
       EXPECT_TRUE(record.is_object() && record.value(key, std::string()) == value) << last;
     }
   }
+}
+
+TEST(SdkJournal, APipeInPlaceOfAJournalIsLeftAloneAndTheOtherIsKept) {
+  TempDir folder("sdk-journal");
+  const auto calls = folder / std::string(SdkJournal::callsFile);
+  MakeFifo(calls);
+  LogCapture log;
+  EXPECT_TRUE(EndsWithoutBlockingOn(calls, [&] {
+    SdkJournal journal(folder.Path());
+    journal.Call(1, "com.quorva.sdk.QuorvaVexa", "Vibrator", {});
+    journal.Analytics(2, "CUSTOM", "OpenMain", "1");
+  }));
+  EXPECT_TRUE(log.Has("not a plain file", spdlog::level::warn));
+  EXPECT_TRUE(std::filesystem::is_fifo(calls));
+  EXPECT_NE(Text(folder / std::string(SdkJournal::analyticsFile)).find("OpenMain"), std::string::npos);
 }
 
 }  // namespace

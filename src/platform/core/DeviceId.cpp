@@ -41,6 +41,12 @@ void SetDeviceIdFolder(const std::filesystem::path& folder) {
 std::string DeviceUniqueIdentifier() {
   if (!Cached().empty()) return Cached();
   std::filesystem::path file = Folder().empty() ? std::filesystem::path() : Folder() / "device-id";
+  std::error_code ec;
+  // Only a plain file is read or replaced: a pipe in its place would block the game.
+  if (!file.empty() && std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    tt::log::Warn("{} is not a plain file; the device id is not kept this run", file.string());
+    file.clear();
+  }
   if (!file.empty()) {
     std::ifstream in(file);
     std::string s;
@@ -48,10 +54,11 @@ std::string DeviceUniqueIdentifier() {
   }
   std::string id = Make();
   if (!file.empty()) {
-    std::error_code ec;
     std::filesystem::create_directories(Folder(), ec);
     auto tmp = file;
     tmp += ".tmp";
+    if (std::filesystem::exists(tmp, ec) && !std::filesystem::is_regular_file(tmp, ec))
+      std::filesystem::remove(tmp, ec);
     {
       std::ofstream out(tmp, std::ios::trunc);
       out << id << "\n";

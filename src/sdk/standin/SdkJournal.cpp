@@ -48,6 +48,13 @@ bool EndsInsideALine(const std::filesystem::path& path) {
 }
 
 void Open(std::ofstream& file, const std::filesystem::path& path) {
+  // Anything there but a file (a pipe would block the game at open, a folder cannot be
+  // written) is left alone: the journal is a record for QA, the game runs without it.
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+    tt::log::Warn("stand-in SDK: {} is not a plain file; it keeps no such record", path.string());
+    return;
+  }
   const bool partial = EndsInsideALine(path);
   file.open(path, std::ios::app | std::ios::binary);
   if (!file) {
