@@ -1,0 +1,331 @@
+// The offers panel: the organic rules and balances, the loading overlay's 5-second bar
+// and its timeout tip (which outlives the overlay and the panel), and the wall's close
+// and credit steps, which pay once whatever became of the panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "cashout/UIOffers.h"
+#include "data/DataManager.h"
+#include "frame/EventName.h"
+#include "frame/PanelTestScene.h"
+#include "frame/UIName.h"
+#include "platform/audio/AudioChannel.h"
+#include "platform/audio/AudioClip.h"
+#include "sdk/OnGetOfferwallListener.h"
+#include "sdk/OnOfferwallListener.h"
+#include "sdk/SdkMainThreadQueue.h"
+#include "support/LogCapture.h"
+#include "tests/sdk/FakeBridge.h"
+
+namespace {
+
+using QuorvaSDK::OnGetOfferwallListener;
+using QuorvaSDK::OnOfferwallListener;
+
+class Offers : public testing::Test {
+ protected:
+  void SetUp() override {
+    DataManager::Instance().playerData = PlayerData{};
+    EventManager::AddEvent(EventName::OpenOffersReward, this, [this] { ++offersRewards; });
+    EventManager::AddEvent(EventName::OnPlayerDataChange, this, [this] { ++redraws; });
+  }
+  void TearDown() override { QuorvaSDK::SdkMainThreadQueue::Main().Reset(); }
+
+  UIOffers* Open() {
+    auto* panel = t.manager->GetUIComponent<UIOffers>(UIName::UIOffers);
+    t.Frame();
+    return panel;
+  }
+  PlayerData& Player() { return DataManager::Instance().playerData; }
+  tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIOffers/") + std::string(path)); }
+  std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
+  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
+  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
+  float Bar() { return At("trsLoading/Progress")->Get<tt::Slider>()->value(); }
+  bool TimeoutTipShown() {
+    tt::Behaviour* tips = t.manager->FindUI(UIName::UITips);
+    return tips && tips->element()->activeInHierarchy() &&
+           tips->element()->Find("tipBg/txtTips")->Get<tt::Text>()->text() == UIOffers::timeoutTip;
+  }
+  int Count(std::string_view method, std::string_view analyticsName = {}) {
+    int n = 0;
+    for (const auto& call : bridge->calls)
+      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
+    return n;
+  }
+  // The SDK reports the wall opened last as closed, then answers its credits query.
+  void ReportClosed() {
+    auto closed = bridge->LastListener<OnOfferwallListener>("ShowOfferwall");
+    ASSERT_TRUE(closed);
+    closed->Invoke("onClosed", {});
+    t.Frame();
+  }
+  void ReportCredit(int32_t amount) {
+    auto credited = bridge->LastListener<OnGetOfferwallListener>("GetOfferwall");
+    ASSERT_TRUE(credited);
+    credited->Invoke("onCredited", {amount});
+    t.Frame();
+  }
+
+  sdktest::ScopedFakeBridge bridge;
+  PanelTestScene t;
+  int offersRewards = 0;
+  int redraws = 0;
+};
+
+TEST_F(Offers, OrganicRulesAndBalances) {
+  struct Case {
+    const char* what;
+    bool organic;
+    float coin, paypal;
+    const char* cash;  // null: the cash group is hidden
+    bool tips;
+  };
+  for (const Case c : {Case{"above $140: three decimals", false, 1234, 141.25f, "$141.250", true},
+                       Case{"exactly $140: two decimals", false, 0, 140, "$140.00", true},
+                       Case{"$150 and more: no tip", false, 7, 150, "$150.000", false},
+                       Case{"organic: coins only", true, 350, 20, nullptr, false}}) {
+    SCOPED_TRACE(c.what);
+    t.manager->CloseUI(UIName::UIOffers, true);
+    t.Frame();
+    Player().isOrganic = c.organic;
+    Player().coin = c.coin;
+    Player().paypal = c.paypal;
+    Open();
+    t.Run(0.5f);
+    EXPECT_EQ(Text("BG/CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
+    EXPECT_EQ(Shown("BG/CoinBg/btnCashOutCoin"), c.cash != nullptr);
+    EXPECT_EQ(Shown("BG/PaypalBg"), c.cash != nullptr);
+    if (c.cash) {
+      EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), c.cash);
+    }
+    EXPECT_EQ(Shown("txtOffersTips"), c.tips);
+  }
+}
+
+TEST_F(Offers, TheAttributionAnswerAndRecordChangesRedrawTheShownPanel) {
+  Player().coin = 10;
+  Open();
+  t.Run(0.5f);
+  EXPECT_FALSE(Shown("BG/PaypalBg"));
+
+  Player().isOrganic = false;
+  Player().paypal = 12.5f;
+  EventManager::DispatchEvent(EventName::IsOrganic);
+  t.Run(0.5f);
+  EXPECT_TRUE(Shown("BG/PaypalBg"));
+  EXPECT_TRUE(Shown("BG/CoinBg/btnCashOutCoin"));
+  EXPECT_TRUE(Shown("txtOffersTips"));
+  EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), "$12.50");
+
+  Player().coin = 510;
+  Player().paypal = 151;
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  t.Run(0.2f);
+  EXPECT_NE(Text("BG/CoinBg/txtCoin"), "510") << "the count takes 0.4 s";
+  t.Run(0.3f);
+  EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "510");
+  EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), "$151.000");
+  EXPECT_FALSE(Shown("txtOffersTips"));
+}
+
+TEST_F(Offers, EachWallOpensWithItsEventsAndItsCreditsAreQueriedFromTheSameWall) {
+  struct Case {
+    const char* button;
+    int32_t wall;
+    const char* click;
+    const char* into;
+  };
+  for (const Case c : {Case{"BGIronSource/btnIronSource", 0, "ClickIronSource", "IntoIronSource"},
+                       Case{"BGTapJoy/btnTapJoy", 1, "ClickTagjoy", "IntoTagjoy"}}) {
+    SCOPED_TRACE(c.button);
+    bridge->calls.clear();
+    Open();
+    Tap(c.button);
+    EXPECT_EQ(Count("Event", c.click), 1);
+    ASSERT_EQ(Count("ShowOfferwall"), 1);
+    EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
+    EXPECT_EQ(Count("GetOfferwall"), 0);
+    ReportClosed();
+    EXPECT_EQ(Count("Event", c.into), 1);
+    ASSERT_EQ(Count("GetOfferwall"), 1);
+    EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
+  }
+}
+
+TEST_F(Offers, ACreditReportPaysCoinsTenDollarsBelow150AndUnlocksRedemption) {
+  struct Case {
+    const char* what;
+    bool organic;
+    float paypal;
+    int32_t amount;
+    float coinAfter, paypalAfter;
+    bool finished;
+  };
+  const float big = static_cast<float>(std::numeric_limits<int32_t>::max());
+  for (const Case c : {Case{"no coins still pays the flat $10", false, 100, 0, 50, 110, true},
+                       Case{"just under $150 goes past it", false, 149.5f, 300, 350, 159.5f, true},
+                       Case{"from $150 no cash", false, 150, 200, 250, 150, true},
+                       Case{"organic: coins only", true, 0, 300, 350, 0, true},
+                       Case{"the largest report is paid as it is", false, 10, std::numeric_limits<int32_t>::max(),
+                            50 + big, 20, true},
+                       Case{"fewer than no coins is no report", false, 100, -40, 50, 100, false}}) {
+    SCOPED_TRACE(c.what);
+    Player() = PlayerData{};
+    Player().isOrganic = c.organic;
+    Player().coin = 50;
+    Player().paypal = c.paypal;
+    redraws = 0;
+    Open();
+    Tap("BGIronSource/btnIronSource");
+    ReportClosed();
+    ReportCredit(c.amount);
+    t.Frame();
+    EXPECT_FLOAT_EQ(Player().coin, c.coinAfter);
+    EXPECT_FLOAT_EQ(Player().paypal, c.paypalAfter);
+    EXPECT_EQ(Player().isFinishOffers, c.finished);
+    EXPECT_EQ(redraws, c.finished ? 1 : 0);
+    // Unlike the launch-time handlers, the panel's own neither counts the offer coins
+    // nor opens the claim view.
+    EXPECT_EQ(t.manager->offerCoinTotal, 0);
+    EXPECT_EQ(offersRewards, 0);
+  }
+}
+
+TEST_F(Offers, ADamagedCreditIsLoggedAndPaysNothing) {
+  struct Case {
+    const char* what;
+    QuorvaSDK::JavaArgs args;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"a negative amount", {int32_t{-5}}, "not a credit"},
+                        Case{"not a number", {std::numeric_limits<double>::quiet_NaN()}, "onCredited"}}) {
+    SCOPED_TRACE(c.what);
+    Player() = PlayerData{};
+    Player().isOrganic = false;
+    Player().coin = 3;
+    LogCapture log;
+    auto listener = std::make_shared<OnGetOfferwallListener>(&UIOffers::WallCredited);
+    QuorvaSDK::SdkMainThreadQueue::Main().Post(listener, "onCredited", c.args);
+    QuorvaSDK::SdkMainThreadQueue::Main().Drain();
+    t.Frame();
+    EXPECT_FLOAT_EQ(Player().coin, 3);
+    EXPECT_FLOAT_EQ(Player().paypal, 0);
+    EXPECT_FALSE(Player().isFinishOffers);
+    EXPECT_TRUE(log.Has(c.logged, spdlog::level::warn)) << c.what;
+  }
+}
+
+TEST_F(Offers, TheLoadingBarTimesOutAfterFiveSecondsUnlessTheWallReportsClosed) {
+  enum class Then { Nothing, CloseLoading, ClosePanel, DestroyPanel, ReportClosed, PressAgain };
+  struct Case {
+    const char* what;
+    Then atOneSecond;
+    bool overlayAfter;  // just after the press at one second
+    float tipAt;        // seconds after the first press; 0: never
+  };
+  for (const Case c : {Case{"no report", Then::Nothing, true, 5},
+                       Case{"the overlay's close leaves the bar running", Then::CloseLoading, false, 5},
+                       Case{"the panel's close leaves the bar running", Then::ClosePanel, false, 5},
+                       Case{"the wall's close report stops the bar", Then::ReportClosed, false, 0},
+                       Case{"a second press starts the bar again", Then::PressAgain, true, 6},
+                       Case{"a destroyed panel takes its bar with it", Then::DestroyPanel, false, 0}}) {
+    SCOPED_TRACE(c.what);
+    t.manager->CloseUI(UIName::UITips, true);
+    t.manager->CloseUI(UIName::UIOffers, true);
+    t.Frame();
+    Open();
+    EXPECT_FALSE(Shown("trsLoading"));
+    Tap("BGTapJoy/btnTapJoy");
+    EXPECT_TRUE(Shown("trsLoading"));
+    EXPECT_EQ(Bar(), 0);
+    t.Run(1);
+    EXPECT_NEAR(Bar(), 0.2f, 0.01f);
+    switch (c.atOneSecond) {
+      case Then::Nothing: break;
+      case Then::CloseLoading: Tap("trsLoading/btnCloseLoading"); break;
+      case Then::ClosePanel: Tap("BG/btnClose"); break;
+      case Then::DestroyPanel: t.manager->CloseUI(UIName::UIOffers, true); break;
+      case Then::ReportClosed: ReportClosed(); break;
+      case Then::PressAgain: Tap("BGTapJoy/btnTapJoy"); break;
+    }
+    t.Frame();
+    if (c.atOneSecond != Then::DestroyPanel) {
+      EXPECT_EQ(Shown("trsLoading"), c.overlayAfter);
+    }
+    const float tipAt = c.tipAt > 0 ? c.tipAt : 9;
+    t.Run(tipAt - 1.1f);
+    EXPECT_FALSE(TimeoutTipShown()) << "too early";
+    t.Run(0.2f);
+    EXPECT_EQ(TimeoutTipShown(), c.tipAt > 0);
+    if (c.atOneSecond != Then::DestroyPanel) {
+      EXPECT_FALSE(Shown("trsLoading"));
+    }
+    if (c.atOneSecond == Then::ClosePanel) {
+      EXPECT_FALSE(t.manager->GetUIActive(UIName::UIOffers));
+    }
+  }
+}
+
+TEST_F(Offers, AReportAfterTheTimeoutStillQueriesTheCredits) {
+  Player().isOrganic = false;
+  Open();
+  Tap("BGIronSource/btnIronSource");
+  t.Run(5.2f);
+  ASSERT_TRUE(TimeoutTipShown());
+  ReportClosed();
+  EXPECT_EQ(Count("Event", "IntoIronSource"), 1);
+  EXPECT_EQ(Count("GetOfferwall"), 1);
+  ReportCredit(120);
+  EXPECT_FLOAT_EQ(Player().coin, 120);
+  EXPECT_FLOAT_EQ(Player().paypal, 10);
+}
+
+TEST_F(Offers, ACreditAfterThePanelWasClosedOrDestroyedPaysOnce) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "closed");
+    Player() = PlayerData{};
+    Player().isOrganic = false;
+    Open();
+    Tap("BGIronSource/btnIronSource");
+    if (destroy) {
+      t.manager->CloseUI(UIName::UIOffers, true);
+    } else {
+      Tap("BG/btnClose");
+    }
+    t.Run(0.5f);
+    ReportClosed();
+    ReportCredit(300);
+    t.Run(0.5f);
+    EXPECT_FLOAT_EQ(Player().coin, 300);
+    EXPECT_FLOAT_EQ(Player().paypal, 10);
+    EXPECT_TRUE(Player().isFinishOffers);
+    if (!destroy) {
+      Open();
+      t.Run(0.5f);
+      EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "300");
+      EXPECT_FALSE(Shown("trsLoading"));
+    }
+  }
+}
+
+TEST_F(Offers, EveryButtonPlaysTheButtonSound) {
+  Player().isOrganic = false;
+  tt::AudioChannel& effects = *t.controller->OtherAudioSource;
+  auto playing = [&effects] { return effects.clip() ? effects.clip()->path().stem().string() : std::string("(none)"); };
+  for (const char* button : {"BGIronSource/btnIronSource", "trsLoading/btnCloseLoading", "BGTapJoy/btnTapJoy",
+                             "BG/btnClose", "BG/CoinBg/btnCashOutCoin", "BG/PaypalBg/btnCashOutPaypal"}) {
+    SCOPED_TRACE(button);
+    Open();
+    t.Run(0.5f);
+    effects.SetClip(nullptr);
+    Tap(button);
+    EXPECT_EQ(playing(), "UniversalButtonSound");
+    t.Run(0.5f);  // a closing panel has shrunk and hidden before it is opened again
+  }
+}
+
+}  // namespace
