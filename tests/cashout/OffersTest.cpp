@@ -28,6 +28,10 @@ using QuorvaSDK::OnOfferwallListener;
 class Offers : public testing::Test {
  protected:
   void SetUp() override {
+    // The panel manager covers the screen, as in the game, so full-screen parts take taps.
+    t.root->rect.anchorMin = {0, 0};
+    t.root->rect.anchorMax = {1, 1};
+    t.root->rect.sizeDelta = {0, 0};
     DataManager::Instance().playerData = PlayerData{};
     EventManager::AddEvent(EventName::OpenOffersReward, this, [this] { ++offersRewards; });
     EventManager::AddEvent(EventName::OnPlayerDataChange, this, [this] { ++redraws; });
@@ -44,6 +48,13 @@ class Offers : public testing::Test {
   std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
   bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
   void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
+  void TapThroughTheScreen(std::string_view path) {
+    const tt::Element& e = *At(path);
+    const tt::Vec2 mn = e.RectMin(), size = e.size();
+    const tt::Vec2 centre = e.WorldMatrix().Apply({mn.x + size.x / 2, mn.y + size.y / 2});
+    t.scene->PointerDown(centre);
+    t.scene->PointerUp(centre);
+  }
   float Bar() { return At("trsLoading/Progress")->Get<tt::Slider>()->value(); }
   bool TimeoutTipShown() {
     tt::Behaviour* tips = t.manager->FindUI(UIName::UITips);
@@ -153,6 +164,20 @@ TEST_F(Offers, EachWallOpensWithItsEventsAndItsCreditsAreQueriedFromTheSameWall)
     EXPECT_EQ(Count("Event", c.into), 1);
     ASSERT_EQ(Count("GetOfferwall"), 1);
     EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
+  }
+}
+
+TEST_F(Offers, TwoTapsInOneFrameOpenAWallOnce) {
+  for (const char* button : {"BGIronSource/btnIronSource", "BGTapJoy/btnTapJoy"}) {
+    SCOPED_TRACE(button);
+    bridge->calls.clear();
+    Open();
+    t.Run(0.5f);
+    // The second tap lands on the loading overlay, which the first one showed.
+    for (int i = 0; i < 2; ++i) TapThroughTheScreen(button);
+    EXPECT_EQ(Count("ShowOfferwall"), 1);
+    EXPECT_EQ(Count("Event"), 1);
+    ReportClosed();
   }
 }
 
