@@ -26,6 +26,37 @@ std::vector<std::string> Words(const std::string& line) {
 
 std::string Bool(bool b) { return b ? "true" : "false"; }
 
+// The text of a type line: \\ \t \n \r and \xHH stand for the byte they name, so a
+// script can type a control character; any other backslash is an error.
+std::optional<std::string> Unescape(const std::string& text, std::string* error) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+    if (next == '\\' || next == 't' || next == 'n' || next == 'r') {
+      out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+      ++i;
+      continue;
+    }
+    unsigned value = 0;
+    if (next == 'x' && i + 3 < text.size() &&
+        std::from_chars(text.data() + i + 2, text.data() + i + 4, value, 16).ptr == text.data() + i + 4) {
+      out += static_cast<char>(value);
+      i += 3;
+      continue;
+    }
+    *error = "unknown escape at " + text.substr(i, 4) + "; use \\\\, \\t, \\n, \\r or \\xHH";
+    return std::nullopt;
+  }
+  return out;
+}
+
+// The most a type line may type: a pasted megabyte and then some.
+constexpr size_t kMaxTyped = size_t{64} << 20;
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(FrameLoop& l) : loop(l) {}
@@ -197,6 +228,72 @@ std::string ScriptRunner::WaitFor(const std::vector<std::string>& w, const std::
   return "after " + secondsText + " s, " + e.message;
 }
 
+void ScriptRunner::TapCentre(const Element& e) {
+  Vec2 mn = e.RectMin(), sz = e.size();
+  Vec2 centre = e.WorldMatrix().Apply({mn.x + sz.x / 2, mn.y + sz.y / 2});
+  // Through the real hit test: whatever lies on top at that point takes the tap.
+  loop.scene().PointerDown(centre);
+  loop.scene().PointerUp(centre);
+}
+
+std::string ScriptRunner::Type(const std::vector<std::string>& w, const std::string& line) {
+  if (w.size() < 2) return "usage: type PATH TEXT, or type PATH repeat N TEXT";
+  std::string error;
+  Element* e = Resolve(w[1], &error);
+  if (!e) return error;
+  auto* field = e->Get<InputField>();
+  if (!field) return w[1] + " has no input field";
+  if (!e->activeInHierarchy()) return w[1] + " is not active";
+  if (!field->interactable) return w[1] + " is not interactable";
+  size_t times = 1;
+  std::string written = TextAfter(line, 2);
+  if (w.size() >= 4 && w[2] == "repeat") {
+    const std::string& n = w[3];
+    auto [stop, ec] = std::from_chars(n.data(), n.data() + n.size(), times);
+    if (ec != std::errc() || stop != n.data() + n.size()) return "not a number of times: " + n;
+    written = TextAfter(line, 4);
+  }
+  const std::optional<std::string> text = Unescape(written, &error);
+  if (!text) return error;
+  if (!text->empty() && times > kMaxTyped / text->size()) return "more than 64 MiB to type";
+  std::string typed;
+  typed.reserve(text->size() * times);
+  for (size_t i = 0; i < times; ++i) typed += *text;
+  // As a player does: focus the field, take back what it holds, type (or paste) the text
+  // through the scene's text input, leave the field.
+  field->SetFocused(true);
+  for (size_t left = field->text().size(); !field->text().empty() && left > 0; --left) loop.scene().TypeBackspace();
+  loop.scene().TypeText(typed);
+  field->SetFocused(false);
+  loop.StepFixed();
+  return "";
+}
+
+std::string ScriptRunner::Choose(const std::vector<std::string>& w) {
+  if (w.size() != 3) return "usage: choose PATH INDEX";
+  std::string error;
+  Element* e = Resolve(w[1], &error);
+  if (!e) return error;
+  auto* dropdown = e->Get<Dropdown>();
+  if (!dropdown) return w[1] + " has no dropdown";
+  if (!e->activeInHierarchy()) return w[1] + " is not active";
+  long index = 0;
+  auto [stop, ec] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), index);
+  if (ec != std::errc() || stop != w[2].data() + w[2].size()) return "not an option index: " + w[2];
+  const size_t count = dropdown->options().size();
+  if (index < 0 || static_cast<size_t>(index) >= count)
+    return "option " + w[2] + " is out of range, " + w[1] + " has " + std::to_string(count) +
+           (count == 1 ? " option" : " options");
+  // Two taps, as a player chooses: one opens the list, one picks the option's row.
+  if (!dropdown->expanded()) TapCentre(*e);
+  Element* row = e->Find("DropdownList/Item" + std::to_string(index));
+  if (!row) return "the option list of " + w[1] + " did not open";
+  TapCentre(*row);
+  if (dropdown->expanded()) return "option " + w[2] + " of " + w[1] + " could not be tapped";
+  loop.StepFixed();
+  return "";
+}
+
 std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   std::string line = raw;
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -227,14 +324,12 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     Element* e = Resolve(w[1], &error);
     if (!e) return error;
     if (!e->activeInHierarchy()) return w[1] + " is not active";
-    Vec2 mn = e->RectMin(), sz = e->size();
-    Vec2 centre = e->WorldMatrix().Apply({mn.x + sz.x / 2, mn.y + sz.y / 2});
-    // Through the real hit test: whatever lies on top at that point takes the tap.
-    loop.scene().PointerDown(centre);
-    loop.scene().PointerUp(centre);
+    TapCentre(*e);
     loop.StepFixed();
     return "";
   }
+  if (cmd == "type") return Type(w, line);
+  if (cmd == "choose") return Choose(w);
   if (cmd == "expect") {
     if (w.size() < 3) return "usage: expect PATH PROPERTY VALUE";
     Expectation e = Expect(w[1], w[2], TextAfter(line, 3));

@@ -2,7 +2,10 @@
 // QA scripts played headless on a fixed 1/60 s step. Lines:
 //   wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png
 //   waitfor PATH PROPERTY VALUE [SECONDS] | now yyyy-MM-dd-HH:mm:ss | key back | quit
-//   # comment
+//   type PATH TEXT | type PATH repeat N TEXT | choose PATH INDEX | # comment
+// type replaces an input field's text the way a player does (focus, delete, type), so the
+// field's own cap and character filter apply; in TEXT, \\ \t \n \r and \xHH name a
+// byte. choose opens a dropdown and taps its option INDEX (from 0) through the hit test.
 // and lines the game adds (open PANEL, sdk ...). PATH starts at the path root (the
 // panel manager's element), its first part a panel's name; a part "#N" is the child of
 // index N, counted from 0 among the children not being destroyed (negative from the end:
@@ -52,6 +55,10 @@ class ScriptRunner {
   std::string RunLine(const std::string& line, bool& quit);
   Expectation Expect(const std::string& path, const std::string& prop, const std::string& want) const;
   std::string WaitFor(const std::vector<std::string>& words, const std::string& line);
+  std::string Type(const std::vector<std::string>& words, const std::string& line);
+  std::string Choose(const std::vector<std::string>& words);
+  // A pointer down and up at the element's centre, through the real hit test.
+  void TapCentre(const Element& e);
   FrameLoop& loop;
   std::map<std::string, Command> commands;
   std::function<Element*()> pathRoot;
