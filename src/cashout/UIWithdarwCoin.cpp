@@ -1,0 +1,326 @@
+#include "cashout/UIWithdarwCoin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <limits>
+#include <memory>
+
+#include "data/DataManager.h"
+#include "data/SaveData.h"
+#include "frame/EventName.h"
+#include "frame/Tool.h"
+#include "frame/UIManager.h"
+#include "frame/UIName.h"
+#include "platform/core/Calendar.h"
+#include "platform/log/Log.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Template.h"
+#include "sdk/AdGates.h"
+#include "sdk/CustomEventName.h"
+#include "sdk/QuorvaApp.h"
+
+using QuorvaSDK::CashOutData;
+
+namespace {
+
+constexpr const char* kGoodsPath = "BG/objGoods/Viewport/Content";
+
+// The request under way, by number; 0 when none. Main thread only (the SDK's answers are
+// handed to the main thread before they run).
+uint64_t requestUnderWay = 0;
+uint64_t lastRequest = 0;
+
+// Held by the request's answer callback: the SDK answering, or letting go of the callback
+// without an answer, ends the request, so a lost answer cannot lock redemption for the run.
+struct RequestMark {
+  explicit RequestMark(uint64_t n) : number(n) {}
+  RequestMark(const RequestMark&) = delete;
+  RequestMark& operator=(const RequestMark&) = delete;
+  ~RequestMark() { End(); }
+  void End() {
+    if (requestUnderWay == number) requestUnderWay = 0;
+  }
+  uint64_t number;
+  bool answered = false;
+};
+
+void ShowTips(const std::string& text) { UIManager::Instance().ShowTips(text); }
+
+bool PlainCode(std::string_view abbr) {
+  if (abbr.empty() || abbr.size() > 16) return false;
+  return std::all_of(abbr.begin(), abbr.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+}  // namespace
+
+// ---- rules without a screen
+
+std::vector<CashOutData> UIWithdarwCoin::OfferedOptions(const std::vector<CashOutData>& list) {
+  std::vector<CashOutData> offered;
+  for (const CashOutData& option : list) {
+    if (!std::isfinite(option.amount) || option.amount <= 0) {
+      tt::log::Warn("coin redemption: the option {} {} of {} coins pays no sound amount ({}); it is left out",
+                    option.country, option.abbr, option.gold, option.amount);
+      continue;
+    }
+    if (option.gold <= 0) {
+      tt::log::Warn("coin redemption: the option {} ${} costs {} coins; it is left out", option.country,
+                    option.amount, option.gold);
+      continue;
+    }
+    if (std::find(offered.begin(), offered.end(), option) != offered.end()) {
+      tt::log::Info("coin redemption: the option {} ${} for {} coins comes twice; it is shown once", option.country,
+                    option.amount, option.gold);
+      continue;
+    }
+    offered.push_back(option);
+  }
+  return offered;
+}
+
+std::string UIWithdarwCoin::FlagPicture(std::string_view abbr) {
+  if (!PlainCode(abbr)) {
+    tt::log::Warn("coin redemption: the country code \"{}\" is no plain code; the country shows no flag", abbr);
+    return "";
+  }
+  std::string path = "Image/NationalFlag/" + std::string(abbr);
+  if (!tt::res::ImageSize(path)) {
+    tt::log::Warn("coin redemption: no flag picture for the country code \"{}\"; the country shows no flag", abbr);
+    return "";
+  }
+  return path;
+}
+
+int32_t UIWithdarwCoin::CoinsForRequest(float coin) {
+  if (std::isnan(coin)) return 0;
+  if (coin >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+  if (coin <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(coin);  // toward zero
+}
+
+std::string UIWithdarwCoin::AmountText(double amount) {
+  // General number form: fifteen significant digits, no trailing zeros, an exponent from
+  // 1E+15 up and below 1E-04.
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.15G", amount);
+  return std::string("$") + buf;
+}
+
+bool UIWithdarwCoin::RequestUnderWay() { return requestUnderWay != 0; }
+
+void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& account, bool isok) {
+  if (!isok) {
+    tt::log::Info("coin redemption: the request for ${} was refused", good.amount);
+    return;
+  }
+  DataManager& data = DataManager::Instance();
+  PlayerData& player = data.playerData;
+  // The price was there when the request went out; coins spent while it was under way
+  // cannot be taken twice, and the balance never goes below nothing. The payout is the
+  // server's, so the record is written whatever the balance.
+  if (player.coin >= static_cast<float>(good.gold)) {
+    player.coin -= static_cast<float>(good.gold);
+  } else {
+    tt::log::Warn("coin redemption: ${} was accepted for {} coins while {} are held; the coins go to 0",
+                  good.amount, good.gold, player.coin);
+    player.coin = 0;
+  }
+  auto& records = data.allWithdrawalRecordInfo;
+  records.Add(WithdrawalRecordInfo(static_cast<int32_t>(records.size()), tt::Calendar::Format(tt::Calendar::Now()),
+                                   account, good.amount, 0));
+  SaveData::SaveWithdrawalRecordData();
+  // The price is saved with the record: a restart before the next save point must not
+  // give the coins back for a payout already on its way.
+  SaveData::SavePlayerData();
+}
+
+void UIWithdarwCoin::SendRequest(const CashOutData& good, const std::string& account) {
+  const PlayerData& player = DataManager::Instance().playerData;
+  requestUnderWay = ++lastRequest;
+  auto mark = std::make_shared<RequestMark>(requestUnderWay);
+  auto listener = std::make_shared<QuorvaSDK::CashoutCallbackListener>([mark, good, account](bool isok) {
+    // A second answer to the same request pays nothing more.
+    if (mark->answered) {
+      tt::log::Warn("coin redemption: a second answer to one request is ignored");
+      return;
+    }
+    mark->answered = true;
+    mark->End();
+    CashoutResult(good, account, isok);
+  });
+  QuorvaSDK::QuorvaApp::Cashout(good, CoinsForRequest(player.coin), player.gameDays, player.AdViewsCoin, good.amount,
+                                std::move(listener));
+}
+
+// ---- the panel
+
+void UIWithdarwCoin::Awake() {
+  good1 = Find(std::string(kGoodsPath) + "/Good1");
+  Part<tt::Button>(std::string(kGoodsPath) + "/Good1");
+  goodsContent = Find(kGoodsPath);
+  paypalBg = Find("BG/PaypalBg");
+  txtOffersTips = Find("BG/btnOffers/txtOffersTips");
+  panelExplain = Find("PanelExplain");
+  goREDEEM = Find("goREDEEM");
+  dropdown = Part<tt::Dropdown>("BG/Dropdown");
+  txtCoin = Part<tt::Text>("BG/CoinBg/txtCoin");
+  txtPaypal = Part<tt::Text>("BG/PaypalBg/txtPaypal");
+  txtREDEEMPaypal = Part<tt::Text>("goREDEEM/bgREDEEM/ImgPaypal/txtREDEEMPaypal");
+  txtRedeemCoin = Part<tt::Text>("goREDEEM/bgREDEEM/bgCoin/txtRedeemCoin");
+  inputEmail = Part<tt::InputField>("goREDEEM/bgREDEEM/inputEmail");
+  inputConfirmEmail = Part<tt::InputField>("goREDEEM/bgREDEEM/inputConfirmEmail");
+  for (const char* button : {"BGClose", "BG/btnClose", "BG/btnExplain", "BG/btnOffers", "BG/btnWithdrawRecord",
+                             "PanelExplain", "PanelExplain/Panel/btnClose", "goREDEEM/bgREDEEM/btnCloseREDEEM",
+                             "goREDEEM/bgREDEEM/btnREDEEM"})
+    Part<tt::Button>(button);
+  // A row's amount and price texts are the first child of its first and second child.
+  if (good1->childCount() < 2 || good1->child(0)->childCount() < 1 || good1->child(1)->childCount() < 1 ||
+      !good1->child(0)->child(0)->Get<tt::Text>() || !good1->child(1)->child(0)->Get<tt::Text>())
+    throw std::runtime_error("UIWithdarwCoin: the goods row lacks its amount and price texts");
+  balances.emplace(*txtCoin, txtPaypal, BalanceTexts::CashDigits::Two);
+}
+
+void UIWithdarwCoin::OnEnable() { GrowIn(); }
+
+void UIWithdarwCoin::Start() {
+  good1->SetActive(false);
+  IsOrganic();
+
+  OnClick("BGClose", [this] {
+    AdGates::Interstitial(CustomEventName::InterstitialWithdrawCoin);
+    Close();
+  });
+  OnClick("BG/btnClose", [this] { Close(); });
+  OnClick("BG/btnExplain", [this] { panelExplain->SetActive(true); });
+  OnClick("PanelExplain", [this] { panelExplain->SetActive(false); });
+  OnClick("PanelExplain/Panel/btnClose", [this] { panelExplain->SetActive(false); });
+  // The REDEEM view's two buttons play no sound.
+  Part<tt::Button>("goREDEEM/bgREDEEM/btnCloseREDEEM")->onClick.AddListener([this] { goREDEEM->SetActive(false); });
+  Part<tt::Button>("goREDEEM/bgREDEEM/btnREDEEM")->onClick.AddListener([this] { Redeem(); });
+  OnClick("BG/btnOffers", [] {
+    QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickWithdrawCoinOffers, "1");
+    UIManager::Instance().OpenUI(UIName::UIOffers);
+  });
+  OnClick("BG/btnWithdrawRecord", [] {
+    if (DataManager::Instance().allWithdrawalRecordInfo.empty()) {
+      ShowTips("No Withdrawal record");
+    } else {
+      UIManager::Instance().OpenUI(UIName::UIWithdrawalRecord);
+    }
+  });
+  Listen(EventName::IsOrganic, [this] { IsOrganic(); });
+  Listen(EventName::OnPlayerDataChange, [this] { RefreshBalances(); });
+
+  BuildCountries();
+  dropdown->onValueChanged.AddListener([this](int) { OnDropDownValueChange(); });
+  OnDropDownValueChange();
+}
+
+void UIWithdarwCoin::IsOrganic() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  paypalBg->SetActive(!player.isOrganic);
+  txtOffersTips->SetActive(!player.isOrganic && player.paypal < 150);
+  RefreshBalances();
+}
+
+void UIWithdarwCoin::RefreshBalances() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
+  SaveData::SavePlayerData();
+}
+
+void UIWithdarwCoin::BuildCountries() {
+  // Read once per run: options that come later show after the next start.
+  const std::vector<CashOutData> options = OfferedOptions(DataManager::Instance().listCashOutData);
+  for (const CashOutData& option : options) {
+    auto group = std::find_if(goodsByCountry.begin(), goodsByCountry.end(),
+                              [&](const auto& g) { return g.first == option.country; });
+    if (group == goodsByCountry.end()) {
+      goodsByCountry.push_back({option.country, {option}});
+      countryNames.push_back(option.country);
+      countryCodes.push_back(option.abbr);
+    } else {
+      group->second.push_back(option);
+    }
+  }
+  if (options.empty()) tt::log::Info("coin redemption: no cash-out options; the country chooser stays empty");
+  std::vector<tt::Dropdown::Option> choices;
+  for (size_t i = 0; i < countryNames.size(); ++i) choices.push_back({countryNames[i], FlagPicture(countryCodes[i])});
+  dropdown->AddOptions(choices);
+}
+
+void UIWithdarwCoin::OnDropDownValueChange() {
+  countryGoods.clear();
+  const auto& options = dropdown->options();
+  selectedCountry = options.empty() ? "" : options[static_cast<size_t>(dropdown->value())].text;
+  for (size_t i = 0; i < goodsContent->childCount(); ++i) goodsContent->child(i)->SetActive(false);
+  for (const auto& [country, goods] : goodsByCountry)
+    if (country == selectedCountry) {
+      countryGoods = goods;
+      break;
+    }
+  for (size_t k = 0; k < countryGoods.size(); ++k) {
+    const CashOutData& good = countryGoods[k];
+    tt::Element* row = RowAt(k);
+    tt::log::Debug("amount = {0}  gold = {1}", good.amount, good.gold);
+    row->child(0)->child(0)->Get<tt::Text>()->SetText(AmountText(good.amount));
+    row->child(1)->child(0)->Get<tt::Text>()->SetText(std::to_string(good.gold));
+    row->SetActive(true);
+  }
+  if (auto* layout = goodsContent->Get<tt::LayoutGroup>()) layout->Apply();
+}
+
+tt::Element* UIWithdarwCoin::RowAt(size_t k) {
+  tt::Element* row = nullptr;
+  if (k < goodsContent->childCount()) {
+    row = goodsContent->child(k);
+  } else {
+    row = goodsContent->AddChild(tt::InstantiateRow(*good1));
+    row->SetName("Good" + std::to_string(k + 1));
+  }
+  // A row opens the REDEEM view for the good it shows at the press, whichever country
+  // was chosen since it was made.
+  if (auto* button = row->Get<tt::Button>(); button && button->onClick.listenerCount() == 0)
+    button->onClick.AddListener([this, k] {
+      PlayButtonSound();
+      if (k < countryGoods.size()) OpenRedeem(countryGoods[k]);
+    });
+  return row;
+}
+
+void UIWithdarwCoin::OpenRedeem(const CashOutData& good) {
+  txtREDEEMPaypal->SetText(AmountText(good.amount));
+  txtRedeemCoin->SetText(std::to_string(good.gold));
+  redeemGood = good;
+  goREDEEM->SetActive(true);
+}
+
+void UIWithdarwCoin::Redeem() {
+  if (!redeemGood) return;
+  if (RequestUnderWay()) {
+    tt::log::Info("coin redemption: a request is under way; this press sends nothing");
+    return;
+  }
+  const CashOutData good = *redeemGood;
+  const std::string address = inputEmail->text();
+  if (address != inputConfirmEmail->text() || !Tool::CheckEmail(address)) {
+    ShowTips("Email error");
+    return;
+  }
+  const PlayerData& player = DataManager::Instance().playerData;
+  // Written so that a damaged balance (not a number) is too little as well.
+  if (!(player.coin >= static_cast<float>(good.gold))) {
+    ShowTips("You need " + std::to_string(good.gold) + " coins to cash out");
+    return;
+  }
+  if (!player.isFinishOffers) {
+    ShowTips("Request to cash out after finshing 1 task in offers");
+    return;
+  }
+  SendRequest(good, address);
+}
