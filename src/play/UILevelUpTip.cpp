@@ -12,7 +12,7 @@
 #include "sdk/QuorvaApp.h"
 
 void UILevelUpTip::Awake() {
-  btnCollect = Part<tt::Button>("BG/BtnCollect")->element();
+  collect.emplace(*Part<tt::Button>("BG/BtnCollect")->element(), CollectDelay::OnHide::Restart);
   Part<tt::Button>("BG/BtnGet");
   txtLv = Part<tt::Text>("BG/BgLv/txtLv");
   txtNum = Part<tt::Text>("BG/iconFrame/txtNum");
@@ -25,7 +25,7 @@ void UILevelUpTip::OnEnable() {
   SendEvent(CustomEventName::OpenLevelUp);
   PlaySound(AudioSourceType::LevelUpSound);
   ShowBody();
-  btnCollect->SetActive(false);
+  collect->Shown();
   const PlayerData& player = DataManager::Instance().playerData;
   // The level just passed: the play screen advances it once the panel has closed.
   txtLv->SetText("LEVEL: " + std::to_string(player.level));
@@ -35,7 +35,6 @@ void UILevelUpTip::OnEnable() {
     RollCashReward(cash);
     txtNum->SetText("$" + money::N2(cash.cashReward));
   }
-  collectShown = false;
   adAsked = false;
 }
 
@@ -50,19 +49,9 @@ void UILevelUpTip::Start() {
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 
-void UILevelUpTip::Update(float dt) {
-  if (collectShown) return;
-  collectDelay -= dt;
-  if (collectDelay > 0) return;
-  btnCollect->SetActive(true);
-  collectDelay = collectSeconds;
-  collectShown = true;
-}
+void UILevelUpTip::Update(float dt) { collect->Update(dt); }
 
-void UILevelUpTip::OnDisable() {
-  btnCollect->SetActive(false);
-  collectDelay = collectSeconds;
-}
+void UILevelUpTip::OnDisable() { collect->Hidden(); }
 
 void UILevelUpTip::OnGet() {
   if (leaving()) return;

@@ -3,9 +3,11 @@
 // player, cash from the cash reward curve for the others) or, after two seconds, a
 // button to go on without it. Closing it advances the level.
 #include <cstdint>
+#include <optional>
 
 #include "play/OutcomePanel.h"
 #include "rewards/CashReward.h"
+#include "rewards/CollectDelay.h"
 
 class UILevelUpTip : public OutcomePanel {
  public:
@@ -18,10 +20,6 @@ class UILevelUpTip : public OutcomePanel {
 
   int32_t coinReward = 350;
   CashCurveState cash;
-  float collectDelay = collectSeconds;
-  bool collectShown = false;
-
-  static constexpr float collectSeconds = 2;
 
  private:
   void OnGet();
@@ -31,7 +29,8 @@ class UILevelUpTip : public OutcomePanel {
   static void GoOn();
   // The ad was asked for during this showing: only its reward may close the panel.
   bool adAsked = false;
-  tt::Element* btnCollect = nullptr;
+  // The collect button waits the full two seconds on every showing.
+  std::optional<CollectDelay> collect;
   tt::Text* txtLv = nullptr;
   tt::Text* txtNum = nullptr;
 };

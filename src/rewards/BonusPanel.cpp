@@ -5,7 +5,7 @@
 #include "sdk/QuorvaApp.h"
 
 void BonusPanel::Awake() {
-  btnCollect = Part<tt::Button>("BG/BtnCollect")->element();
+  collect.emplace(*Part<tt::Button>("BG/BtnCollect")->element(), CollectDelay::OnHide::Keep);
   Part<tt::Button>("BG/BtnGet");
   Find("BG/bgStars");
   Find("BG/BtnGet/imgCannotGet");
@@ -15,8 +15,7 @@ void BonusPanel::OnEnable() {
   flyingOut = false;
   QuorvaSDK::QuorvaApp::CustomEvent(OpenEvent(), "1");
   GrowIn();
-  btnCollect->SetActive(false);
-  collectShown = false;
+  collect->Shown();
   ShowAmount();
 }
 
@@ -26,14 +25,7 @@ void BonusPanel::Start() {
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 
-void BonusPanel::Update(float dt) {
-  if (collectShown) return;
-  collectDelay -= dt;
-  if (collectDelay > 0) return;
-  btnCollect->SetActive(true);
-  collectDelay = collectSeconds;
-  collectShown = true;
-}
+void BonusPanel::Update(float dt) { collect->Update(dt); }
 
 bool BonusPanel::InterstitialWanted() {
   const PlayerData& player = DataManager::Instance().playerData;

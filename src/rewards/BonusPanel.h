@@ -2,9 +2,11 @@
 // What the coin and cash bonus panels share: a reward tile opens one, it pays only through
 // a rewarded ad, and a collect button that shows up two seconds after it opens closes it
 // without a reward (after an interstitial, for a non-organic player above level 5).
+#include <optional>
 #include <string_view>
 
 #include "frame/UIPanel.h"
+#include "rewards/CollectDelay.h"
 
 class BonusPanel : public UIPanel {
  public:
@@ -12,13 +14,6 @@ class BonusPanel : public UIPanel {
   void OnEnable() override;
   void Start() override;
   void Update(float dt) override;
-
-  // The collect delay lives as long as the panel: a panel hidden by its ad button within
-  // its first two seconds keeps the rest of it for the next opening.
-  float collectDelay = collectSeconds;
-  bool collectShown = false;
-
-  static constexpr float collectSeconds = 2;
 
  protected:
   // The analytics events of the panel: sent on each opening and when an interstitial
@@ -41,5 +36,7 @@ class BonusPanel : public UIPanel {
  private:
   void OnGet();
   void OnCollect();
-  tt::Element* btnCollect = nullptr;
+  // The delay lives as long as the panel: a panel hidden by its ad button within its first
+  // two seconds keeps the rest of it for the next opening.
+  std::optional<CollectDelay> collect;
 };
