@@ -178,11 +178,12 @@ void UIMainAllButton::OnlineStep() {
   // stays closed, and one shown stays where it is in front of the others.
   if (manager.GetUIActive(UIName::UISignIn)) {
     if (auto* signIn = dynamic_cast<UISignIn*>(manager.FindUI(UIName::UISignIn))) {
-      if (!signInPartsFetched) {
-        onlineSlider = signIn->element()->Find("OnlineRewards/TimeSlider")->Get<tt::Slider>();
+      if (onlinePartsOf.get() != signIn) {
+        onlinePartsOf = signIn;
+        tt::Element* slider = signIn->element()->Find("OnlineRewards/TimeSlider");
+        onlineSlider = slider ? slider->Get<tt::Slider>() : nullptr;
         tt::Element* text = signIn->element()->Find("OnlineRewards/PlayingTime/txtPlayingTime");
         onlineText = text ? text->Get<tt::Text>() : nullptr;
-        signInPartsFetched = true;
       }
       if (onlineSlider) onlineSlider->SetValue(static_cast<float>(player.curOnlineRewardTimer));
       if (onlineText) onlineText->SetText(signin::PlayingTimeText(player.curOnlineRewardTimer));

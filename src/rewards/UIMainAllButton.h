@@ -63,7 +63,8 @@ class UIMainAllButton : public UIPanel {
   tt::Element* bubbleTemplate = nullptr;
   std::vector<tt::Element*> bubbles;
   std::optional<BalanceTexts> balances;
-  bool signInPartsFetched = false;
-  tt::Slider* onlineSlider = nullptr;
-  tt::Text* onlineText = nullptr;
+  // The sign-in panel's online-time parts, fetched once from the panel they belong to.
+  tt::Watch<tt::Behaviour> onlinePartsOf;
+  tt::Watch<tt::Slider> onlineSlider;
+  tt::Watch<tt::Text> onlineText;
 };

@@ -9,6 +9,7 @@
 #include "frame/PanelTestScene.h"
 #include "frame/UIName.h"
 #include "platform/core/Calendar.h"
+#include "rewards/SignInRules.h"
 #include "rewards/UIMainAllButton.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
@@ -127,6 +128,33 @@ TEST_F(Hud, TheOnlineTimerRunsFromTheFirstShowAndMakesRewardsClaimable) {
   EXPECT_EQ(Player().curOnlineRewardTimer, 601);
   EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[0].state, 1);
   EXPECT_TRUE(Shown("BtnSignIn/ImgSignInTips"));
+}
+
+TEST_F(Hud, TheOnlineTimerShowsOnTheSignInPanelOnlyWhileItIsShown) {
+  Player().curOnlineRewardTimer = 100;
+  Open();
+  auto SliderValue = [this] {
+    return t.root->Find("UISignIn/OnlineRewards/TimeSlider")->Get<tt::Slider>()->value();
+  };
+  auto PlayingTime = [this] {
+    return t.root->Find("UISignIn/OnlineRewards/PlayingTime/txtPlayingTime")->Get<tt::Text>()->text();
+  };
+  for (const bool rebuilt : {false, true}) {
+    SCOPED_TRACE(rebuilt ? "a sign-in panel built again" : "the first sign-in panel");
+    t.manager->OpenUI(UIName::UISignIn);
+    t.Run(3.0f);
+    EXPECT_EQ(SliderValue(), static_cast<float>(Player().curOnlineRewardTimer));
+    EXPECT_EQ(PlayingTime(), signin::PlayingTimeText(Player().curOnlineRewardTimer));
+    t.manager->CloseUI(UIName::UISignIn, false);
+    t.Run(0.5f);
+    const int32_t closedAt = Player().curOnlineRewardTimer;
+    t.Run(2.0f);
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UISignIn)) << "the timer never opens the panel";
+    EXPECT_GT(Player().curOnlineRewardTimer, closedAt);
+    EXPECT_LT(SliderValue(), static_cast<float>(Player().curOnlineRewardTimer));
+    t.manager->CloseUI(UIName::UISignIn, true);
+    t.Frame();
+  }
 }
 
 TEST_F(Hud, TheOnlineTimerStopsPastSixtyHoursAndSurvivesADamagedValue) {
