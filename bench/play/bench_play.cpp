@@ -110,14 +110,7 @@ struct PlayBench {
     controller = std::make_unique<AudioController>(*audio);
     ApplySceneAudioSettings(*controller);
     loop = std::make_unique<tt::FrameLoop>(scene, tt::Renderer::CreateHeadless(540, 960));
-    tt::Element* root = scene.root()->CreateChild("UIManager");
-    root->rect.anchorMin = {0, 0};
-    root->rect.anchorMax = {1, 1};
-    root->rect.sizeDelta = {0, 0};
-    root->SetActive(false);
-    manager = root->AddComponent<UIManager>();
-    manager->audioController = controller.get();
-    root->SetActive(true);
+    manager = UIManager::CreateUnder(scene.root(), controller.get());
     loop->StepFixed();
   }
   ~PlayBench() {

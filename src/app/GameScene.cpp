@@ -43,15 +43,8 @@ void GameScene::Build(tt::FrameLoop& frameLoop, bool headless) {
   store->AddComponent<SaveDataObject>(frameLoop);
 
   // The panel manager is the root of every panel; paths start below it.
-  uiRoot = scene.root()->CreateChild("UIManager");
-  uiRoot->rect.anchorMin = {0, 0};
-  uiRoot->rect.anchorMax = {1, 1};
-  uiRoot->rect.sizeDelta = {0, 0};
-  uiRoot->SetActive(false);
-  uiManager = uiRoot->AddComponent<UIManager>();
-  // The scene wires the sound player before the manager's first frame.
-  uiManager->audioController = audioController.get();
-  uiRoot->SetActive(true);
+  uiManager = UIManager::CreateUnder(scene.root(), audioController.get());
+  uiRoot = uiManager->element();
   // The run starts on the loading screen, which leads to the title screen.
   uiManager->OpenUI(UIName::UILoading);
 }

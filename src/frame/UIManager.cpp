@@ -40,6 +40,19 @@ UIManager& UIManager::Instance() {
   return *m;
 }
 
+UIManager* UIManager::CreateUnder(tt::Element* parent, AudioController* audioController) {
+  tt::Element* root = parent->CreateChild("UIManager");
+  root->rect.anchorMin = {0, 0};
+  root->rect.anchorMax = {1, 1};
+  root->rect.sizeDelta = {0, 0};
+  // Inactive while it is wired: its creation step runs when it is activated.
+  root->SetActive(false);
+  UIManager* manager = root->AddComponent<UIManager>();
+  manager->audioController = audioController;
+  root->SetActive(true);
+  return manager;
+}
+
 tt::Behaviour* UIManager::Alive(std::string_view name) const {
   auto it = uis.find(name);
   if (it == uis.end()) return nullptr;

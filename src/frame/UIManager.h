@@ -43,6 +43,9 @@ class UIManager : public tt::Behaviour {
   // its tree when Instance is first asked for.
   static UIManager& Instance();
   static UIManager* TryInstance();
+  // A panel manager on a new child "UIManager" of parent, stretched over it, its sound
+  // player wired before its creation step runs.
+  static UIManager* CreateUnder(tt::Element* parent, AudioController* audioController);
 
   // Shows the panel on top, creating it from its template the first time. A template that
   // is missing or names no panel object is a programming error (thrown); a panel whose

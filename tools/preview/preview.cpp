@@ -53,13 +53,7 @@ int main(int argc, char** argv) {
   backdrop->rect.anchorMax = {1, 1};
   backdrop->rect.sizeDelta = {0, 0};
   backdrop->AddComponent<tt::Image>()->SetSprite("Image/UI/bg_menu");
-  tt::Element* root = scene.root()->CreateChild("UIManager");
-  root->rect.anchorMin = {0, 0};
-  root->rect.anchorMax = {1, 1};
-  root->rect.sizeDelta = {0, 0};
-  root->SetActive(false);
-  root->AddComponent<UIManager>()->audioController = &controller;
-  root->SetActive(true);
+  tt::Element* root = UIManager::CreateUnder(scene.root(), &controller)->element();
   int code = 0;
   try {
     root->AddChild(tt::Instantiate(templatePath));
