@@ -126,8 +126,10 @@ bool ReadSweepArgs(int argc, char** argv, int& first, int& last, DifficultyOptio
   return true;
 }
 
-// Every planned layout from first to last, once at each kind count it allows.
-void KindSweep(int first, int last, std::vector<LevelData>& layouts, std::vector<int>& numbers) {
+// Every planned layout from first to last, measured once at each kind count it allows.
+std::vector<DifficultyRow> MeasureKindSweep(int first, int last, const DifficultyOptions& options) {
+  std::vector<LevelData> layouts;
+  std::vector<int> numbers;
   for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
     LevelData base = PlannedLayout(k);
     int most = std::min<int>(MaxTypeCount, static_cast<int>(base.lstCD.size() / 3));
@@ -138,6 +140,7 @@ void KindSweep(int first, int last, std::vector<LevelData>& layouts, std::vector
       numbers.push_back(k);
     }
   }
+  return MeasureDifficulty(layouts, numbers, options);
 }
 
 // For choosing "typeCount": every kind count a planned layout allows, measured.
@@ -147,10 +150,7 @@ int Tune(int argc, char** argv) {
   options.deals = 200;
   options.solverBudget = 20000;
   if (!ReadSweepArgs(argc, argv, first, last, options)) return Usage();
-  std::vector<LevelData> layouts;
-  std::vector<int> numbers;
-  KindSweep(first, last, layouts, numbers);
-  auto rows = MeasureDifficulty(layouts, numbers, options);
+  auto rows = MeasureKindSweep(first, last, options);
   std::cout << "layout,slots,layers,kinds,greedy_win_rate,solver_win_rate\n";
   for (const auto& r : rows)
     std::cout << r.layout << "," << r.slots << "," << r.layers << "," << r.kinds << ","
@@ -175,10 +175,7 @@ int Calibrate(int argc, char** argv) {
   options.solverBudget = 0;
   int first = 1, last = PlannedLayoutCount;
   if (!ReadSweepArgs(argc, argv, first, last, options)) return Usage();
-  std::vector<LevelData> layouts;
-  std::vector<int> numbers;
-  KindSweep(first, last, layouts, numbers);
-  auto rows = MeasureDifficulty(layouts, numbers, options);
+  auto rows = MeasureKindSweep(first, last, options);
   std::cout << "layout,slots,target,kinds,greedy_win_rate\n";
   std::string story, pool;
   for (int k = std::max(1, first); k <= std::min(last, PlannedLayoutCount); ++k) {
