@@ -15,18 +15,10 @@ from uikit import (BLUE, CREAM, GREEN, INK, PINK, PURPLE, SS, WHITE, Canvas, blu
                    drop_shadow, gloss, lipped, minus, shift, union)
 
 OUT = os.path.join(ui.ROOT, "resources", "Image", "Start")
-SPRITES = []
 
 
 def save(c, name, border, use):
-    img = c.image() if isinstance(c, Canvas) else c
-    if border is not None:
-        l, t, r, b = border
-        if img.width - l - r < 2 or img.height - t - b < 2:
-            raise SystemExit("startkit: %s: 9-slice border %s leaves no centre" % (name, border))
-    os.makedirs(OUT, exist_ok=True)
-    img.save(os.path.join(OUT, name + ".png"), optimize=True)
-    SPRITES.append((name + ".png", img.width, img.height, border, use))
+    ui.save_image(c.image() if isinstance(c, Canvas) else c, name, border, use)
 
 
 # ---------------------------------------------------------------- loading bar
@@ -139,25 +131,8 @@ def make_guide_bubble():
          "The guide's hint plate: purple with a white rim; white text on it. 9-slice.")
 
 
-def write_readme():
-    lines = [
-        "# Start screen and guide sprites",
-        "",
-        "Drawn by `tools/art/startkit.py` (re-make: `/usr/bin/python3 tools/art/startkit.py`); do not edit by hand.",
-        "Load them as `Image/Start/<name>`. Borders are left, top, right, bottom in pixels.",
-        "",
-        "| file | size (px) | 9-slice border (l, t, r, b) | use |",
-        "| --- | --- | --- | --- |",
-    ]
-    for f, w, h, b, use in SPRITES:
-        bs = "none" if b is None else "%d, %d, %d, %d" % b
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, bs, use))
-    lines.append("")
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines))
-
-
 def main():
+    ui.start_folder(OUT)
     make_bar()
     make_play()
     make_round("start_btn_blue", BLUE, "Round blue title-screen button (settings); an icon goes on top.")
@@ -167,8 +142,8 @@ def main():
     make_guide_frame()
     make_guide_hand()
     make_guide_bubble()
-    write_readme()
-    print("startkit: %d sprites in %s" % (len(SPRITES), os.path.relpath(OUT, ui.ROOT)))
+    ui.write_folder_readme("startkit.py", "# Start screen and guide sprites",
+                           "Load them as `Image/Start/<name>`. Borders are left, top, right, bottom in pixels.")
 
 
 if __name__ == "__main__":
