@@ -11,6 +11,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
+#include "play/CurrentSkin.h"
 #include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -80,9 +81,7 @@ void UILogin::TakeLayoutFromRecord() {
 }
 
 void UILogin::LoadBackground() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  const int32_t skin = player.isTryOutSkin ? player.tryOutSkinId : player.skinID;
-  const std::string folder = std::string(DataPath::SkinPath) + std::to_string(skin);
+  const std::string folder = std::string(DataPath::SkinPath) + std::to_string(CurrentSkinId());
   bg->SetSprite(folder + "/bg");
   for (tt::Image* tile : tiles) tile->SetSprite(folder + "/cube_3");
 }
