@@ -4,12 +4,7 @@
 # flag and says so once; goods without a sound amount or price, and a second copy of a
 # good, are left out with a log line; an empty list leaves the chooser empty and the
 # panel's buttons working.
-set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 goods=UIWithdarwCoin/BG/objGoods/Viewport/Content
 

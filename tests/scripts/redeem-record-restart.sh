@@ -2,13 +2,8 @@
 # A coin redemption the SDK accepts leaves one request in the SDK's log, one withdrawal
 # record and the price gone from the coins, all on disk: a restart of the game finds
 # them as they were.
-set -euo pipefail
-bin="$1"
 redeem="$(cd "$(dirname "$0")" && pwd)/redeem-coins.tts"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 "$bin" --headless --seed 7 --data-dir "$work/data" --script "$redeem" 2> log.txt || fail "the redemption script failed" log.txt
