@@ -95,18 +95,64 @@ TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
 }
 
 TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
-  t.manager->OpenUI(UIName::UICoinBonus);
-  t.Run(0.4f);
-  Tap("UICoinBonus/BG/BtnGet");
-  t.Frame();
-  EXPECT_TRUE(t.manager->GetUIActive(UIName::UICoinBonus)) << "\"No Ads\": the panel stays open";
-  EXPECT_EQ(Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
-  t.manager->CloseUI(UIName::UICoinBonus, true);
-  t.Frame();
-  PayLastAd();
-  t.Frame();
-  EXPECT_EQ(Player().coin, 300);
-  EXPECT_EQ(Player().coinCardAdViews, 1);
+  for (const char* name : {"UICoinBonus", "UICashBonus"}) {
+    SCOPED_TRACE(name);
+    const std::string panel = name;
+    const bool coin = panel == "UICoinBonus";
+    DataManager::Instance().playerData = PlayerData{};
+    Player().isOrganic = false;
+    Player().paypal = 3;
+    bridge->calls.clear();
+    bridge->rewardReady = false;
+    t.manager->OpenUI(panel);
+    t.Run(0.4f);
+    const float cash = coin ? 0 : t.manager->GetUIComponent<UICashBonus>(panel)->cash->cashReward;
+    Tap(panel + "/BG/BtnGet");
+    t.Frame();
+    EXPECT_TRUE(t.manager->GetUIActive(panel)) << "\"No Ads\": the panel stays open";
+    EXPECT_EQ(Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
+    // The player leaves the panel by its collect button, and it is even destroyed,
+    // before the video pays.
+    t.Run(2.0f);
+    Tap(panel + "/BG/BtnCollect");
+    t.Run(0.5f);
+    t.manager->CloseUI(panel, true);
+    t.Frame();
+    EXPECT_EQ(Player().coin + Player().paypal, 3) << "the collect button pays nothing";
+    PayLastAd();
+    t.Frame();
+    EXPECT_EQ(Player().coin, coin ? 300 : 0);
+    EXPECT_EQ(Player().paypal, 3 + cash) << "the amount the panel showed";
+    EXPECT_EQ(Player().coinCardAdViews, coin ? 1 : 0);
+    EXPECT_EQ(Player().paypalCardAdViews, coin ? 0 : 1);
+    EXPECT_EQ(Count("Event", coin ? "ClickCoinBonus" : "ClickCashBonus"), 1);
+  }
+}
+
+TEST_F(BonusPanels, OpenedAgainWhileShownItOnlyComesToTheFront) {
+  Player().isOrganic = false;
+  for (const char* name : {"UICoinBonus", "UICashBonus"}) {
+    SCOPED_TRACE(name);
+    const std::string panel = name;
+    const std::string amountPath = panel + (panel == "UICoinBonus" ? "/BG/txtCoin" : "/BG/txtCash");
+    bridge->calls.clear();
+    t.manager->OpenUI(panel);
+    t.Run(0.4f);
+    const std::string amount = TextOf(amountPath);
+    t.manager->OpenUI(UIName::UISetting);  // another panel in front
+    t.Frame();
+    for (int again = 0; again < 3; ++again) {
+      t.manager->OpenUI(panel);
+      t.Frame();
+    }
+    EXPECT_EQ(Count("Event", panel == "UICoinBonus" ? "OpenCoinBonus" : "OpenCashBonus"), 1);
+    EXPECT_EQ(TextOf(amountPath), amount);
+    tt::Element* shown = At(panel);
+    EXPECT_EQ(shown, shown->parent()->child(shown->parent()->childCount() - 1)) << "in front";
+    t.manager->CloseUI(UIName::UISetting, false);
+    t.manager->CloseUI(panel, false);
+    t.Frame();
+  }
 }
 
 TEST_F(BonusPanels, AnAdPaysTheCashAmountOfTheLatestOpening) {
