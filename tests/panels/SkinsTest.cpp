@@ -3,6 +3,7 @@
 // try-out grants the skin it offered when the video pays, once, and lasts two levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,6 +20,7 @@
 #include "play/ItemCube.h"
 #include "play/UIMain.h"
 #include "platform/audio/AudioChannel.h"
+#include "platform/res/ResourceRoot.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 #include "tests/support/LogCapture.h"
@@ -102,6 +104,21 @@ class Skins : public testing::Test {
   std::unique_ptr<PanelTestScene> t;
   std::vector<std::string> heard;
 };
+
+// A skin of the list without its pictures would show an empty card, offer an empty
+// try-out or lay blank tiles.
+TEST_F(Skins, EverySkinOfTheListHasItsCardTryOutPictureBackgroundAndTiles) {
+  const auto root = tt::res::Root();
+  auto exists = [&root](const std::string& sprite) { return std::filesystem::is_regular_file(root / (sprite + ".png")); };
+  ASSERT_EQ(Data().allSkinInfo.size(), 7u);
+  for (const SkinInfo& skin : Data().allSkinInfo) {
+    SCOPED_TRACE(skin.id);
+    EXPECT_TRUE(exists("Image/SkinItems/" + std::to_string(skin.id + 1)));
+    EXPECT_TRUE(exists("Image/TryOutSkin/" + std::to_string(skin.id + 1)));
+    EXPECT_TRUE(exists("Image/Skins/" + std::to_string(skin.id) + "/bg"));
+    for (int32_t kind = 1; kind <= Data().AllTypeCount; ++kind) EXPECT_TRUE(exists(ItemCube::FacePath(skin.id, kind))) << kind;
+  }
+}
 
 TEST_F(Skins, OneShowingUnlocksEverySkinTheLevelReachedAndMarksTheNext) {
   struct Case {
