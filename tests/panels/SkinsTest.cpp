@@ -165,7 +165,10 @@ TEST_F(Skins, OneShowingUnlocksEverySkinTheLevelReachedAndMarksTheNext) {
   OpenShop();
   EXPECT_EQ(States(), (std::vector<int32_t>{4, 2, 2, 1, 0, 0, 0}));
   EXPECT_TRUE(Shown(Tile(2, "imgBgCoin")));
-  EXPECT_EQ(At("UISkin/BG/Scroll View/Viewport/trsSkinGrid")->childCount(), 8u) << "seven tiles and the template";
+  tt::Element* grid = At("UISkin/BG/Scroll View/Viewport/trsSkinGrid");
+  EXPECT_EQ(grid->childCount(), 8u) << "seven tiles and the template";
+  // The grid is as tall as its three rows, so the scroll view scrolls exactly as far.
+  EXPECT_FLOAT_EQ(grid->size().y, 26 + 3 * 300 + 2 * 34 + 26);
 }
 
 TEST_F(Skins, APressActsOnTheSkinsStateAtThePress) {
