@@ -22,7 +22,7 @@ class ItemWithdrawalRecord : public UIPanel {
   // hand-edited file's endless account stays inside its row. Never splits a character.
   static std::string CutToFit(std::string_view text, std::size_t maxChars);
 
-  static constexpr std::size_t maxAccountChars = 40;
+  static constexpr std::size_t maxAccountChars = 32;
   static constexpr std::size_t maxTimeChars = 24;
 
  private:

@@ -84,12 +84,14 @@ TEST_F(WithdrawalRecords, AnEndlessAccountIsCutBehindAnEllipsis) {
   };
   // Texts joined by append: gcc 12 warns falsely on long strings joined with +.
   const auto repeat = [](size_t n, char letter, std::string_view tail) { return std::string(n, letter).append(tail); };
+  const size_t max = ItemWithdrawalRecord::maxAccountChars;
   const std::string longMail = repeat(1 << 20, 'a', "@example.com");
-  const std::string longMailShown = repeat(40, 'a', "\u2026");
-  for (const Case& c : {Case{"me@example.com", "me@example.com"}, Case{repeat(40, 'x', ""), repeat(40, 'x', "")},
-                        Case{longMail, longMailShown},
-                        Case{repeat(39, 'b', "\u00e9\u00e9"), repeat(39, 'b', "\u00e9\u2026")}, Case{"", ""}}) {
-    EXPECT_EQ(ItemWithdrawalRecord::CutToFit(c.text, ItemWithdrawalRecord::maxAccountChars), c.shown);
+  const std::string longMailShown = repeat(max, 'a', "\u2026");
+  for (const Case& c :
+       {Case{"me@example.com", "me@example.com"}, Case{repeat(max, 'x', ""), repeat(max, 'x', "")},
+        Case{longMail, longMailShown}, Case{repeat(max - 1, 'b', "\u00e9\u00e9"), repeat(max - 1, 'b', "\u00e9\u2026")},
+        Case{"", ""}}) {
+    EXPECT_EQ(ItemWithdrawalRecord::CutToFit(c.text, max), c.shown);
   }
   Records().Add({0, "2026-03-01-09:15:00", longMail, 0.5, 0});
   Open();
