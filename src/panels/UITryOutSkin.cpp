@@ -22,6 +22,7 @@ void UITryOutSkin::OnEnable() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::OpenTryOutSkin, "1");
   GrowIn();
   offeredSkinId = DataManager::Instance().GetTryoutSkinId();
+  btnTryOut->interactable = offeredSkinId >= 0;
   if (offeredSkinId < 0) {
     // The play screen only opens the offer while a skin is left; opened by name it offers nothing.
     tt::log::Warn("skin try-out: every skin is owned; nothing is offered");

@@ -304,6 +304,7 @@ TEST_F(Skins, EachOfferShowingPicksASkinNotOwnedAndShowsItsPicture) {
     EXPECT_TRUE(c.offered.count(offered)) << offered;
     EXPECT_EQ(Count("Event", "OpenTryOutSkin"), 1);
     EXPECT_EQ(SpriteOf("UITryOutSkin/BG/imgIcon"), offered < 0 ? "" : "Image/TryOutSkin/" + std::to_string(offered + 1));
+    EXPECT_EQ(At("UITryOutSkin/BG/btnTryOut")->Get<tt::Button>()->interactable, offered >= 0);
     bridge->rewardReady = true;
     Tap("UITryOutSkin/BG/btnTryOut");
     EXPECT_EQ(Count("ShowRewardVideoAd"), offered < 0 ? 0 : 1) << "no video for a skin of -1";
