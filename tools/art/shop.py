@@ -15,6 +15,7 @@ import os
 import sys
 
 import numpy as np
+from PIL import Image, ImageDraw, ImageFont
 
 import uikit as k
 from uikit import Canvas, blur, dilate, erode, minus, shift, union, sticker, gloss, drop_shadow
@@ -119,7 +120,6 @@ def make_next_ribbon():
     # the band's ends fold behind the card's edges
     sticker(c, [(band, c.vgrad(0, s, k.PINK[0], k.PINK[1]))], ow=3, lip=0)
     c.paint(minus(band, shift(band, 2, 2)), k.WHITE, 0.4)
-    from PIL import Image, ImageDraw, ImageFont
     big = Image.new("L", (c.W, c.H), 0)
     word = Image.new("L", (120 * k.SS, 40 * k.SS), 0)
     ft = ImageFont.truetype(k.FONT_BOLD, 26 * k.SS)
@@ -138,13 +138,7 @@ def make_try_glow():
     """Golden rays and a glow behind the try-out picture."""
     w, h = 820, 700
     c = Canvas(w, h)
-    ys, xs = np.mgrid[0:c.H, 0:c.W].astype(np.float32) / k.SS
-    ang = np.arctan2(ys - h / 2, xs - w / 2)
-    dist = np.hypot((xs - w / 2) / (w / 2), (ys - h / 2) / (h / 2))
-    rays = np.clip((np.cos(ang * 14) - 0.35) * 2.5, 0, 1)
-    fade = np.clip(1.0 - dist, 0, 1) ** 1.2
-    c.paint(rays * fade, (255, 196, 70), 0.8)
-    c.paint(np.clip(1.0 - dist / 0.7, 0, 1) ** 1.6, (255, 236, 160), 0.9)
+    k.rays(c, w / 2, h / 2, h / 2, 14, (255, 196, 70), 0.8, falloff=1.2, core=0.7)
     k.save_image(c.image(), "try_glow", None, "Golden rays behind the try-out picture (behind BG/imgIcon).")
 
 
@@ -175,24 +169,16 @@ def make_try_frame():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_price_badge()
     make_in_use()
     make_lock_cover()
     make_next_ribbon()
     make_try_glow()
     make_try_frame()
-    lines = ["# Skin shop and try-out sprites", "",
-             "Drawn by `tools/art/shop.py` (re-make: `/usr/bin/python3 tools/art/shop.py`); do not edit by hand.",
-             "Load them as `Image/Shop/<name>`. The skins' own cards and try-out pictures are",
-             "`Image/SkinItems/N` and `Image/TryOutSkin/N` (tools/art/previews.py).", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("shop: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("shop.py", "# Skin shop and try-out sprites",
+                          "Load them as `Image/Shop/<name>`. The skins' own cards and try-out pictures are "
+                          "`Image/SkinItems/N` and `Image/TryOutSkin/N` (tools/art/previews.py).")
 
 
 if __name__ == "__main__":
