@@ -124,16 +124,20 @@ TEST_F(Skins, OneShowingUnlocksEverySkinTheLevelReachedAndMarksTheNext) {
   struct Case {
     int32_t level;
     std::vector<int32_t> states;
+    std::vector<int32_t> before = {};  // the default list when empty
   };
   const Case cases[] = {
       {29, {4, 1, 0, 0, 0, 0, 0}},
       {30, {4, 2, 1, 0, 0, 0, 0}},   // skin 1 (level 30) for sale, skin 2 next
       {120, {4, 2, 2, 1, 0, 0, 0}},  // first opening at 120: skins 1 and 2 at once, 3 next
       {300, {4, 2, 2, 2, 2, 2, 2}},  // the last skin has no next one
+      // A damaged list with skin 2 owned behind a locked skin 1: unlocking 1 keeps 2 owned.
+      {30, {4, 2, 3, 0, 0, 0, 0}, {4, 1, 3, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     Data().GetAllSkinInfo();
+    if (!c.before.empty()) SetStates(c.before);
     Fresh();
     Player().level = c.level;
     OpenShop();
