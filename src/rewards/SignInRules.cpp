@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "frame/Tool.h"
 #include "platform/core/Calendar.h"
@@ -23,6 +24,13 @@ int32_t CurrentDayIndex(int32_t reciveSignDays) {
   return reciveSignDays % cycleDays;
 }
 
+int32_t NextClaimedDays(int32_t reciveSignDays) {
+  if (reciveSignDays >= 0 && reciveSignDays < std::numeric_limits<int32_t>::max()) return reciveSignDays + 1;
+  const int32_t next = CurrentDayIndex(reciveSignDays) + 1;
+  tt::log::Warn("sign-in: {} days claimed cannot count one more; the count goes on from {}", reciveSignDays, next);
+  return next;
+}
+
 std::string PlayingTimeText(int32_t seconds) {
   if (seconds < 0) seconds = 0;
   char text[32];
@@ -32,7 +40,13 @@ std::string PlayingTimeText(int32_t seconds) {
 
 bool CanClaimDay(const std::string& lastReciveSignDate) {
   if (lastReciveSignDate.empty()) return true;
-  if (auto last = tt::Calendar::Parse(lastReciveSignDate); last && *last > tt::Calendar::Now())
+  const auto last = tt::Calendar::Parse(lastReciveSignDate);
+  if (!last) {
+    // Never today, so the day can be claimed; the claim writes a readable date again.
+    tt::log::Warn("sign-in: the last claim date \"{}\" cannot be read; today's claim is open", lastReciveSignDate);
+    return true;
+  }
+  if (*last > tt::Calendar::Now())
     tt::log::Warn("sign-in: the last claim \"{}\" lies after now; today's claim is open", lastReciveSignDate);
   return !Tool::IsToday(lastReciveSignDate);
 }

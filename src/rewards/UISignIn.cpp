@@ -28,7 +28,7 @@ constexpr int32_t coinIconId = 1;
 void PayDay(PlayerData& player, int32_t multiple) {
   player.coin += static_cast<float>(multiple * signin::DayAmount(signin::CurrentDayIndex(player.reciveSignDays) + 1));
   player.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
-  player.reciveSignDays += 1;
+  player.reciveSignDays = signin::NextClaimedDays(player.reciveSignDays);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/core/Calendar.h"
 #include "rewards/SignInRules.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST(SignInRulesTest, TheCycleRunsSevenDaysAndStartsAgain) {
   EXPECT_EQ(signin::DayAmount(8), 0);
 }
 
+TEST(SignInRulesTest, AClaimMovesTheCycleOneDayOnAlsoFromADamagedCount) {
+  struct Case {
+    int32_t claimed;
+    int32_t next;
+    bool warned;
+  };
+  const Case cases[] = {
+      {0, 1, false}, {6, 7, false}, {13, 14, false},
+      // Read as day 1, claimed: day 2 is next.
+      {-3, 1, true},
+      // The largest count reads as day 2 (2147483647 is 1 after a multiple of 7): day 3 is next.
+      {2147483647, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.claimed);
+    LogCapture log;
+    const int32_t next = signin::NextClaimedDays(c.claimed);
+    EXPECT_EQ(next, c.next);
+    EXPECT_EQ(signin::CurrentDayIndex(next), (signin::CurrentDayIndex(c.claimed) + 1) % signin::cycleDays);
+    EXPECT_EQ(log.Has("sign-in", spdlog::level::warn), c.warned);
+  }
+}
+
 TEST(SignInRulesTest, PlayingTimeIsHoursMinutesSeconds) {
   struct Case {
     int32_t seconds;
@@ -46,21 +70,25 @@ TEST_F(CanClaimDayTest, OncePerCalendarDay) {
     const char* now;
     const char* lastClaim;
     bool canClaim;
+    bool warned;  // a date only a damaged or hand-edited save holds
   };
   const Case cases[] = {
-      {"2026-12-30-10:00:00", "", true},
-      {"2026-12-31-00:00:00", "2026-12-30-23:59:00", true},
-      {"2026-12-30-23:59:59", "2026-12-30-00:00:00", false},
-      {"2027-01-01-00:00:00", "2026-12-31-23:59:59", true},
+      {"2026-12-30-10:00:00", "", true, false},
+      {"2026-12-31-00:00:00", "2026-12-30-23:59:00", true, false},
+      {"2026-12-30-23:59:59", "2026-12-30-00:00:00", false, false},
+      {"2027-01-01-00:00:00", "2026-12-31-23:59:59", true, false},
       // A claim dated after today (a hand-edited save, a clock set back) does not shut
       // the day; the claim then writes today's date, so the next is tomorrow.
-      {"2026-12-30-10:00:00", "2031-05-01-08:00:00", true},
-      {"2026-12-30-10:00:00", "2026-12-30-18:00:00", false},
-      {"2026-12-30-10:00:00", "yesterday", true},
+      {"2026-12-30-10:00:00", "2031-05-01-08:00:00", true, true},
+      {"2026-12-30-10:00:00", "2026-12-30-18:00:00", false, true},
+      {"2026-12-30-10:00:00", "yesterday", true, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.now << " after " << c.lastClaim);
     tt::Calendar::Set(*tt::Calendar::Parse(c.now));
-    EXPECT_EQ(signin::CanClaimDay(c.lastClaim), c.canClaim) << c.now << " after " << c.lastClaim;
+    LogCapture log;
+    EXPECT_EQ(signin::CanClaimDay(c.lastClaim), c.canClaim);
+    EXPECT_EQ(log.Has("sign-in", spdlog::level::warn), c.warned);
   }
 }
 
