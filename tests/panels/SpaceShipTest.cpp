@@ -41,7 +41,19 @@ TEST_F(SpaceShip, FirstFlightComesAfterTheDrawnWaitAndCrossesToTheMirroredPlace)
   const float wait = ship->wait();
   ASSERT_GE(wait, 40);
   ASSERT_LE(wait, 80);
-  ASSERT_TRUE(RunUntilFlight(81));
+  // The ship stays home until the frame on which the wait drops below 0.
+  int frames = 0;
+  while (!ship->flying() && frames < 81 * 60) {
+    EXPECT_FLOAT_EQ(ship->element()->LocalPosition().x, home.x);
+    t.Frame();
+    ++frames;
+  }
+  ASSERT_TRUE(ship->flying());
+  // Counted from the set-up's frame, on which the ship started and its wait began to run.
+  const float elapsed = static_cast<float>(frames + 1) / 60;
+  // Within a frame or two of the drawn wait (the wait is counted down in float steps).
+  EXPECT_GE(elapsed, wait);
+  EXPECT_LE(elapsed, wait + 2.0f / 60);
   EXPECT_TRUE(t.manager->isCanSpaceShipMove);
   t.Run(UISpaceShip::flightSeconds / 2);
   EXPECT_NEAR(ship->element()->LocalPosition().x, 0, 10);

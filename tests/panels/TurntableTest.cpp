@@ -3,15 +3,22 @@
 // wheel again, each prize is credited once, and an offer announcement credits nothing.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/PanelTestScene.h"
+#include "platform/render/Renderer.h"
 #include "rewards/TurntableData.h"
 #include "rewards/UITurntable.h"
 #include "rewards/UITurntableGift.h"
+#include "sdk/AdGates.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 
@@ -151,6 +158,36 @@ TEST_F(Turntable, WithNoAdReadyTheWheelIsFreeAtOnceAndALatePaymentStillSpins) {
   EXPECT_EQ(Sent("ClickTurntable"), 1);
 }
 
+TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCreditedOnce) {
+  Player().truntableTimes = 0;
+  bridge->rewardReady = true;
+  Tap("UITurntable/BtnStart");
+  Tap("UITurntable/BtnClose");
+  t.Frame();
+  ASSERT_FALSE(t.manager->GetUIActive(UIName::UITurntable));
+  auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
+  ASSERT_TRUE(listener);
+  listener->Invoke("onReward", {});
+  t.Frame();
+  EXPECT_EQ(Sent("ClickTurntable"), 1);
+  listener.reset();
+  bridge->calls.clear();
+  t.Run(3.2f);
+  EXPECT_EQ(Player().turntableAdViews, 1);
+  EXPECT_FALSE(wheel->isSpinning);
+  const std::string panel = PrizePanel();
+  ASSERT_TRUE(t.manager->GetUIActive(panel));
+  t.Run(0.4f);
+  Tap(panel + "/BG/BtnGet");
+  t.Run(0.5f);
+  EXPECT_EQ(Won(Player()), TurntableData::GetPropCount);
+  // Shown again, the wheel is free to spin and nothing more is owed.
+  t.manager->OpenUI(UIName::UITurntable);
+  t.Frame();
+  EXPECT_FALSE(wheel->isSpinning);
+  EXPECT_FALSE(TurntableData::prizeOwed);
+}
+
 TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
   struct Case {
     const char* button;
@@ -184,4 +221,91 @@ TEST_F(Turntable, APrizeStillWaitingWhenTheNextSpinLandsIsCreditedFirst) {
   t.Run(3.1f);
   EXPECT_EQ(Player().refreshNum, 5);
   EXPECT_TRUE(TurntableData::prizeOwed) << "the new prize waits on its panel";
+}
+
+TEST_F(Turntable, AnAdSpinPlaysTheButtonSoundAfterTheWheelsSound) {
+  struct Case {
+    int32_t freeSpins;
+    std::vector<std::string> heardBeforeTheButtonSound;  // what the effects channel held each time the gate played it
+    const char* lastSound;
+  };
+  const Case cases[] = {
+      {1, {}, "RotarySound"},  // a free spin plays the wheel's sound alone
+      {0, {"RotarySound"}, "UniversalButtonSound"},
+  };
+  tt::AudioChannel& effects = *t.controller->OtherAudioSource;
+  auto playing = [&effects] { return effects.clip() ? effects.clip()->path().stem().string() : std::string("(none)"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.freeSpins);
+    std::vector<std::string> before;
+    AdGateServices services = AdGateServices::Game();
+    services.playButtonSound = [&before, &playing, game = services.playButtonSound] {
+      before.push_back(playing());
+      game();
+    };
+    AdGates::Use(services);
+    Player().truntableTimes = c.freeSpins;
+    bridge->rewardReady = true;
+    effects.SetClip(nullptr);
+    Tap("UITurntable/BtnStart");
+    AdGates::Use(AdGateServices::Game());
+    EXPECT_EQ(before, c.heardBeforeTheButtonSound);
+    EXPECT_EQ(playing(), c.lastSound);
+    // The ad spin's video ends unpaid and lets the wheel go; the free spin turns to its end.
+    bridge->calls.clear();
+    t.Run(3.2f);
+    ASSERT_FALSE(wheel->isSpinning);
+  }
+}
+
+// What the player sees under the pointer is what the wheel pays: the face is drawn turned
+// as a spin landing in the middle of each sector leaves it, and the colour band just inside
+// the rim is read on both sides of the pointer, clear of the sector's icon and spokes.
+TEST_F(Turntable, TheSectorUnderThePointerIsThePrizePaid) {
+  // The face's sector colours: coin sectors gold or coral, Return blue, Prompt violet,
+  // the small Refresh green and the big one pink.
+  struct Colour {
+    uint8_t r, g, b;
+    const char* type;
+    int32_t most;  // the sector's largest count, which tells the two Refresh sectors apart
+  };
+  const Colour colours[] = {{0xFF, 0xB8, 0x3D, "Coin", 0},    {0xFF, 0x7A, 0x59, "Coin", 0},
+                            {0x5B, 0xC0, 0xF8, "Return", 3},  {0x7E, 0xD9, 0x57, "Refresh", 3},
+                            {0xB0, 0x85, 0xF5, "Prompt", 3},  {0xFF, 0x5C, 0x8A, "Refresh", 5}};
+  tt::Element* face = At("UITurntable/ImgInTheTurntable");
+  tt::Element* pointer = At("UITurntable/Pointer");
+  // The pointer stands on the wheel's vertical axis, above its centre.
+  EXPECT_FLOAT_EQ(pointer->WorldPosition().x, face->WorldPosition().x);
+  EXPECT_GT(pointer->WorldPosition().y, face->WorldPosition().y + face->size().y / 2 - pointer->size().y);
+
+  std::unique_ptr<tt::Renderer> renderer = tt::Renderer::CreateHeadless(1080, 1920);
+  ASSERT_TRUE(renderer);
+  // The coloured sectors end at 316 of the picture's 360-pixel radius (the rim lies
+  // outside); the band read is at 96 % of that.
+  const float radius = face->size().x / 2 * (316.0f / 360.0f) * 0.965f;
+  const tt::Vec2 centre = face->WorldPosition();
+  auto highest = [](int, int hiExclusive) { return hiExclusive - 1; };
+  for (int angle = 22; angle < 360; angle += turntable::sectorDegrees) {
+    SCOPED_TRACE(angle);
+    const turntable::Prize prize = turntable::PrizeFor(angle, highest);
+    face->localRotation = -720.0f - static_cast<float>(angle);
+    renderer->BeginFrame();
+    t.scene->Draw(*renderer);
+    // 14 degrees either way stays within the sector, between its icon and its spokes.
+    for (float side : {-14.0f, 14.0f}) {
+      const float a = side * 3.14159265f / 180;
+      const tt::Vec2 screen = renderer->CanvasToScreen({centre.x + radius * std::sin(a), centre.y + radius * std::cos(a)});
+      SDL_Rect at{static_cast<int>(screen.x), static_cast<int>(screen.y), 1, 1};
+      uint8_t px[4] = {};
+      ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), &at, SDL_PIXELFORMAT_RGBA32, px, 4), 0) << SDL_GetError();
+      const Colour* seen = nullptr;
+      for (const Colour& c : colours)
+        if (std::abs(px[0] - c.r) < 12 && std::abs(px[1] - c.g) < 12 && std::abs(px[2] - c.b) < 12) seen = &c;
+      ASSERT_NE(seen, nullptr) << "no sector colour at the pointer: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+      EXPECT_EQ(seen->type, prize.type);
+      if (seen->most != 0) {
+        EXPECT_EQ(seen->most, prize.count);
+      }
+    }
+  }
 }
