@@ -94,7 +94,14 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   Player().curOnlineRewardTimer = 3600;
   t.manager->OpenUI(UIName::UISignIn);
   t.Frame();
+  // The one-hour reward's target equals the timer: the panel's own check lets it through.
+  auto reacts = [this](const char* reward) {
+    return At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
+  };
+  EXPECT_TRUE(reacts("Reward2"));
+  EXPECT_FALSE(reacts("Reward3"));
   Tap("UISignIn/OnlineRewards/TimeSlider/Reward2");
+  EXPECT_FALSE(reacts("Reward2")) << "a second press is impossible";
   EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 2);
   Tap("UISignIn/UIReceive/BG/BtnMultiples");
   Tap("UISignIn/UIReceive/BG/BtnMultiples");
