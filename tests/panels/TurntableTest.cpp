@@ -188,6 +188,34 @@ TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCredit
   EXPECT_FALSE(TurntableData::prizeOwed);
 }
 
+TEST_F(Turntable, EachPrizeFliesOntoTheCounterThatReceivesIt) {
+  // The reward fly-in's anchors stand on the HUD's coin counter and the play screen's props.
+  struct Case {
+    const char* type;
+    const char* panel;
+    const char* counter;
+  };
+  const Case cases[] = {{"Coin", "UITurntableGift", "trsCoinPoint"},
+                        {"Return", "UITurntableProp", "trsReturnPoint"},
+                        {"Prompt", "UITurntableProp", "trsPromptPoint"},
+                        {"Refresh", "UITurntableProp", "trsRefreshPoint"}};
+  t.manager->OpenUI(UIName::UIRewardAnimation);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    TurntableData::GetPropType = c.type;
+    TurntableData::GetPropCount = 2;
+    TurntableData::prizeOwed = true;
+    t.manager->OpenUI(c.panel);
+    t.Run(0.4f);
+    Tap(std::string(c.panel) + "/BG/BtnGet");
+    t.Run(0.5f);
+    const tt::Vec2 landed = At(std::string(c.panel) + "/ImgDynamic")->WorldPosition();
+    const tt::Vec2 counter = At(std::string("UIRewardAnimation/") + c.counter)->WorldPosition();
+    EXPECT_NEAR(landed.x, counter.x, 0.5f);
+    EXPECT_NEAR(landed.y, counter.y, 0.5f);
+  }
+}
+
 TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
   struct Case {
     const char* button;
