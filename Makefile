@@ -27,17 +27,26 @@ test-main:
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The sanitizer builds are CI's alone: line tables (-g1) are enough for their stack traces
+# and compile and link faster than full debug information. The AddressSanitizer build is
+# unoptimised and precompiles the common headers (cmake/TT.cmake); ThreadSanitizer needs
+# no more than -O1.
+SAN_DEBUG_INFO = -g1
+
 # AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
 test-asan:
-	cmake -S . -B build-asan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B build-asan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+	  -DTT_PCH=ON -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
 
-# ThreadSanitizer over the tests that cross threads.
-TSAN_TESTS ?= test_sdk test_frame test_data test_store
+# ThreadSanitizer over the tests that cross threads: the tsan_* binaries hold only their
+# files (tests/CMakeLists.txt), test_store is small enough whole.
+TSAN_TESTS ?= tsan_sdk tsan_frame tsan_data test_store
 test-tsan:
-	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF
+	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $(SAN_DEBUG_INFO) -DNDEBUG"
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
 	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'

@@ -81,13 +81,17 @@ function(tt_layer_library folder)
       target_link_libraries(${lib} ${scope} tt_${below})
     endif()
   endforeach()
+  if(srcs)
+    tt_use_pch(${lib} tt_pch)
+  endif()
 endfunction()
 
-# tt_test(NAME sources... [LIBS libs...] [SEES folders...]): a GoogleTest binary
-# registered with CTest. It reaches src/ through the libraries it links; SEES adds the
-# headers of a folder whose sources the test compiles in itself.
+# tt_test(NAME sources... [LIBS libs...] [SEES folders...] [PREFIX prefix]): a GoogleTest
+# binary registered with CTest. It reaches src/ through the libraries it links; SEES adds
+# the headers of a folder whose sources the test compiles in itself; PREFIX goes before
+# the name of each of its tests (for a binary that holds tests another one holds too).
 function(tt_test name)
-  cmake_parse_arguments(T "" "" "LIBS;SEES" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "LIBS;SEES" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR})
   foreach(folder ${T_SEES})
@@ -95,6 +99,69 @@ function(tt_test name)
     target_include_directories(${name} PRIVATE ${view})
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  if(TT_TEST_PCH)
+    target_compile_options(${name} PRIVATE -O0)
+    # Every library of a layer links tt_platform, so a test of one fits the tests' headers.
+    tt_layer_folders(folders)
+    list(TRANSFORM folders PREPEND tt_)
+    foreach(lib ${T_LIBS})
+      if(lib IN_LIST folders)
+        tt_use_pch(${name} tt_test_pch)
+        break()
+      endif()
+    endforeach()
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TT_RESOURCE_DIR=${TT_RESOURCE_DIR}")
+endfunction()
+
+# Precompiled headers. Most files of the game include the standard containers, the log
+# (spdlog and fmt) and nlohmann/json, and every test GoogleTest; parsing them again for
+# each file is most of an unoptimised file's compile time. They are compiled once per
+# build: tt_test_pch for the tests, tt_pch for the game's libraries. A target reusing one
+# must compile with the same flags and definitions, so both take the libraries
+# tt_platform links (their definitions, SDL's and spdlog's, change what the headers say);
+# only targets that link tt_platform use them (the compiler stops with -Winvalid-pch if
+# one does not fit). Building without them also shows a file that leans on a header it
+# never includes.
+#
+# TT_TEST_PCH: the tests' own files compile unoptimised (-O0), with tt_test_pch. They
+# only drive the game's libraries, which keep the build's optimisation; optimising
+# GoogleTest's expansions was most of their time.
+# TT_PCH: the libraries too, for a build that is unoptimised anyway (the AddressSanitizer
+# one). Off by default: with gcc 12 at -O2 the precompiled headers change inlining enough
+# to raise false -Warray-bounds errors in the standard library's string code.
+option(TT_TEST_PCH "Compile the tests' own files at -O0 with precompiled headers" ON)
+option(TT_PCH "Precompile the common headers for the libraries too (for -O0 builds)" OFF)
+set(TT_PCH_HEADERS
+  <algorithm> <array> <chrono> <cstdint> <filesystem> <fstream> <functional> <map>
+  <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility>
+  <vector> <nlohmann/json.hpp> <spdlog/spdlog.h>)
+
+# tt_pch_targets(): makes tt_pch and tt_test_pch as asked (call once, before the folders).
+function(tt_pch_targets)
+  set(empty ${CMAKE_BINARY_DIR}/pch/Empty.cpp)
+  file(CONFIGURE OUTPUT ${empty} CONTENT "// The precompiled headers are made beside this file.\n")
+  set(platform_libs PkgConfig::SDL2 PkgConfig::RE2 nlohmann_json::nlohmann_json spdlog::spdlog
+    Threads::Threads)
+  if(TT_PCH)
+    add_library(tt_pch OBJECT ${empty})
+    target_link_libraries(tt_pch PRIVATE ${platform_libs})
+    target_precompile_headers(tt_pch PRIVATE ${TT_PCH_HEADERS})
+  endif()
+  if(TT_TESTS AND TT_TEST_PCH)
+    find_package(GTest REQUIRED)
+    add_library(tt_test_pch OBJECT ${empty})
+    target_link_libraries(tt_test_pch PRIVATE ${platform_libs} GTest::gtest GTest::gmock)
+    target_compile_options(tt_test_pch PRIVATE -O0)
+    target_precompile_headers(tt_test_pch PRIVATE ${TT_PCH_HEADERS} <gtest/gtest.h>)
+  endif()
+endfunction()
+
+# tt_use_pch(TARGET PCH): TARGET (which links tt_platform) reuses the headers of PCH, if
+# it was made.
+function(tt_use_pch target pch)
+  if(TARGET ${pch})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+  endif()
 endfunction()

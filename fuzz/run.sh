@@ -5,7 +5,8 @@
 # on one core; the run takes about ceil(targets / FUZZ_JOBS) * SECONDS after the build.
 # Findings (crash-*, leak-*, timeout-*, oom-*) are left in build-fuzz/findings/<target>/,
 # each target's output in build-fuzz/findings/<target>.log; the exit status is non-zero
-# when any target found one. The build treats warnings as errors unless WERROR=OFF.
+# when any target found one. The build treats warnings as errors unless WERROR=OFF; it
+# keeps line tables only (-g1), enough for the stack of a finding.
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
@@ -17,7 +18,7 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DTT_FUZZ=ON -DTT_TESTS=OFF -DTT_BENCH=OFF \
   -DTT_WERROR="${WERROR:-ON}" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 # One target: its seeds and a work corpus that grows across runs (the seeds stay as built).
