@@ -217,7 +217,9 @@ void UIMainAllButton::OpenTurntable() {
     return;
   }
   try {
-    tt::Element* wheel = element()->AddChild(tt::Instantiate(std::string(DataPath::UIPath) + UIName::UITurntable));
+    std::string path = DataPath::UIPath;
+    path += UIName::UITurntable;
+    tt::Element* wheel = element()->AddChild(tt::Instantiate(path));
     wheel->SetActive(true);
     wheel->SetAsLastSibling();
   } catch (const std::exception& e) {
