@@ -117,6 +117,23 @@ TEST_F(Hud, TheWheelCountdownGivesBackOneFreeSpin) {
   }
 }
 
+TEST_F(Hud, ASpinReevaluatesTheCountdownFromItsStampWithoutASecondOne) {
+  Player().truntableTimes = 0;
+  DataManager::Instance().dtCDTime = tt::Calendar::FromSeconds(tt::Calendar::ToSeconds(tt::Calendar::Now()) - 14000);
+  UIMainAllButton* hud = Open();
+  const float first = hud->turntableCd;
+  EXPECT_NEAR(first, 399, 1) << "four hours less the 14000 s since the stamp, less the first step";
+  t.Run(10.05f);
+  EXPECT_NEAR(hud->turntableCd, first - 10, 0.5f);
+  // A spin asks again; the calendar has not moved, so the countdown starts over from the
+  // stamp, and only one counts on.
+  for (int spin = 0; spin < 2; ++spin) EventManager::DispatchEvent(EventName::GetTruntableNowCD);
+  EXPECT_EQ(hud->turntableCd, first);
+  t.Run(5.05f);
+  EXPECT_NEAR(hud->turntableCd, first - 5, 0.5f);
+  EXPECT_EQ(Player().truntableTimes, 0);
+}
+
 TEST_F(Hud, TheOnlineTimerRunsFromTheFirstShowAndMakesRewardsClaimable) {
   Player().curOnlineRewardTimer = 599;  // the first reward waits for more than 600 s
   Open();
@@ -208,6 +225,28 @@ TEST_F(Hud, BubblesComeEveryTwentySecondsUpToThreeAndPayThroughTheirAd) {
   t.Run(1.0f);
   EXPECT_EQ(hud->bubbleCount, 3) << "the hidden bubble comes back";
   EXPECT_TRUE(bubble->activeSelf());
+}
+
+TEST_F(Hud, ABubbleStartsInsideItsBoxAndHiddenOnesAreReused) {
+  Player().isOrganic = true;  // no bubble of the HUD's own timer in the way
+  UIMainAllButton* hud = Open();
+  auto Bubble = [this](int i) { return At("trsBubbleParent/btnBubble" + std::to_string(i)); };
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 0; i < 3; ++i) {
+      if (round > 0) {  // pressed with an ad ready
+        Bubble(i)->SetActive(false);
+        hud->bubbleCount -= 1;
+      }
+      hud->ShowBubble();
+      const tt::Vec2 at = Bubble(i)->LocalPosition();
+      EXPECT_TRUE(at.x >= -180 && at.x <= 179 && at.x == static_cast<int>(at.x)) << at.x;
+      EXPECT_TRUE(at.y >= -35 && at.y <= 34 && at.y == static_cast<int>(at.y)) << at.y;
+    }
+  }
+  EXPECT_EQ(hud->bubbleCount, 3);
+  hud->ShowBubble();
+  EXPECT_EQ(hud->bubbleCount, 3) << "none hidden: nothing shows and the count stays";
+  EXPECT_EQ(At("trsBubbleParent")->childCount(), 4u) << "the template and three bubbles, reused";
 }
 
 TEST_F(Hud, AnOrganicPlayerGetsNoBubbles) {
