@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/PanelTestScene.h"
 #include "rewards/UIRewardAnimation.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -54,6 +56,30 @@ TEST(RewardFlyIn, TheFlyInShrinksTheIconOntoItsCounterAndHides) {
   EXPECT_EQ(icon->WorldPosition(), start);
   EXPECT_EQ(icon->localScale, (tt::Vec2{1, 1}));
   EXPECT_FALSE(icon->activeSelf());
+}
+
+TEST(RewardFlyIn, OnlyCoinsAndCashSoundAndOnlyOnLanding) {
+  struct Case {
+    int32_t id;
+    const char* sound;  // the sound's name, or null for none
+    bool warned;
+  };
+  PanelTestScene t;
+  for (const Case c : {Case{1, "GetCoin", false}, Case{2, "GetPaypal", false}, Case{3, nullptr, false},
+                       Case{5, nullptr, false}, Case{9, nullptr, true}}) {
+    SCOPED_TRACE(c.id);
+    LogCapture log;
+    t.manager->GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation)->SetIconId(c.id);
+    t.Run(0.9f);
+    EXPECT_EQ(log.Count("音效"), 0) << "nothing sounds in the air";
+    t.Run(0.2f);
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UIRewardAnimation));
+    EXPECT_EQ(log.Count("音效"), c.sound ? 1 : 0);
+    if (c.sound) {
+      EXPECT_EQ(log.Count(std::string("播放") + c.sound + "音效"), 1);
+    }
+    EXPECT_EQ(!log.Warnings().empty(), c.warned);
+  }
 }
 
 }  // namespace
