@@ -1,12 +1,13 @@
 #include "cashout/UIWithdarwCoin.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <limits>
 #include <memory>
 
+#include "cashout/GeneralNumber.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
@@ -28,9 +29,9 @@ namespace {
 
 constexpr const char* kGoodsPath = "BG/objGoods/Viewport/Content";
 
-// The request under way, by number; 0 when none. Main thread only (the SDK's answers are
-// handed to the main thread before they run).
-uint64_t requestUnderWay = 0;
+// The request under way, by number; 0 when none. Set and answered on the main thread, but
+// the SDK may let go of a request's callback on a thread of its own.
+std::atomic<uint64_t> requestUnderWay = 0;
 uint64_t lastRequest = 0;
 
 // Held by the request's answer callback: the SDK answering, or letting go of the callback
@@ -41,7 +42,8 @@ struct RequestMark {
   RequestMark& operator=(const RequestMark&) = delete;
   ~RequestMark() { End(); }
   void End() {
-    if (requestUnderWay == number) requestUnderWay = 0;
+    uint64_t mine = number;
+    requestUnderWay.compare_exchange_strong(mine, 0);
   }
   uint64_t number;
   bool answered = false;
@@ -103,13 +105,7 @@ int32_t UIWithdarwCoin::CoinsForRequest(float coin) {
   return static_cast<int32_t>(coin);  // toward zero
 }
 
-std::string UIWithdarwCoin::AmountText(double amount) {
-  // General number form: fifteen significant digits, no trailing zeros, an exponent from
-  // 1E+15 up and below 1E-04.
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.15G", amount);
-  return std::string("$") + buf;
-}
+std::string UIWithdarwCoin::AmountText(double amount) { return "$" + cashout::GeneralNumber(amount); }
 
 bool UIWithdarwCoin::RequestUnderWay() { return requestUnderWay != 0; }
 
