@@ -337,18 +337,28 @@ TEST_F(Offers, ACreditAfterThePanelWasClosedOrDestroyedPaysOnce) {
   }
 }
 
-TEST_F(Offers, EveryButtonPlaysTheButtonSound) {
+TEST_F(Offers, EveryButtonPlaysTheButtonSoundAndTheCashOutButtonsOpenTheirPanels) {
+  struct Case {
+    const char* button;
+    const char* opens;  // null: no other panel
+  };
   Player().isOrganic = false;
   tt::AudioChannel& effects = *t.controller->OtherAudioSource;
   auto playing = [&effects] { return effects.clip() ? effects.clip()->path().stem().string() : std::string("(none)"); };
-  for (const char* button : {"BGIronSource/btnIronSource", "trsLoading/btnCloseLoading", "BGTapJoy/btnTapJoy",
-                             "BG/btnClose", "BG/CoinBg/btnCashOutCoin", "BG/PaypalBg/btnCashOutPaypal"}) {
-    SCOPED_TRACE(button);
+  for (const Case c : {Case{"BGIronSource/btnIronSource", nullptr}, Case{"trsLoading/btnCloseLoading", nullptr},
+                       Case{"BGTapJoy/btnTapJoy", nullptr}, Case{"BG/btnClose", nullptr},
+                       Case{"BG/CoinBg/btnCashOutCoin", UIName::UIWithdarwCoin},
+                       Case{"BG/PaypalBg/btnCashOutPaypal", UIName::UIWithdarwPaypal}}) {
+    SCOPED_TRACE(c.button);
     Open();
     t.Run(0.5f);
     effects.SetClip(nullptr);
-    Tap(button);
+    Tap(c.button);
     EXPECT_EQ(playing(), "UniversalButtonSound");
+    if (c.opens) {
+      EXPECT_TRUE(t.manager->GetUIActive(c.opens));
+      t.manager->CloseUI(c.opens, true);
+    }
     t.Run(0.5f);  // a closing panel has shrunk and hidden before it is opened again
   }
 }
