@@ -1,7 +1,7 @@
 #include "cashout/CashoutBehaviours.h"
 
-#include "cashout/UIOffers.h"
 #include "cashout/ItemWithdrawalRecord.h"
+#include "cashout/UIOffers.h"
 #include "cashout/UIWithdarwCoin.h"
 #include "cashout/UIWithdarwPaypal.h"
 #include "cashout/UIWithdrawalRecord.h"
