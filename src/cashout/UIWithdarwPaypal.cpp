@@ -33,7 +33,8 @@ class RequestMark {
   RequestMark& operator=(const RequestMark&) = delete;
   ~RequestMark() { Release(); }
   void Release() {
-    if (requests->underWay == id) requests->underWay = 0;
+    uint64_t mine = id;
+    requests->underWay.compare_exchange_strong(mine, 0);
   }
   // The first answer counts; a repeated one would pay the gear out twice.
   bool TakeAnswer() {

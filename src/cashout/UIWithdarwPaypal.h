@@ -6,6 +6,7 @@
 // and the balance holds the gear. An accepted request takes the gear from the balance and
 // writes a withdrawal record. Opened by name from the HUD and the offers panel; kept
 // hidden between uses.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,10 +31,11 @@ class UIWithdarwPaypal : public UIPanel {
   bool requestUnderWay() const { return requests->underWay != 0; }
 
   // The requests sent, and the one waiting for its answer (0: none). Shared with the
-  // answer's step, which may outlive the panel.
+  // answer's step, which may outlive the panel; the SDK may let go of that step on a
+  // thread of its own, which ends the request from there.
   struct Requests {
     uint64_t sent = 0;
-    uint64_t underWay = 0;
+    std::atomic<uint64_t> underWay = 0;
   };
 
   static constexpr float tabViewFrom = 200;
