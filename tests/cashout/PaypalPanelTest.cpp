@@ -3,8 +3,10 @@
 // requirement view, and the cash-out request with everything that may go wrong around it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "cashout/UIWithdarwPaypal.h"
 #include "data/DataManager.h"
@@ -250,6 +252,13 @@ TEST_F(PaypalPanel, OnePressSendsOneRequestUntilItsAnswerOrItsDrop) {
   EXPECT_FALSE(panel->requestUnderWay());
   Tap("goTask/bgTask/btnTaskCashOut");
   EXPECT_EQ(Count("CashOut"), 1) << "free again after the drop";
+
+  // The SDK may let go of a request on a thread of its own.
+  std::shared_ptr<QuorvaSDK::CashoutCallbackListener> third = LastRequest();
+  bridge->calls.clear();
+  EXPECT_TRUE(panel->requestUnderWay());
+  std::thread([held = std::move(third)]() mutable { held.reset(); }).join();
+  EXPECT_FALSE(panel->requestUnderWay());
 }
 
 TEST_F(PaypalPanel, AnAnswerAfterThePanelIsGoneStillPaysOutAndRecords) {
