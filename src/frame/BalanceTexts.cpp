@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "frame/MoneyText.h"
@@ -23,6 +24,16 @@ long long ShownCoins(const std::string& text) {
   return value;
 }
 
+// The whole coins of a value counted towards: a damaged record may hold NaN or a value
+// past what a whole number holds, which the text shows as 0 or the nearest whole number it can hold.
+long long WholeCoins(float v) {
+  using Limits = std::numeric_limits<long long>;
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<float>(Limits::max())) return Limits::max();
+  if (v <= static_cast<float>(Limits::min())) return Limits::min();
+  return static_cast<long long>(std::floor(v));
+}
+
 }  // namespace
 
 BalanceTexts::BalanceTexts(tt::Text& coin, tt::Text* cash, CashDigits digits)
@@ -34,7 +45,7 @@ void BalanceTexts::CountTo(float coin, std::optional<float> paypal) {
   const auto from = static_cast<float>(ShownCoins(coinText->text()));
   tt::Text* text = coinText;
   tweens.Value(coinText->element(), from, coin, seconds,
-               [text](float v) { text->SetText(std::to_string(static_cast<long long>(std::floor(v)))); });
+               [text](float v) { text->SetText(std::to_string(WholeCoins(v))); });
   if (!paypal || !cashText) return;
   tweens.Kill(cashText->element());
   const float balance = *paypal;
