@@ -249,8 +249,13 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
   SDL_Color c = ToSdl(color);
   if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
     // Unrotated: a plain copy is much faster in the software renderer.
+    // Edges go to whole pixels, each on its own: quads that share an edge, like the
+    // nine slices of a panel, then meet exactly, with no seam and no overlap between them.
     Vec2 p0 = CanvasToScreen(world.Apply({min.x, min.y + size.y}));
     Vec2 p1 = CanvasToScreen(world.Apply({min.x + size.x, min.y}));
+    p0 = {std::round(p0.x), std::round(p0.y)};
+    p1 = {std::round(p1.x), std::round(p1.y)};
+    if (p1.x <= p0.x || p1.y <= p0.y) return;
     SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
     if (!tex) {
       SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
