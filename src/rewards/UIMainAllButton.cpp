@@ -228,6 +228,13 @@ void UIMainAllButton::OpenTurntable() {
 }
 
 void UIMainAllButton::Update(float dt) {
+  // A new day opens a new sign-in: the badge says so even when no panel has been opened
+  // since midnight.
+  const tt::DateTime now = tt::Calendar::Now();
+  if (const int day = now.year * 10000 + now.month * 100 + now.day; day != badgeDay) {
+    badgeDay = day;
+    RefreshSignInTips();
+  }
   if (DataManager::Instance().playerData.isOrganic || bubbleCount >= maxBubbles) return;
   if (bubbleTimer <= 0) {
     bubbleTimer = bubbleSeconds;

@@ -63,6 +63,7 @@ class UIMainAllButton : public UIPanel {
   tt::Element* bubbleTemplate = nullptr;
   std::vector<tt::Element*> bubbles;
   std::optional<BalanceTexts> balances;
+  int badgeDay = 0;  // the calendar day (yyyymmdd) the sign-in badge was last worked out for
   // The sign-in panel's online-time parts, fetched once from the panel they belong to.
   tt::Watch<tt::Behaviour> onlinePartsOf;
   tt::Watch<tt::Slider> onlineSlider;
