@@ -128,11 +128,6 @@ void UIOffers::WallClosed(OfferWallType wall) {
 }
 
 void UIOffers::WallCredited(int32_t amount) {
-  // A wall reports coins earned; fewer than none is a damaged answer, not a report.
-  if (amount < 0) {
-    tt::log::Warn("offer wall credit of {} coins is not a credit; nothing paid", amount);
-    return;
-  }
-  ApplyOfferWallCredit(DataManager::Instance().playerData, amount);
+  if (!ApplyOfferWallCredit(DataManager::Instance().playerData, amount)) return;
   EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
 }

@@ -7,8 +7,9 @@ struct PlayerData;
 
 // Coins += amount; a non-organic player under $150 also gets a flat $10 per report,
 // whatever its amount (tested before the addition, so the balance may end above 150);
-// coin redemption unlocks (isFinishOffers).
-void ApplyOfferWallCredit(PlayerData& player, int32_t amount);
+// coin redemption unlocks (isFinishOffers). A report of fewer than no coins is a damaged
+// answer, not a credit: it is logged, changes nothing and gives false.
+bool ApplyOfferWallCredit(PlayerData& player, int32_t amount);
 
 // The flat cash of a credit report and the balance below which it is paid.
 inline constexpr float offerCreditCash = 10;

@@ -50,7 +50,7 @@ void ResultOn(const SdkStateSource& source, bool isOrganic, std::function<void(i
 }
 
 void OnOfferWallCredited(const SdkStartupState& state, int32_t amount) {
-  ApplyOfferWallCredit(state.playerData, amount);
+  if (!ApplyOfferWallCredit(state.playerData, amount)) return;
   state.offerCoinTotal += amount;
   EventManager::MainThreadDispatchEvent(EventName::OpenOffersReward);
   EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);

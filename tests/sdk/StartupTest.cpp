@@ -112,6 +112,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdkStartupCredit,
                                          CreditCase{"zeroCoinsStillPaysCash", false, 100, 0, 1000, 110}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SdkStartup, ACreditOfFewerThanNoCoinsPaysNothing) {
+  player.isOrganic = false;
+  player.paypal = 100;
+  player.coin = 1000;
+  UIManagerSdk::OnOfferWallCredited(State(), -500);
+  EXPECT_FLOAT_EQ(player.coin, 1000);
+  EXPECT_FLOAT_EQ(player.paypal, 100);
+  EXPECT_FALSE(player.isFinishOffers);
+  EXPECT_EQ(offerCoinTotal, 0);
+  EXPECT_TRUE(TakeQueuedEvents().empty());
+}
+
 TEST_F(SdkStartup, TwoCreditsAddUpInTheClaimTotal) {
   sdktest::ScopedFakeBridge bridge;
   UIManagerSdk::ResultOn(Source(), false, Credit(), Credit());
