@@ -5,6 +5,7 @@
 
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
+#include "frame/UIPanel.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
@@ -67,6 +68,7 @@ tt::Behaviour* UIManager::FindUI(std::string_view name) const { return Alive(nam
 void UIManager::OpenUI(std::string_view name) {
   if (tt::Behaviour* panel = Alive(name)) {
     tt::Element* e = panel->element();
+    if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->CallOffClose();
     e->SetActive(true);
     e->SetAsLastSibling();
     return;

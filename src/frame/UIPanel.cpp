@@ -75,6 +75,7 @@ void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
 void UIPanel::Close() {
   if (isClosing) return;
   isClosing = true;
+  closingBody = Find("BG");
   ShrinkOut([this] {
     isClosing = false;
     Hide();
@@ -84,5 +85,14 @@ void UIPanel::Close() {
 void UIPanel::CloseAndDestroy() {
   if (isClosing) return;
   isClosing = true;
+  closingBody = Find("BG");
   ShrinkOut([this] { element()->Destroy(); });
+}
+
+void UIPanel::CallOffClose() {
+  if (!isClosing) return;
+  isClosing = false;
+  element()->scene()->tweens().Kill(closingBody, false);
+  closingBody->localScale = {1, 1};
+  Hide();
 }

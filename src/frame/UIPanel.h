@@ -57,9 +57,13 @@ class UIPanel : public tt::Behaviour {
   void Close();
   void CloseAndDestroy();
   bool closing() const { return isClosing; }
+  // Asked to open while it shrinks: the close is called off, the body stands at full size
+  // and the panel is hidden, so that showing it runs its each-time-shown steps as usual.
+  void CallOffClose();
   void Hide() { element()->SetActive(false); }
 
  private:
   static std::string KindName(const std::type_info& kind);
   bool isClosing = false;
+  tt::Element* closingBody = nullptr;  // the body Close or CloseAndDestroy shrinks
 };

@@ -4,6 +4,7 @@
 
 #include "frame/EventName.h"
 #include "frame/PanelTestScene.h"
+#include "frame/UIPanel.h"
 #include "panels/UISetting.h"
 #include "panels/UITips.h"
 
@@ -27,6 +28,30 @@ TEST(UIManagerTest, ReopeningAHiddenPanelShowsTheSameObjectOnTop) {
   size_t copies = 0;
   for (size_t i = 0; i < t.root->childCount(); ++i) copies += t.root->child(i)->name() == "UISetting";
   EXPECT_EQ(copies, 1u);
+}
+
+TEST(UIManagerTest, OpeningAPanelWhileItShrinksShowsItAgain) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "closing to be destroyed" : "closing to hide");
+    PanelTestScene t;
+    auto* settings = dynamic_cast<UIPanel*>(t.manager->GetUIComponent(UIName::UISetting));
+    ASSERT_NE(settings, nullptr);
+    for (int i = 0; i < 60; ++i) t.Frame();
+    if (destroy) settings->CloseAndDestroy();
+    else settings->Close();
+    t.Frame();
+    t.Frame();
+    EXPECT_TRUE(settings->closing());
+    EXPECT_EQ(t.manager->GetUIComponent(UIName::UISetting), settings) << "the same panel, not a new one";
+    for (int i = 0; i < 60; ++i) t.Frame();
+    EXPECT_TRUE(t.manager->GetUIActive(UIName::UISetting));
+    EXPECT_FALSE(settings->closing());
+    EXPECT_FLOAT_EQ(settings->element()->Find("BG")->localScale.x, 1);
+    // And it still closes as before.
+    settings->Close();
+    for (int i = 0; i < 60; ++i) t.Frame();
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UISetting));
+  }
 }
 
 TEST(UIManagerTest, DestroyingClosesAndTheNextOpenBuildsAFreshPanel) {
