@@ -38,9 +38,11 @@ class SpaceShip : public testing::Test {
 };
 
 TEST_F(SpaceShip, FirstFlightComesAfterTheDrawnWaitAndCrossesToTheMirroredPlace) {
-  const float wait = ship->wait();
-  ASSERT_GE(wait, 40);
-  ASSERT_LE(wait, 80);
+  // The set-up's frame already counted one step of the wait drawn at start.
+  const float drawn = ship->wait() + 1.0f / 60;
+  constexpr float slack = 1e-3f;  // float steps of 1/60 s do not add up exactly
+  ASSERT_GE(drawn, 40 - slack);
+  ASSERT_LE(drawn, 80 + slack);
   // The ship stays home until the frame on which the wait drops below 0.
   int frames = 0;
   while (!ship->flying() && frames < 81 * 60) {
@@ -49,11 +51,11 @@ TEST_F(SpaceShip, FirstFlightComesAfterTheDrawnWaitAndCrossesToTheMirroredPlace)
     ++frames;
   }
   ASSERT_TRUE(ship->flying());
-  // Counted from the set-up's frame, on which the ship started and its wait began to run.
+  // Counted from the set-up's frame, on which the ship started and its wait began to run:
+  // within a frame or two of the drawn wait.
   const float elapsed = static_cast<float>(frames + 1) / 60;
-  // Within a frame or two of the drawn wait (the wait is counted down in float steps).
-  EXPECT_GE(elapsed, wait);
-  EXPECT_LE(elapsed, wait + 2.0f / 60);
+  EXPECT_GE(elapsed, drawn - slack);
+  EXPECT_LE(elapsed, drawn + 2.0f / 60 + slack);
   EXPECT_TRUE(t.manager->isCanSpaceShipMove);
   t.Run(UISpaceShip::flightSeconds / 2);
   EXPECT_NEAR(ship->element()->LocalPosition().x, 0, 10);
