@@ -36,7 +36,7 @@ SAN_DEBUG_INFO = -g1
 # AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
 test-asan:
 	cmake -S . -B build-asan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-	  -DTT_PCH=ON -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
+	  -DTT_PCH=ON -DTT_TEST_PER_BINARY=ON -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'

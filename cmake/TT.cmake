@@ -111,8 +111,13 @@ function(tt_test name)
       endif()
     endforeach()
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TT_RESOURCE_DIR=${TT_RESOURCE_DIR}")
+  set(environment "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TT_RESOURCE_DIR=${TT_RESOURCE_DIR}")
+  if(TT_TEST_PER_BINARY)
+    add_test(NAME ${T_PREFIX}${name} COMMAND ${name})
+    set_tests_properties(${T_PREFIX}${name} PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}" PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # Precompiled headers. Most files of the game include the standard containers, the log
@@ -132,6 +137,9 @@ endfunction()
 # one). Off by default: with gcc 12 at -O2 the precompiled headers change inlining enough
 # to raise false -Warray-bounds errors in the standard library's string code.
 option(TT_TEST_PCH "Compile the tests' own files at -O0 with precompiled headers" ON)
+# Under a sanitizer each process pays a start of its own: the sanitizer builds run each
+# test binary once, all its tests in one process, instead of one process per test.
+option(TT_TEST_PER_BINARY "Register each test binary as one test instead of each of its tests" OFF)
 option(TT_PCH "Precompile the common headers for the libraries too (for -O0 builds)" OFF)
 set(TT_PCH_HEADERS
   <algorithm> <array> <chrono> <cstdint> <filesystem> <fstream> <functional> <map>

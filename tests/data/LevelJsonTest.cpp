@@ -71,10 +71,16 @@ TEST_P(HostileLayout, EndsSoundlyWithALogLine) {
   EXPECT_FALSE(log.Warnings().empty()) << "a hostile file is always reported";
 }
 
+// Doubles the text instead of appending it n times: the cases are built when the test
+// binary starts, in every test's process, and one of them is megabytes long.
 static std::string Repeat(const std::string& s, std::size_t n) {
+  const std::size_t total = s.size() * n;
   std::string out;
-  out.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) out += s;
+  out.reserve(total);
+  if (n == 0) return out;
+  out = s;
+  while (out.size() * 2 <= total) out += out;
+  out.append(out, 0, total - out.size());
   return out;
 }
 
