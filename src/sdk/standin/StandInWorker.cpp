@@ -31,6 +31,9 @@ void StandInWorker::Schedule(double issuedAt, double minDelay, double maxDelay, 
 void StandInWorker::Advance(double seconds) {
   std::unique_lock lock(mutex);
   clock += seconds;
+  // The worker sleeps until a request comes or an answer falls due: most frames bring
+  // neither, and waking it for nothing cost a thread switch a frame.
+  if (!HasWorkLocked() && !busy) return;
   changed.notify_all();
   // Bounded: should the worker ever fall silent, the frame goes on (with a log line)
   // instead of the game freezing.
