@@ -179,8 +179,7 @@ def make_state_pill():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_banknotes()
     make_balance_plate()
     make_gear_card()
@@ -188,15 +187,8 @@ def main():
     make_check_boxes()
     make_level_icon()
     make_state_pill()
-    lines = ["# Cash-out sprites", "",
-             "Drawn by `tools/art/cashout.py` (re-make: `/usr/bin/python3 tools/art/cashout.py`); do not edit by hand.",
-             "Load them as `Image/CashOut/<name>`. Borders as in `Image/UI/README.md`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("cashout: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("cashout.py", "# Cash-out sprites",
+                          "Load them as `Image/CashOut/<name>`. Borders as in `Image/UI/README.md`.")
 
 
 if __name__ == "__main__":

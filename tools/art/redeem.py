@@ -119,22 +119,14 @@ def make_icons():
 
 
 def main():
-    k.OUT = OUT
-    k.SPRITES = []
+    k.start_folder(OUT)
     make_good_card()
     make_cash_plate()
     make_chooser()
     make_help_button()
     make_icons()
-    lines = ["# Coin redemption sprites", "",
-             "Drawn by `tools/art/redeem.py` (re-make: `/usr/bin/python3 tools/art/redeem.py`); do not edit by hand.",
-             "Load them as `Image/Redeem/<name>`. Borders as in `Image/UI/README.md`.", "",
-             "| file | size (px) | 9-slice border (l, t, r, b) | use |", "| --- | --- | --- | --- |"]
-    for f, w, h, b, use in k.SPRITES:
-        lines.append("| %s | %dx%d | %s | %s |" % (f, w, h, "none" if b is None else "%d, %d, %d, %d" % b, use))
-    with open(os.path.join(OUT, "README.md"), "w") as fh:
-        fh.write("\n".join(lines) + "\n")
-    print("redeem: %d sprites in %s" % (len(k.SPRITES), os.path.relpath(OUT, k.ROOT)))
+    k.write_folder_readme("redeem.py", "# Coin redemption sprites",
+                          "Load them as `Image/Redeem/<name>`. Borders as in `Image/UI/README.md`.")
 
 
 if __name__ == "__main__":
