@@ -23,7 +23,7 @@
 
 #include "app/GameBehaviours.h"
 #include "app/GameScene.h"
-#include "app/GameSession.h"
+#include "app/GameRun.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
@@ -204,12 +204,12 @@ int GameTime(const char* script) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   int code = 0;
   {
-    GameSession session(QuorvaSDK::SdkSettings{}, dataFolder, tt::Renderer::CreateHeadless(540, 960), true);
+    GameRun run(QuorvaSDK::SdkSettings{}, dataFolder, tt::Renderer::CreateHeadless(540, 960), true);
     auto t0 = Clock::now();
-    code = session.RunScript(script);
+    code = run.RunScript(script);
     double wall = Ms(Clock::now() - t0) / 1000;
-    std::printf("%d %.3f %.3f\n", code, session.game().scene.time(), wall);
-    session.Quit();
+    std::printf("%d %.3f %.3f\n", code, run.game().scene.time(), wall);
+    run.Quit();
   }
   SaveData::Flush();
   std::error_code ec;

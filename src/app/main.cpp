@@ -8,7 +8,7 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
-#include "app/GameSession.h"
+#include "app/GameRun.h"
 #include "data/SaveCli.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -80,19 +80,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  GameSession session(sdkSettings, dataFolder, std::move(renderer), cl.headless);
+  GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless);
   int code = 0;
   if (!cl.script.empty()) {
-    code = session.RunScript(cl.script);
-    session.Quit();
+    code = run.RunScript(cl.script);
+    run.Quit();
   } else if (cl.exitAfterFirstFrame) {
-    session.loop().StepFixed(true);  // start-up measurement: build, run and draw one frame
+    run.loop().StepFixed(true);  // start-up measurement: build, run and draw one frame
   } else if (cl.headless) {
     // Headless without a script: run the first second, useful as a smoke test.
-    for (int i = 0; i < 60; ++i) session.loop().StepFixed();
-    session.Quit();
+    for (int i = 0; i < 60; ++i) run.loop().StepFixed();
+    run.Quit();
   } else {
-    code = session.loop().RunWindow();
+    code = run.loop().RunWindow();
   }
   return code;
 }

@@ -1,4 +1,4 @@
-#include "app/GameSession.h"
+#include "app/GameRun.h"
 
 #include "app/GameBehaviours.h"
 #include "app/PlayScriptLines.h"
@@ -28,7 +28,7 @@ QuorvaSDK::StandInSdk* StartSdk(const QuorvaSDK::SdkSettings& sdkSettings, const
 
 }  // namespace
 
-GameSession::GameSession(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
+GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
                          std::unique_ptr<tt::Renderer> renderer, bool headless)
     : standIn(StartSdk(sdkSettings, dataFolder, headless)),
       gameScene(std::make_unique<GameScene>()),
@@ -39,14 +39,14 @@ GameSession::GameSession(const QuorvaSDK::SdkSettings& sdkSettings, const std::f
   frameLoop.onQuit = [this] { Quit(); };
 }
 
-GameSession::~GameSession() {
+GameRun::~GameRun() {
   standIn->SetPresenter(nullptr);
   gameScene.reset();
   // The stand-in's thread stops in order before the process ends.
   QuorvaSDK::JavaBridge::Install(nullptr);
 }
 
-int GameSession::RunScript(const std::string& script) {
+int GameRun::RunScript(const std::string& script) {
   tt::ScriptRunner runner(frameLoop);
   runner.SetPathRoot([this] { return gameScene->uiRoot; });
   runner.SetFallbackRoot([this] { return gameScene->scene.root(); });
@@ -56,7 +56,7 @@ int GameSession::RunScript(const std::string& script) {
   return runner.RunFile(script);
 }
 
-void GameSession::Quit() {
+void GameRun::Quit() {
   gameScene->scene.SendFocus(false);
   QuorvaSDK::BeginQuit();
   gameScene->scene.SendQuit();

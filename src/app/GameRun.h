@@ -17,15 +17,15 @@ namespace QuorvaSDK {
 class StandInSdk;
 }
 
-class GameSession {
+class GameRun {
  public:
   // The stand-in keeps its records, and the device its id, in dataFolder; headless makes
   // the game silent and the stand-in's ads and walls end by themselves.
-  GameSession(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
+  GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
               std::unique_ptr<tt::Renderer> renderer, bool headless);
-  ~GameSession();
-  GameSession(const GameSession&) = delete;
-  GameSession& operator=(const GameSession&) = delete;
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
 
   GameScene& game() { return *gameScene; }
   tt::FrameLoop& loop() { return frameLoop; }
