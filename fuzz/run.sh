@@ -21,17 +21,17 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DTT_FUZZ=ON -DTT_TES
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
-# One target: its seeds and a work corpus that grows across runs (the seeds stay as built).
+# One target: its seeds and a corpus of its own that grows across runs (the seeds stay as built).
 run_one() {
   local target=$1
   local exe="$build/fuzz/${target}_fuzz"
   local seeds="$build/fuzz/corpus/$target"
-  local work="$build/fuzz/work/$target"
+  local grown="$build/fuzz/grown/$target"
   local findings="$build/findings/$target"
   local dict=()
   [ -f "$root/fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
-  mkdir -p "$work" "$findings"
-  "$exe" "$work" "$seeds" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+  mkdir -p "$grown" "$findings"
+  "$exe" "$grown" "$seeds" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
     -malloc_limit_mb=128 -timeout=10 -artifact_prefix="$findings/" -print_final_stats=1 \
     >"$build/findings/$target.log" 2>&1
 }
