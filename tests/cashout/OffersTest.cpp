@@ -61,12 +61,6 @@ class Offers : public testing::Test {
     return tips && tips->element()->activeInHierarchy() &&
            tips->element()->Find("tipBg/txtTips")->Get<tt::Text>()->text() == UIOffers::timeoutTip;
   }
-  int Count(std::string_view method, std::string_view analyticsName = {}) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
-    return n;
-  }
   // The SDK reports the wall opened last as closed, then answers its credits query.
   void ReportClosed() {
     auto closed = bridge->LastListener<OnOfferwallListener>("ShowOfferwall");
@@ -156,13 +150,13 @@ TEST_F(Offers, EachWallOpensWithItsEventsAndItsCreditsAreQueriedFromTheSameWall)
     bridge->calls.clear();
     Open();
     Tap(c.button);
-    EXPECT_EQ(Count("Event", c.click), 1);
-    ASSERT_EQ(Count("ShowOfferwall"), 1);
+    EXPECT_EQ(bridge->Count("Event", c.click), 1);
+    ASSERT_EQ(bridge->Count("ShowOfferwall"), 1);
     EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
-    EXPECT_EQ(Count("GetOfferwall"), 0);
+    EXPECT_EQ(bridge->Count("GetOfferwall"), 0);
     ReportClosed();
-    EXPECT_EQ(Count("Event", c.into), 1);
-    ASSERT_EQ(Count("GetOfferwall"), 1);
+    EXPECT_EQ(bridge->Count("Event", c.into), 1);
+    ASSERT_EQ(bridge->Count("GetOfferwall"), 1);
     EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
   }
 }
@@ -175,8 +169,8 @@ TEST_F(Offers, TwoTapsInOneFrameOpenAWallOnce) {
     t.Run(0.5f);
     // The second tap lands on the loading overlay, which the first one showed.
     for (int i = 0; i < 2; ++i) TapThroughTheScreen(button);
-    EXPECT_EQ(Count("ShowOfferwall"), 1);
-    EXPECT_EQ(Count("Event"), 1);
+    EXPECT_EQ(bridge->Count("ShowOfferwall"), 1);
+    EXPECT_EQ(bridge->Count("Event"), 1);
     ReportClosed();
   }
 }
@@ -302,8 +296,8 @@ TEST_F(Offers, AReportAfterTheTimeoutStillQueriesTheCredits) {
   t.Run(5.2f);
   ASSERT_TRUE(TimeoutTipShown());
   ReportClosed();
-  EXPECT_EQ(Count("Event", "IntoIronSource"), 1);
-  EXPECT_EQ(Count("GetOfferwall"), 1);
+  EXPECT_EQ(bridge->Count("Event", "IntoIronSource"), 1);
+  EXPECT_EQ(bridge->Count("GetOfferwall"), 1);
   ReportCredit(120);
   EXPECT_FLOAT_EQ(Player().coin, 120);
   EXPECT_FLOAT_EQ(Player().paypal, 10);

@@ -61,12 +61,6 @@ class PaypalPanel : public testing::Test {
     if (!t.manager->GetUIActive(UIName::UITips)) return "";
     return t.root->Find("UITips/tipBg/txtTips")->Get<tt::Text>()->text();
   }
-  int Count(std::string_view method, std::string_view analyticsName = {}) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
-    return n;
-  }
   std::shared_ptr<QuorvaSDK::CashoutCallbackListener> LastRequest() {
     return bridge->LastListener<QuorvaSDK::CashoutCallbackListener>("CashOut");
   }
@@ -168,7 +162,7 @@ TEST_F(PaypalPanel, AnAcceptedRequestTakesTheGearAndWritesASavedRecordThenCloses
   Player().AdViewsPaypal = 10;
   Open();
   PressGearAndCashOut("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal0");
-  ASSERT_EQ(Count("CashOut"), 1);
+  ASSERT_EQ(bridge->Count("CashOut"), 1);
   const auto& args = bridge->calls.back().args;
   EXPECT_EQ(std::get<std::string>(args[0]), QuorvaSDK::CashOutData{}.ToJson()) << "an empty option";
   EXPECT_EQ(std::get<int32_t>(args[1]), 0) << "no coins";
@@ -215,7 +209,7 @@ TEST_F(PaypalPanel, ARefusedOrUnsentRequestChangesNothing) {
     Player().AdViewsCoin = 600;
     Open();
     PressGearAndCashOut(c.tab);
-    EXPECT_EQ(Count("CashOut"), c.sent ? 1 : 0);
+    EXPECT_EQ(bridge->Count("CashOut"), c.sent ? 1 : 0);
     EXPECT_EQ(Tip(), c.tip);
     if (c.sent) LastRequest()->onResult(false);
     t.Run(0.5f);
@@ -233,7 +227,7 @@ TEST_F(PaypalPanel, OnePressSendsOneRequestUntilItsAnswerOrItsDrop) {
   Tap("goTask/bgTask/btnTaskCashOut");  // the same frame
   t.Frame();
   Tap("goTask/bgTask/btnTaskCashOut");  // while the first is under way
-  EXPECT_EQ(Count("CashOut"), 1);
+  EXPECT_EQ(bridge->Count("CashOut"), 1);
   EXPECT_TRUE(panel->requestUnderWay());
 
   auto first = LastRequest();
@@ -246,12 +240,12 @@ TEST_F(PaypalPanel, OnePressSendsOneRequestUntilItsAnswerOrItsDrop) {
   t.Run(0.5f);
   Open();
   PressGearAndCashOut("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal0");
-  EXPECT_EQ(Count("CashOut"), 2) << "free again after the answer";
+  EXPECT_EQ(bridge->Count("CashOut"), 2) << "free again after the answer";
   first.reset();
   bridge->calls.clear();  // the SDK lets go of the second request without an answer
   EXPECT_FALSE(panel->requestUnderWay());
   Tap("goTask/bgTask/btnTaskCashOut");
-  EXPECT_EQ(Count("CashOut"), 1) << "free again after the drop";
+  EXPECT_EQ(bridge->Count("CashOut"), 1) << "free again after the drop";
 
   // The SDK may let go of a request on a thread of its own.
   std::shared_ptr<QuorvaSDK::CashoutCallbackListener> third = LastRequest();
@@ -306,10 +300,10 @@ TEST_F(PaypalPanel, TheOtherButtonsTipOpenAndSendAsTheirTableSays) {
   EXPECT_FALSE(Shown("goPanelExplain"));
 
   Tap("BG/goDefault/btnOffers");
-  EXPECT_EQ(Count("Event", "ClickWithdrawPaypalOffers"), 1);
+  EXPECT_EQ(bridge->Count("Event", "ClickWithdrawPaypalOffers"), 1);
 
   Tap("BG/btnClose");
-  EXPECT_EQ(Count("ShowInterstitialAd"), 1) << "above level 5, not organic, an ad ready";
+  EXPECT_EQ(bridge->Count("ShowInterstitialAd"), 1) << "above level 5, not organic, an ad ready";
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdarwPaypal));
 }

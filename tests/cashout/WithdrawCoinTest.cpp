@@ -448,10 +448,7 @@ TEST_F(WithdrawCoin, ButtonsDoTheirJobAndAllButTheRedeemViewsPlayTheButtonSound)
   EXPECT_FALSE(Shown("PanelExplain"));
   EXPECT_FALSE(Shown("goREDEEM"));
   EXPECT_EQ(Tip(), "No Withdrawal record");
-  int offersClicks = 0;
-  for (const auto& call : bridge->calls)
-    if (call.method == "Event" && std::get<std::string>(call.args[1]) == "ClickWithdrawCoinOffers") ++offersClicks;
-  EXPECT_EQ(offersClicks, 1);
+  EXPECT_EQ(bridge->Sent("ClickWithdrawCoinOffers"), 1);
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdarwCoin)) << "the close button hides the panel";
 

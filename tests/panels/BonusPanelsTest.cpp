@@ -35,12 +35,6 @@ class BonusPanels : public testing::Test {
     listener->Invoke("onReward", {});
     t.Frame();
   }
-  int Count(std::string_view method, std::string_view analyticsName = {}) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
-    return n;
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -64,7 +58,7 @@ TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
     t.manager->OpenUI(c.panel);
     t.Run(0.4f);
     const std::string panel = c.panel;
-    EXPECT_EQ(Count("Event", c.openEvent), 1);
+    EXPECT_EQ(bridge->Count("Event", c.openEvent), 1);
     EXPECT_FALSE(Shown(panel + "/BG/BtnCollect"));
     const bool coin = panel == "UICoinBonus";
     float cash = 0;
@@ -89,7 +83,7 @@ TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
     EXPECT_EQ(Player().AdViewsCoin, coin ? 1 : 0);
     EXPECT_EQ(Player().paypalCardAdViews, coin ? 0 : 1);
     EXPECT_EQ(Player().AdViewsPaypal, coin ? 0 : 1);
-    EXPECT_EQ(Count("Event", c.clickEvent), 1);
+    EXPECT_EQ(bridge->Count("Event", c.clickEvent), 1);
     EXPECT_EQ(redraws, 1);
   }
 }
@@ -110,7 +104,7 @@ TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
     Tap(panel + "/BG/BtnGet");
     t.Frame();
     EXPECT_TRUE(t.manager->GetUIActive(panel)) << "\"No Ads\": the panel stays open";
-    EXPECT_EQ(Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
+    EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
     // The player leaves the panel by its collect button, and it is even destroyed,
     // before the video pays.
     t.Run(2.0f);
@@ -125,7 +119,7 @@ TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
     EXPECT_EQ(Player().paypal, 3 + cash) << "the amount the panel showed";
     EXPECT_EQ(Player().coinCardAdViews, coin ? 1 : 0);
     EXPECT_EQ(Player().paypalCardAdViews, coin ? 0 : 1);
-    EXPECT_EQ(Count("Event", coin ? "ClickCoinBonus" : "ClickCashBonus"), 1);
+    EXPECT_EQ(bridge->Count("Event", coin ? "ClickCoinBonus" : "ClickCashBonus"), 1);
   }
 }
 
@@ -145,7 +139,7 @@ TEST_F(BonusPanels, OpenedAgainWhileShownItOnlyComesToTheFront) {
       t.manager->OpenUI(panel);
       t.Frame();
     }
-    EXPECT_EQ(Count("Event", panel == "UICoinBonus" ? "OpenCoinBonus" : "OpenCashBonus"), 1);
+    EXPECT_EQ(bridge->Count("Event", panel == "UICoinBonus" ? "OpenCoinBonus" : "OpenCashBonus"), 1);
     EXPECT_EQ(TextOf(amountPath), amount);
     tt::Element* shown = At(panel);
     EXPECT_EQ(shown, shown->parent()->child(shown->parent()->childCount() - 1)) << "in front";
@@ -174,7 +168,7 @@ TEST_F(BonusPanels, AnAdPaysTheCashAmountOfTheLatestOpening) {
   bridge->calls.clear();
   t.manager->OpenUI(UIName::UICashBonus);
   t.Frame();
-  EXPECT_EQ(Count("Event", "OpenCashBonus"), 0);
+  EXPECT_EQ(bridge->Count("Event", "OpenCashBonus"), 0);
   EXPECT_EQ(panel->cash->cashReward, shown);
 }
 
@@ -223,7 +217,7 @@ TEST_F(BonusPanels, OnlyANonOrganicPlayerAboveLevelFiveSeesAnInterstitialOnLeavi
     Tap(button);
     Tap(button);  // a second press while the body leaves
     t.Run(0.5f);
-    EXPECT_EQ(Count("ShowInterstitialAd"), c.interstitials);
+    EXPECT_EQ(bridge->Count("ShowInterstitialAd"), c.interstitials);
     EXPECT_FALSE(t.manager->GetUIActive(panel));
     EXPECT_EQ(Player().coin + Player().paypal, 0);
   }

@@ -38,12 +38,6 @@ class Hud : public testing::Test {
   tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIMainAllButton/") + std::string(path)); }
   std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
   bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  int Sent(std::string_view analyticsName) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
-    return n;
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -212,12 +206,12 @@ TEST_F(Hud, BubblesComeEveryTwentySecondsUpToThreeAndPayThroughTheirAd) {
   bubble->Get<tt::Button>()->Click();
   EXPECT_FALSE(bubble->activeSelf());
   EXPECT_EQ(hud->bubbleCount, 2);
-  EXPECT_EQ(Sent("ClickBubble"), 2);
+  EXPECT_EQ(bridge->Sent("ClickBubble"), 2);
   auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
   ASSERT_TRUE(listener);
   listener->Invoke("onReward", {});
   t.Run(0.1f);
-  EXPECT_EQ(Sent("BubbleShowAdsSuccess"), 1);
+  EXPECT_EQ(bridge->Sent("BubbleShowAdsSuccess"), 1);
   EXPECT_EQ(shipRewards, 1);
 
   t.Run(19.5f);

@@ -51,17 +51,6 @@ class OutcomePanels : public testing::Test {
     listener->Invoke("onReward", {});
     t.Frame();
   }
-  int Sent(std::string_view analyticsName) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
-    return n;
-  }
-  int Asked(std::string_view method) {
-    int n = 0;
-    for (const auto& call : bridge->calls) n += call.method == method;
-    return n;
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -89,7 +78,7 @@ TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
     EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgIconCoin"), c.organic);
     EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgPaypal"), !c.organic);
     EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
-    EXPECT_EQ(Sent("OpenLevelUp"), 1);
+    EXPECT_EQ(bridge->Sent("OpenLevelUp"), 1);
 
     bridge->rewardReady = true;
     Tap("UILevelUpTip/BG/BtnGet");
@@ -103,7 +92,7 @@ TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
     EXPECT_EQ(Player().paypal, c.organic ? 3 : 3 + panel->cash.cashReward);
     EXPECT_EQ(Player().AdViewsPaypal, c.organic ? 0 : 1);
     EXPECT_EQ(Player().passRewardDoubleAdViews, 1);
-    EXPECT_EQ(Sent("ClickLevelUp"), 1);
+    EXPECT_EQ(bridge->Sent("ClickLevelUp"), 1);
     EXPECT_EQ(heard["OnTaskTipsChange"], 1);
     EXPECT_EQ(heard["LevelUp"], 1);
     EXPECT_EQ(Player().level, 7) << "the play screen advances the level, not the panel";
@@ -140,7 +129,7 @@ TEST_F(OutcomePanels, CollectWaitsTwoSecondsOfEachShowingPaysNothingAndGoesOnOnc
     EXPECT_EQ(heard["OnTaskTipsChange"], 1);
     EXPECT_EQ(Player().coin, 0);
     EXPECT_EQ(Player().paypal, 0);
-    EXPECT_EQ(Asked("ShowInterstitialAd"), c.interstitial ? 1 : 0);
+    EXPECT_EQ(bridge->Count("ShowInterstitialAd"), c.interstitial ? 1 : 0);
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelUpTip));
   }
 }
@@ -175,7 +164,7 @@ TEST_F(OutcomePanels, AnAdThatPaysAfterThePlayerWentOnCreditsOnceAndAdvancesNoth
 TEST_F(OutcomePanels, ReviveHidesTheFailedPanelAtOnceWhenTheAdPays) {
   t.manager->OpenUI(UIName::UILevelFailde);
   t.Run(0.4f);
-  EXPECT_EQ(Sent("OpenLevelFaild"), 1);
+  EXPECT_EQ(bridge->Sent("OpenLevelFaild"), 1);
   bridge->rewardReady = true;
   Tap("UILevelFailde/BG/btnRevive");
   t.Run(0.5f);
@@ -184,7 +173,7 @@ TEST_F(OutcomePanels, ReviveHidesTheFailedPanelAtOnceWhenTheAdPays) {
   t.Frame();
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelFailde));
   EXPECT_EQ(heard["LevelFaildRevive"], 1);
-  EXPECT_EQ(Sent("ClickLevelFaild"), 1);
+  EXPECT_EQ(bridge->Sent("ClickLevelFaild"), 1);
 }
 
 TEST_F(OutcomePanels, RestartFromPauseAsksThePlayScreenOnceAndKeepsTheLevel) {
@@ -245,8 +234,8 @@ TEST_F(OutcomePanels, GivingUpShowsAnInterstitialToAboutThreeInTenPaidPlayersAbo
       Tap("UILevelFailde/BG/btnReturn");
       t.Run(0.35f);
     }
-    EXPECT_GE(Asked("ShowInterstitialAd"), c.atLeast);
-    EXPECT_LE(Asked("ShowInterstitialAd"), c.atMost);
+    EXPECT_GE(bridge->Count("ShowInterstitialAd"), c.atLeast);
+    EXPECT_LE(bridge->Count("ShowInterstitialAd"), c.atMost);
   }
 }
 
@@ -323,7 +312,7 @@ TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
     EXPECT_EQ(used, std::vector<int32_t>{c.propId});
     EXPECT_FALSE(PendingPropPurchase()) << "an earned prop was not paid for";
   }
-  EXPECT_EQ(Sent("ClickPropTips"), 3);
+  EXPECT_EQ(bridge->Sent("ClickPropTips"), 3);
 }
 
 TEST(OutcomeAmounts, CashIsWrittenWithTwoDecimalsAndPricesInTheirShortestForm) {

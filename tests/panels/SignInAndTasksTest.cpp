@@ -49,12 +49,6 @@ class SignInAndTasks : public testing::Test {
     asked[asked.size() - 1 - nthFromLast]->Invoke("onReward", {});
     t.Run(0.1f);
   }
-  int Sent(std::string_view analyticsName) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
-    return n;
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -84,7 +78,7 @@ TEST_F(SignInAndTasks, ADayClaimIsPaidOnceWhicheverButtonPaysIt) {
     if (c.way == Way::TwoAds) PayAd(1);
     EXPECT_FLOAT_EQ(Player().coin, c.coins);
     EXPECT_EQ(Player().reciveSignDays, 1);
-    EXPECT_EQ(Sent("AdViewsSignInCoin"), c.adEvents);
+    EXPECT_EQ(bridge->Sent("AdViewsSignInCoin"), c.adEvents);
     t.manager->CloseUI(UIName::UISignIn, true);
     t.Frame();
   }
@@ -109,7 +103,7 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   PayAd(1);
   Tap("UISignIn/UIReceive/BG/BtnGet");
   EXPECT_FLOAT_EQ(Player().coin, 60);
-  EXPECT_EQ(Sent("AdViewsOnlineCoin"), 1);
+  EXPECT_EQ(bridge->Sent("AdViewsOnlineCoin"), 1);
 }
 
 TEST_F(SignInAndTasks, ADoubledTaskClaimIsPaidOnceAlsoAfterThePanelIsGone) {

@@ -88,12 +88,6 @@ class Skins : public testing::Test {
     return tip && t->manager->GetUIActive(UIName::UITips) ? tip->Get<tt::Text>()->text() : "";
   }
 
-  int Count(std::string_view method, std::string_view analyticsName = {}) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      n += call.method == method && (analyticsName.empty() || std::get<std::string>(call.args[1]) == analyticsName);
-    return n;
-  }
   void PayLastAd() {
     auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
     ASSERT_TRUE(listener);
@@ -284,7 +278,7 @@ TEST_F(Skins, NoButtonOfTheSkinPanelsPlaysASound) {
   // The presses did their work: skin 1 bought, then skin 0 chosen back for free.
   EXPECT_EQ(Player().coin, 10000);
   EXPECT_EQ(Player().skinID, 0);
-  EXPECT_EQ(Count("ShowRewardVideoAd"), 1);
+  EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), 1);
 }
 
 TEST_F(Skins, EachOfferShowingPicksASkinNotOwnedAndShowsItsPicture) {
@@ -306,12 +300,12 @@ TEST_F(Skins, EachOfferShowingPicksASkinNotOwnedAndShowsItsPicture) {
     t->Run(0.4f);
     const int32_t offered = t->manager->GetUIComponent<UITryOutSkin>(UIName::UITryOutSkin)->offeredSkinId;
     EXPECT_TRUE(c.offered.count(offered)) << offered;
-    EXPECT_EQ(Count("Event", "OpenTryOutSkin"), 1);
+    EXPECT_EQ(bridge->Count("Event", "OpenTryOutSkin"), 1);
     EXPECT_EQ(SpriteOf("UITryOutSkin/BG/imgIcon"), offered < 0 ? "" : "Image/TryOutSkin/" + std::to_string(offered + 1));
     EXPECT_EQ(At("UITryOutSkin/BG/btnTryOut")->Get<tt::Button>()->interactable, offered >= 0);
     bridge->rewardReady = true;
     Tap("UITryOutSkin/BG/btnTryOut");
-    EXPECT_EQ(Count("ShowRewardVideoAd"), offered < 0 ? 0 : 1) << "no video for a skin of -1";
+    EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), offered < 0 ? 0 : 1) << "no video for a skin of -1";
     EXPECT_FALSE(Player().isTryOutSkin);
   }
 }
@@ -327,7 +321,7 @@ TEST_F(Skins, TheVideoGrantsTheSkinOfferedAtThePressOnceEvenAfterTheOfferClosed)
   Tap("UITryOutSkin/BG/btnTryOut");
   t->Frame();
   Tap("UITryOutSkin/BG/btnTryOut");
-  EXPECT_EQ(Count("ShowRewardVideoAd"), 1) << "one video while the SDK holds the first";
+  EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), 1) << "one video while the SDK holds the first";
   Tap("UITryOutSkin/BG/btnClose");
   t->Run(0.4f);
   EXPECT_FALSE(t->manager->GetUIActive(UIName::UITryOutSkin));
@@ -340,14 +334,14 @@ TEST_F(Skins, TheVideoGrantsTheSkinOfferedAtThePressOnceEvenAfterTheOfferClosed)
   PayLastAd();
   EXPECT_TRUE(Player().isTryOutSkin);
   EXPECT_EQ(Player().tryOutSkinId, pressed);
-  EXPECT_EQ(Count("Event", "ClickTryoutSkin"), 1);
+  EXPECT_EQ(bridge->Count("Event", "ClickTryoutSkin"), 1);
   EXPECT_TRUE(heard.empty()) << "ChangeSkin goes through the main-thread queue";
   t->Run(0.4f);
   EXPECT_EQ(heard, std::vector<std::string>{"ChangeSkin"});
   EXPECT_FALSE(t->manager->GetUIActive(UIName::UITryOutSkin)) << "the skin change closes the offer";
   PayLastAd();  // the SDK reports the same video again
   t->Run(0.1f);
-  EXPECT_EQ(Count("Event", "ClickTryoutSkin"), 1);
+  EXPECT_EQ(bridge->Count("Event", "ClickTryoutSkin"), 1);
   EXPECT_EQ(heard.size(), 1u);
 }
 
@@ -357,7 +351,7 @@ TEST_F(Skins, WithoutAnAdTheOfferSaysSoAndStillAsksTheSdk) {
   bridge->rewardReady = false;
   Tap("UITryOutSkin/BG/btnTryOut");
   EXPECT_EQ(TextOf("UITips/tipBg/txtTips"), "No Ads");
-  EXPECT_EQ(Count("ShowRewardVideoAd"), 1);
+  EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), 1);
   t->Run(0.4f);
   EXPECT_TRUE(t->manager->GetUIActive(UIName::UITryOutSkin));
   EXPECT_FALSE(Player().isTryOutSkin);

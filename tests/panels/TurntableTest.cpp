@@ -44,12 +44,6 @@ class Turntable : public testing::Test {
   tt::Element* At(std::string_view path) { return t.root->Find(path); }
   void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
   bool Shown(std::string_view path) { return At(path) && At(path)->activeInHierarchy(); }
-  int Sent(std::string_view analyticsName) {
-    int n = 0;
-    for (const auto& call : bridge->calls)
-      if (call.method == "Event" && std::get<std::string>(call.args[1]) == analyticsName) ++n;
-    return n;
-  }
   int32_t Won(const PlayerData& p) {
     const std::string& type = TurntableData::GetPropType;
     if (type == "Coin") return static_cast<int32_t>(p.coin);
@@ -155,7 +149,7 @@ TEST_F(Turntable, WithNoAdReadyTheWheelIsFreeAtOnceAndALatePaymentStillSpins) {
   listener->Invoke("onReward", {});
   t.Run(0.1f);
   EXPECT_TRUE(wheel->isSpinning);
-  EXPECT_EQ(Sent("ClickTurntable"), 1);
+  EXPECT_EQ(bridge->Sent("ClickTurntable"), 1);
 }
 
 TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCreditedOnce) {
@@ -169,7 +163,7 @@ TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCredit
   ASSERT_TRUE(listener);
   listener->Invoke("onReward", {});
   t.Frame();
-  EXPECT_EQ(Sent("ClickTurntable"), 1);
+  EXPECT_EQ(bridge->Sent("ClickTurntable"), 1);
   listener.reset();
   bridge->calls.clear();
   t.Run(3.2f);

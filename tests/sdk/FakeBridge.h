@@ -35,6 +35,20 @@ class FakeBridge : public QuorvaSDK::IJavaBridge {
     return names;
   }
 
+  // How many calls of `method` the game made; with `second`, only those whose second
+  // argument is that text (an analytics event's name, say).
+  int Count(std::string_view method, std::string_view second = {}) const {
+    int n = 0;
+    for (const auto& c : calls) {
+      if (c.method != method) continue;
+      const std::string* arg = c.args.size() > 1 ? std::get_if<std::string>(&c.args[1]) : nullptr;
+      n += second.empty() || (arg && *arg == second);
+    }
+    return n;
+  }
+  // How many analytics events named `name` the game sent.
+  int Sent(std::string_view name) const { return Count("Event", name); }
+
   // The listener passed in the last call of `method`, or null.
   template <class T>
   std::shared_ptr<T> LastListener(std::string_view method) const {
