@@ -81,7 +81,7 @@ void UIOffers::ApplyOrganicRules() {
 
 void UIOffers::RefreshBalances() {
   const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
+  balances->CountTo(player.coin, player.paypal, player.isOrganic);
   RefreshTips();
   SaveData::SavePlayerData();
 }

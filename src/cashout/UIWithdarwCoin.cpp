@@ -226,7 +226,7 @@ void UIWithdarwCoin::IsOrganic() {
 
 void UIWithdarwCoin::RefreshBalances() {
   const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
+  balances->CountTo(player.coin, player.paypal, player.isOrganic);
   SaveData::SavePlayerData();
 }
 

@@ -144,7 +144,7 @@ void UIWithdarwPaypal::IsOrganic() {
 
 void UIWithdarwPaypal::RefreshBalances() {
   const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
+  balances->CountTo(player.coin, player.paypal, player.isOrganic);
   btnOffers->SetActive(player.paypal < offersBelow);
   SaveData::SavePlayerData();
 }

@@ -39,16 +39,16 @@ long long WholeCoins(float v) {
 BalanceTexts::BalanceTexts(tt::Text& coin, tt::Text* cash, CashDigits digits)
     : coinText(&coin), cashText(cash), digits(digits) {}
 
-void BalanceTexts::CountTo(float coin, std::optional<float> paypal) {
+void BalanceTexts::CountTo(float coin, float paypal, bool organic) {
   tt::Tweens& tweens = coinText->element()->scene()->tweens();
   tweens.Kill(coinText->element());
   const auto from = static_cast<float>(ShownCoins(coinText->text()));
   tt::Text* text = coinText;
   tweens.Value(coinText->element(), from, coin, seconds,
                [text](float v) { text->SetText(std::to_string(WholeCoins(v))); });
-  if (!paypal || !cashText) return;
+  if (organic || !cashText) return;
   tweens.Kill(cashText->element());
-  const float balance = *paypal;
+  const float balance = paypal;
   const CashDigits shown = digits;
   tt::Text* cash = cashText;
   tweens.Value(cashText->element(), shownPaypal, balance, seconds, [cash, balance, shown](float v) {

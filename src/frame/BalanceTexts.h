@@ -2,8 +2,6 @@
 // The coin and cash texts of a panel, kept in step with the player's balances: every
 // change counts over 0.4 seconds, the coins from the whole number the text shows (written
 // without separators), the cash from the value it last reached ("$" and group separators).
-#include <optional>
-
 namespace tt {
 class Text;
 }
@@ -18,9 +16,9 @@ class BalanceTexts {
   // may be null for a panel that shows coins only.
   BalanceTexts(tt::Text& coin, tt::Text* cash, CashDigits digits);
 
-  // Counts the coin text to `coin` and, when `paypal` is given (a non-organic player),
-  // the cash text to it. A count under way is replaced by the new one.
-  void CountTo(float coin, std::optional<float> paypal);
+  // Counts the coin text to `coin` and, for a non-organic player, the cash text to
+  // `paypal`; an organic player has no cash to show. A count under way is replaced.
+  void CountTo(float coin, float paypal, bool organic);
 
   float ShownPaypal() const { return shownPaypal; }
 

@@ -117,7 +117,7 @@ void UIMainAllButton::IsOrganic() {
 
 void UIMainAllButton::RefreshBalances() {
   const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.isOrganic ? std::nullopt : std::optional<float>(player.paypal));
+  balances->CountTo(player.coin, player.paypal, player.isOrganic);
   SaveData::SavePlayerData();
 }
 

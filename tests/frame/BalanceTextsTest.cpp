@@ -19,7 +19,7 @@ struct Balances {
   tt::Text* coin = scene.root()->CreateChild("coin")->AddComponent<tt::Text>();
   tt::Text* cash = scene.root()->CreateChild("cash")->AddComponent<tt::Text>();
   void CountTo(BalanceTexts& texts, float coins, std::optional<float> paypal) {
-    texts.CountTo(coins, paypal);
+    texts.CountTo(coins, paypal.value_or(0), !paypal);
     for (int i = 0; i < 30; ++i) scene.Tick(1.0f / 60);  // past the 0.4 s count
   }
 };
@@ -60,7 +60,7 @@ TEST(BalanceTexts, EachCountStartsWhereTheLastEnded) {
   b.coin->SetText("not a number");
   BalanceTexts texts(*b.coin, b.cash, BalanceTexts::CashDigits::Two);
   LogCapture log;
-  texts.CountTo(100, 10.0f);
+  texts.CountTo(100, 10.0f, false);
   EXPECT_TRUE(log.Has("no whole number", spdlog::level::warn));
   b.scene.Tick(0.2f);  // half way: from 0 towards 100, from $0 towards $10
   const int halfway = std::stoi(b.coin->text());
@@ -70,7 +70,7 @@ TEST(BalanceTexts, EachCountStartsWhereTheLastEnded) {
   EXPECT_EQ(b.coin->text(), "100");
   EXPECT_FLOAT_EQ(texts.ShownPaypal(), 10);
   // The next count runs from $10, not from $0: one step in, it is already above $10.
-  texts.CountTo(100, 20.0f);
+  texts.CountTo(100, 20.0f, false);
   b.scene.Tick(1.0f / 60);
   EXPECT_GT(std::stod(b.cash->text().substr(1)), 10.0);
 }
