@@ -8,6 +8,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
+#include "platform/ScriptRunResult.h"
 
 namespace {
 
@@ -39,16 +40,7 @@ class ScriptRunnerTest : public ::testing::Test {
     clock = clockElement->AddComponent<Clock>(30);
   }
 
-  // The runner's exit code and what it printed about the failed line.
-  std::pair<int, std::string> Run(const std::string& script) {
-    testing::internal::CaptureStderr();
-    const int code = runner.RunText(script, "t.tts");
-    const std::string printed = testing::internal::GetCapturedStderr();
-    // "t.tts:LINE: TEXT", then the reason on the next line, indented by two.
-    const size_t from = printed.find("\n  ");
-    if (from == std::string::npos) return {code, printed};
-    return {code, printed.substr(from + 3, printed.find('\n', from + 3) - from - 3)};
-  }
+  std::pair<int, std::string> Run(const std::string& script) { return RunScriptText(runner, script); }
 
   tt::Scene scene;
   tt::FrameLoop loop;
