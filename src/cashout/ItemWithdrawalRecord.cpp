@@ -1,6 +1,6 @@
 #include "cashout/ItemWithdrawalRecord.h"
 
-#include "cashout/GeneralNumber.h"
+#include "frame/MoneyText.h"
 
 void ItemWithdrawalRecord::Awake() { FindParts(); }
 
@@ -17,7 +17,7 @@ void ItemWithdrawalRecord::SetData(const WithdrawalRecordInfo& record) {
   shown = record;
   txtWithdrawalTime->SetText(CutToFit(record.time, maxTimeChars));
   txtPaypalAccount->SetText(CutToFit(record.account, maxAccountChars));
-  txtAmount->SetText(cashout::GeneralNumber(record.amount) + "$");
+  txtAmount->SetText(money::General(record.amount) + "$");
   txtState->SetText(StateText(record.state));
 }
 

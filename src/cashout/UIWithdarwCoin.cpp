@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "cashout/GeneralNumber.h"
+#include "frame/MoneyText.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
@@ -105,7 +105,7 @@ int32_t UIWithdarwCoin::CoinsForRequest(float coin) {
   return static_cast<int32_t>(coin);  // toward zero
 }
 
-std::string UIWithdarwCoin::AmountText(double amount) { return "$" + cashout::GeneralNumber(amount); }
+std::string UIWithdarwCoin::AmountText(double amount) { return "$" + money::General(amount); }
 
 bool UIWithdarwCoin::RequestUnderWay() { return requestUnderWay != 0; }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "cashout/GeneralNumber.h"
+#include "frame/MoneyText.h"
 #include "data/CashOutData.h"
 #include "data/DataManager.h"
 #include "data/GameConfigData.h"
@@ -110,7 +110,7 @@ void UIWithdarwPaypal::OnEnable() {
   const bool tabView = balance >= tabViewFrom;
   goDefault->SetActive(!tabView);
   goTab->SetActive(tabView);
-  txtCash->SetText("$" + cashout::GeneralNumber(balance));
+  txtCash->SetText("$" + money::General(balance));
 }
 
 void UIWithdarwPaypal::Start() {

@@ -25,6 +25,15 @@ std::string Grouped(double amount, int decimals) {
   return amount < 0 && !zero ? "-" + text : text;
 }
 
+std::string GeneralForm(double value, int digits) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0) return "0";  // no "-0" for a balance that was spent exactly
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*G", digits, value);
+  return text;
+}
+
 }  // namespace
 
 namespace money {
@@ -34,5 +43,9 @@ std::string N2(double amount) { return Grouped(amount, 2); }
 std::string N3(double amount) { return Grouped(amount, 3); }
 
 std::string Cash(double shown, double balance) { return balance > 140 ? N3(shown) : N2(shown); }
+
+std::string General(float value) { return GeneralForm(value, 7); }
+
+std::string General(double value) { return GeneralForm(value, 15); }
 
 }  // namespace money

@@ -13,4 +13,11 @@ std::string N3(double amount);
 // above 140, two otherwise. The balance chooses, not the value shown.
 std::string Cash(double shown, double balance);
 
+// Plain general number form: no fixed number of decimals, no group separators ("230.5",
+// "0.5", "200"). A 32-bit value keeps seven significant digits and a 64-bit one fifteen,
+// so a balance summed from many small rewards reads 30.5 rather than 30.4999981; very
+// large or small values switch to an exponent ("1E+20").
+std::string General(float value);
+std::string General(double value);
+
 }  // namespace money

@@ -1,6 +1,5 @@
 #include "play/OutcomePanel.h"
 
-#include <charconv>
 #include <exception>
 
 #include "data/SaveData.h"
@@ -64,13 +63,6 @@ void ReturnToTitleScreen(bool destroyPlayScreen) {
   }
   if (destroyPlayScreen) manager.CloseUI(UIName::UIMain, true);
   SaveData::SavePlayerData();
-}
-
-std::string ShortestDecimal(float amount) {
-  char text[64];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed);
-  if (ec != std::errc()) return "0";
-  return std::string(text, end);
 }
 
 }  // namespace outcome

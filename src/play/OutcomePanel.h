@@ -37,7 +37,5 @@ void ShowRewardFlyIn(int iconId);
 // The player record is saved either way.
 void ReturnToTitleScreen(bool destroyPlayScreen);
 
-// The shortest decimal text that reads back as the same float (1.2 gives 1.2).
-std::string ShortestDecimal(float amount);
 
 }  // namespace outcome

@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "frame/EventName.h"
+#include "frame/MoneyText.h"
 #include "platform/log/Log.h"
 #include "play/PropPurchase.h"
 #include "sdk/AdGates.h"
@@ -28,7 +29,7 @@ void UIPropTips::SetData(int propId) {
   }
   txtTips->SetText(propInfo.propDescription);
   txtCoin->SetText(std::to_string(propInfo.spendCoin));
-  txtPaypal->SetText("$" + outcome::ShortestDecimal(propInfo.spendPaypal));
+  txtPaypal->SetText("$" + money::General(propInfo.spendPaypal));
 }
 
 void UIPropTips::OnEnable() {

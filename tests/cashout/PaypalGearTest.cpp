@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "cashout/GeneralNumber.h"
+#include "frame/MoneyText.h"
 #include "cashout/PaypalGear.h"
 #include "support/LogCapture.h"
 
@@ -170,7 +170,7 @@ TEST(GeneralNumber, AmountsReadWithoutFixedDecimals) {
                         Case{0.00001, false, "1E-05"}, Case{std::numeric_limits<double>::quiet_NaN(), false, "NaN"},
                         Case{-std::numeric_limits<double>::infinity(), false, "-Infinity"}}) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.single ? cashout::GeneralNumber(static_cast<float>(c.value)) : cashout::GeneralNumber(c.value), c.text);
+    EXPECT_EQ(c.single ? money::General(static_cast<float>(c.value)) : money::General(c.value), c.text);
   }
 }
 

@@ -324,7 +324,7 @@ TEST(OutcomeAmounts, CashIsWrittenWithTwoDecimalsAndPricesInTheirShortestForm) {
   for (const Case c : {Case{0.5f, "0.50", "0.5"}, Case{1.2f, "1.20", "1.2"}, Case{0, "0.00", "0"},
                        Case{1234.5f, "1,234.50", "1234.5"}, Case{1000000, "1,000,000.00", "1000000"}}) {
     EXPECT_EQ(money::N2(c.amount), c.n2) << c.amount;
-    EXPECT_EQ(outcome::ShortestDecimal(c.amount), c.shortest) << c.amount;
+    EXPECT_EQ(money::General(c.amount), c.shortest) << c.amount;
   }
 }
 
