@@ -21,17 +21,20 @@ run: build
 test: deps test-main test-asan test-tsan fuzz
 
 # The test builds treat warnings as errors (WERROR=OFF to look past them for a moment).
+# They keep line tables only (-g1): enough for a failure's stack trace, and the optimised
+# game compiles about a fifth faster than with full debug information (reconfigure with
+# -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" to debug in gdb).
 WERROR ?= ON
 test-main:
-	cmake -S . -B $(BUILD) -G Ninja -DTT_WERROR=$(WERROR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DTT_WERROR=$(WERROR) -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $(TEST_DEBUG_INFO) -DNDEBUG" $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The sanitizer builds are CI's alone: line tables (-g1) are enough for their stack traces
-# and compile and link faster than full debug information. The AddressSanitizer build is
-# unoptimised and precompiles the common headers (cmake/TT.cmake); ThreadSanitizer needs
-# no more than -O1.
-SAN_DEBUG_INFO = -g1
+# The sanitizer builds are CI's alone and keep line tables too. The AddressSanitizer
+# build is unoptimised and precompiles the common headers (cmake/TT.cmake);
+# ThreadSanitizer needs no more than -O1.
+TEST_DEBUG_INFO = -g1
+SAN_DEBUG_INFO = $(TEST_DEBUG_INFO)
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
 test-asan:
