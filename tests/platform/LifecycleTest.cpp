@@ -87,6 +87,24 @@ TEST_F(LifecycleTest, DestroyIsDeferredChildrenFirstAndTakesAnimationsAndSequenc
   EXPECT_EQ(scene.sequences().size(), 0u);
 }
 
+// An element whose destroy is waiting can be freed before the frame ends: with an
+// ancestor destroyed in the same frame after it was queued, or in a tree taken out and
+// dropped (as the panel manager drops a panel that failed to open). The end of the frame
+// must not reach it (under AddressSanitizer a use after free).
+TEST_F(LifecycleTest, AnElementFreedWhileItsDestroyWaitsIsForgotten) {
+  tt::Element* parent = scene.root()->CreateChild("Parent");
+  tt::Element* child = parent->CreateChild("Child");
+  child->AddComponent<Probe>("child");
+  parent->Destroy();
+  child->Destroy();
+  tt::Element* panel = scene.root()->CreateChild("Panel");
+  panel->CreateChild("Row")->Destroy();
+  scene.root()->RemoveChild(panel).reset();
+  scene.Tick(0.016f);
+  EXPECT_EQ(scene.root()->childCount(), 0u);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "child.OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, AnExceptionEndsOnlyThatStep) {
   struct Thrower : tt::Behaviour {
     const char* TypeName() const override { return "Thrower"; }

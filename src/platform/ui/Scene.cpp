@@ -69,6 +69,12 @@ void Scene::QueueDestroy(Element* e) {
 }
 
 void Scene::ForgetElement(Element* e) {
+  // Freed while its destroy waits (with an ancestor destroyed first, or a tree removed
+  // and dropped): the flush must not reach it.
+  if (e->destroyPending) {
+    std::erase(destroyQueue, e);
+    std::replace(destroyBatch.begin(), destroyBatch.end(), e, static_cast<Element*>(nullptr));
+  }
   if (pressed == e) {
     pressed = nullptr;
     pressedHandler = nullptr;
@@ -149,9 +155,11 @@ void Scene::DestroyNow(Element* e) {
 
 void Scene::FlushDestroys() {
   while (!destroyQueue.empty()) {
-    std::vector<Element*> batch;
-    batch.swap(destroyQueue);
-    for (Element* e : batch) {
+    destroyBatch.swap(destroyQueue);
+    destroyQueue.clear();
+    for (size_t i = 0; i < destroyBatch.size(); ++i) {
+      Element* e = destroyBatch[i];
+      if (!e) continue;  // went with an ancestor destroyed before it
       // Skip elements whose ancestor is in the batch: they go with it.
       bool underAnother = false;
       for (Element* p = e->parent(); p; p = p->parent())
@@ -161,6 +169,7 @@ void Scene::FlushDestroys() {
         }
       if (!underAnother && e != rootElement.get()) DestroyNow(e);
     }
+    destroyBatch.clear();
   }
 }
 

@@ -99,6 +99,7 @@ class Scene {
   std::vector<Behaviour*> updating;  // enabled behaviours, nulls compacted after a frame
   bool updatingDirty = false;
   std::vector<Element*> destroyQueue;
+  std::vector<Element*> destroyBatch;  // the queue being flushed; a freed element is nulled
   std::vector<std::function<void(Behaviour*)>> destroyHooks;
 
   // pointer state
