@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/res/Resources.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
 #include "platform/ui/Widgets.h"
@@ -40,6 +41,15 @@ TEST(TemplateTest, FaultsNameTheFileAndTheFault) {
       {R"({"children": {}})", "\"children\" must be an array"},
       {R"({"components": [{"type": "Text", "align": "Sideways"}]})", "unknown text alignment"},
       {R"({"components": [{"sprite": "x"}]})", "without a \"type\""},
+      // Numbers beyond a float's range would be infinite sizes, and not numbers once drawn.
+      {R"({"size": [100, 1e100]})", "\"size\" must be an array of two numbers"},
+      {R"({"rotation": -1e39})", "\"rotation\" must be a number in range"},
+      {R"({"components": [{"type": "InputField", "limit": 1e10}]})", "\"limit\" must be a number in range"},
+      {R"({"components": [{"type": "Image", "border": [1, 1, 1, "1"]}]})", "\"border\" must be [left, top, right, bottom]"},
+      {R"({"components": [{"type": "Image", "color": [1, 1, 1e300]}]})", "\"color\": colour must be"},
+      {R"({"components": [{"type": "Text", "shadow": "#12345"}]})", "\"shadow\": colour must be"},
+      // A missing piece is named with the template that includes it.
+      {R"({"children": [{"template": "Prefabs/UI/Parts/NoSuchPiece"}]})", "includes \"Prefabs/UI/Parts/NoSuchPiece\""},
   };
   for (const auto& c : cases) {
     try {
@@ -60,6 +70,9 @@ TEST(TemplateTest, FaultsNameTheFileAndTheFault) {
   }
   EXPECT_THROW(tt::BuildElement(deep, "deep"), std::runtime_error);
   EXPECT_THROW(tt::Instantiate("Prefabs/UI/NoSuchTemplate"), std::runtime_error);
+  // Nor does a piece that includes itself: included pieces count towards the depth.
+  tt::res::RegisterTemplate("Test/Loop", json::parse(R"({"children": [{"template": "Test/Loop"}]})"));
+  EXPECT_THROW(tt::Instantiate("Test/Loop"), std::runtime_error);
 }
 
 TEST(WidgetTest, ToggleSliderAndDropdownNotifyOnlyOnChange) {

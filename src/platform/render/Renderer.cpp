@@ -27,6 +27,13 @@ bool InitOnce() {
   return ok;
 }
 
+// A point within reach of any screen. A quad scaled past it (or to no number at all, by a
+// degenerate transform) is not drawn: its pixels would not fit the ints SDL draws with.
+bool OnAnyScreen(Vec2 p) {
+  constexpr float kFar = 1 << 24;
+  return std::fabs(p.x) < kFar && std::fabs(p.y) < kFar;
+}
+
 SDL_Color ToSdl(Color c) {
   auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
@@ -255,6 +262,7 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     Vec2 p1 = CanvasToScreen(world.Apply({min.x + size.x, min.y}));
     p0 = {std::round(p0.x), std::round(p0.y)};
     p1 = {std::round(p1.x), std::round(p1.y)};
+    if (!OnAnyScreen(p0) || !OnAnyScreen(p1)) return;
     if (p1.x <= p0.x || p1.y <= p0.y) return;
     SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
     if (!tex) {
@@ -296,6 +304,7 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
   float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
     Vec2 s = CanvasToScreen(world.Apply(corners[i]));
+    if (!OnAnyScreen(s)) return;
     v[i].position = {s.x, s.y};
     v[i].color = c;
     v[i].tex_coord = {us[i], vs[i]};

@@ -1,7 +1,13 @@
 #include "platform/ui/Template.h"
 
+#include <array>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/res/Resources.h"
 #include "platform/ui/Graphics.h"
@@ -20,23 +26,63 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>>& Registry() {
   throw std::runtime_error("template " + source + ": " + what);
 }
 
+// A number as a float or an int, or nullopt when it is none or does not fit: a size of
+// 1e100 would become infinite as a float, and then not a number where it is drawn.
+template <typename T>
+std::optional<T> Number(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if constexpr (std::is_same_v<T, int>) {
+    if (!(d > INT_MIN - 1.0 && d < INT_MAX + 1.0)) return std::nullopt;
+  } else {
+    if (!(std::fabs(d) <= FLT_MAX)) return std::nullopt;
+  }
+  return static_cast<T>(d);
+}
+
+// Numbers of an array of n, written [left, top, right, bottom] or [x, y].
+template <size_t n>
+std::optional<std::array<float, n>> Numbers(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != n) return std::nullopt;
+  std::array<float, n> out{};
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = Number<float>(v[i]);
+    if (!x) return std::nullopt;
+    out[i] = *x;
+  }
+  return out;
+}
+
 Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback, const std::string& source) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
-  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-    Fail(source, std::string("\"") + key + "\" must be an array of two numbers");
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  const auto xy = Numbers<2>(*it);
+  if (!xy) Fail(source, std::string("\"") + key + "\" must be an array of two numbers");
+  return {(*xy)[0], (*xy)[1]};
 }
 
 template <typename T>
 T Read(const nlohmann::json& j, const char* key, T fallback, const std::string& source) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
-  try {
-    return it->get<T>();
-  } catch (const std::exception&) {
-    Fail(source, std::string("\"") + key + "\" has the wrong type");
+  if constexpr (std::is_same_v<T, float> || std::is_same_v<T, int>) {
+    const auto number = Number<T>(*it);
+    if (!number) Fail(source, std::string("\"") + key + "\" must be a number in range");
+    return *number;
+  } else {
+    try {
+      return it->get<T>();
+    } catch (const std::exception&) {
+      Fail(source, std::string("\"") + key + "\" has the wrong type");
+    }
   }
+}
+
+// Four numbers of an edge: [left, top, right, bottom].
+std::array<float, 4> ReadEdges(const nlohmann::json& c, const char* key, const std::string& source) {
+  const auto edges = Numbers<4>(c[key]);
+  if (!edges) Fail(source, std::string("\"") + key + "\" must be [left, top, right, bottom]");
+  return *edges;
 }
 
 TextAlign ParseAlign(const std::string& s, const std::string& source) {
@@ -51,8 +97,17 @@ TextAlign ParseAlign(const std::string& s, const std::string& source) {
   return it->second;
 }
 
+// A colour of this template: a fault names the template and the key.
+Color ReadColor(const nlohmann::json& c, const char* key, const std::string& source) {
+  try {
+    return ParseColor(c[key]);
+  } catch (const std::exception& ex) {
+    Fail(source, std::string("\"") + key + "\": " + ex.what());
+  }
+}
+
 void ReadGraphic(Graphic& g, const nlohmann::json& c, const std::string& source) {
-  if (c.contains("color")) g.color = ParseColor(c["color"]);
+  if (c.contains("color")) g.color = ReadColor(c, "color", source);
   g.raycastTarget = Read<bool>(c, "raycast", g.raycastTarget, source);
 }
 
@@ -66,9 +121,8 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     std::string kind = Read<std::string>(c, "imageType", c.contains("border") ? "sliced" : "simple", source);
     img->type = kind == "sliced" ? Image::Type::Sliced : kind == "filled" ? Image::Type::Filled : Image::Type::Simple;
     if (c.contains("border")) {
-      const auto& b = c["border"];
-      if (!b.is_array() || b.size() != 4) Fail(source, "\"border\" must be [left, top, right, bottom]");
-      img->border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+      const auto b = ReadEdges(c, "border", source);
+      img->border = {b[0], b[1], b[2], b[3]};
     }
     img->pixelsPerUnit = Read<float>(c, "pixelsPerUnit", 1, source);
     img->fillAmount = Read<float>(c, "fill", 1, source);
@@ -84,7 +138,7 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     t->wrap = Read<bool>(c, "wrap", t->wrap, source);
     t->bestFit = Read<bool>(c, "bestFit", t->bestFit, source);
     if (c.contains("align")) t->alignment = ParseAlign(Read<std::string>(c, "align", "", source), source);
-    if (c.contains("shadow")) t->shadowColor = ParseColor(c["shadow"]);
+    if (c.contains("shadow")) t->shadowColor = ReadColor(c, "shadow", source);
     t->shadowOffset = ReadVec2(c, "shadowOffset", t->shadowOffset, source);
   } else if (type == "Button") {
     auto* b = e.AddComponent<Button>();
@@ -146,13 +200,12 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
       layout = g;
     }
     if (c.contains("padding")) {
-      const auto& p = c["padding"];
-      if (!p.is_array() || p.size() != 4) Fail(source, "\"padding\" must be [left, top, right, bottom]");
-      layout->padding = {p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), p[3].get<float>()};
+      const auto p = ReadEdges(c, "padding", source);
+      layout->padding = {p[0], p[1], p[2], p[3]};
     }
     if (c.contains("spacing")) {
       const auto& sp = c["spacing"];
-      layout->spacing = sp.is_number() ? Vec2{0, sp.get<float>()} : ReadVec2(c, "spacing", {0, 0}, source);
+      layout->spacing = sp.is_number() ? Vec2{0, Read<float>(c, "spacing", 0, source)} : ReadVec2(c, "spacing", {0, 0}, source);
     }
   } else if (type == "Mesh") {
     auto* m = e.AddComponent<Mesh>();
@@ -164,6 +217,17 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
   } else {
     Fail(source, "unknown component or behaviour \"" + type + "\"");
   }
+}
+
+// A template's tree; depth counts the elements and included pieces above it, so a piece
+// that includes itself ends at the nesting limit instead of the stack's end.
+std::unique_ptr<Element> BuildTemplate(std::string_view templatePath, int depth) {
+  const nlohmann::json& j = res::LoadTemplate(templatePath);
+  std::string source(templatePath);
+  auto e = BuildElement(j, source, depth);
+  size_t slash = templatePath.rfind('/');
+  e->SetName(std::string(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1)));
+  return e;
 }
 
 }  // namespace
@@ -182,7 +246,14 @@ bool BehaviourRegistry::Has(std::string_view className) { return Registry().coun
 
 Color ParseColor(const nlohmann::json& v) {
   if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    std::array<float, 4> rgba{0, 0, 0, 1};
+    bool numbers = true;
+    for (size_t i = 0; i < v.size() && numbers; ++i) {
+      const auto x = Number<float>(v[i]);
+      numbers = x.has_value();
+      if (numbers) rgba[i] = *x;
+    }
+    if (numbers) return {rgba[0], rgba[1], rgba[2], rgba[3]};
   }
   if (v.is_string()) {
     std::string s = v;
@@ -203,7 +274,13 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
   if (node.contains("template")) {
     std::string inner = Read<std::string>(node, "template", "", source);
     if (depth > 16) Fail(source, "templates nested too deep at \"" + inner + "\"");
-    e = Instantiate(inner);
+    // A fault in the piece (or a piece that is missing) is named with the template that
+    // includes it, so the log says which file to mend.
+    try {
+      e = BuildTemplate(inner, depth + 1);
+    } catch (const std::runtime_error& ex) {
+      Fail(source, "includes \"" + inner + "\": " + ex.what());
+    }
     // An included piece keeps its own name unless the including element gives one.
     const nlohmann::json& piece = res::LoadTemplate(inner);
     if (auto name = piece.find("name"); name != piece.end() && name->is_string()) e->SetName(name->get<std::string>());
@@ -266,13 +343,6 @@ std::unique_ptr<Element> InstantiateRow(const Element& rowTemplate) {
   return BuildElement(*rowTemplate.rowSource, "row " + rowTemplate.name());
 }
 
-std::unique_ptr<Element> Instantiate(std::string_view templatePath) {
-  const nlohmann::json& j = res::LoadTemplate(templatePath);
-  std::string source(templatePath);
-  auto e = BuildElement(j, source);
-  size_t slash = templatePath.rfind('/');
-  e->SetName(std::string(slash == std::string_view::npos ? templatePath : templatePath.substr(slash + 1)));
-  return e;
-}
+std::unique_ptr<Element> Instantiate(std::string_view templatePath) { return BuildTemplate(templatePath, 0); }
 
 }  // namespace tt
