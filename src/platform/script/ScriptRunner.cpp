@@ -11,48 +11,14 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/script/ScriptLine.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
 
 namespace tt {
 namespace {
 
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
 std::string Bool(bool b) { return b ? "true" : "false"; }
-
-// The text of a type line: \\ \t \n \r and \xHH stand for the byte they name, so a
-// script can type a control character; any other backslash is an error.
-std::optional<std::string> Unescape(const std::string& text, std::string* error) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (next == '\\' || next == 't' || next == 'n' || next == 'r') {
-      out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
-      ++i;
-      continue;
-    }
-    unsigned value = 0;
-    if (next == 'x' && i + 3 < text.size() &&
-        std::from_chars(text.data() + i + 2, text.data() + i + 4, value, 16).ptr == text.data() + i + 4) {
-      out += static_cast<char>(value);
-      i += 3;
-      continue;
-    }
-    *error = "unknown escape at " + text.substr(i, 4) + "; use \\\\, \\t, \\n, \\r or \\xHH";
-    return std::nullopt;
-  }
-  return out;
-}
 
 // The most a type line may type: a pasted megabyte and then some.
 constexpr size_t kMaxTyped = size_t{64} << 20;
@@ -61,29 +27,9 @@ constexpr size_t kMaxTyped = size_t{64} << 20;
 
 ScriptRunner::ScriptRunner(FrameLoop& l) : loop(l) {}
 
-std::string ScriptRunner::TextAfter(const std::string& line, size_t n) {
-  size_t at = 0;
-  for (size_t i = 0; i < n; ++i) {
-    at = line.find_first_not_of(" \t", at);
-    if (at == std::string::npos) return "";
-    at = line.find_first_of(" \t", at);
-    if (at == std::string::npos) return "";
-  }
-  at = line.find_first_not_of(" \t", at);
-  return at == std::string::npos ? "" : line.substr(at);
-}
+std::string ScriptRunner::TextAfter(const std::string& line, size_t n) { return script::TextAfter(line, n); }
 
 namespace {
-
-// A path part "#N" or "#-N": the child index it names.
-std::optional<long> ChildIndex(std::string_view part) {
-  if (part.size() < 2 || part[0] != '#') return std::nullopt;
-  long index = 0;
-  const char* end = part.data() + part.size();
-  auto [stop, ec] = std::from_chars(part.data() + 1, end, index);
-  if (ec != std::errc() || stop != end) return std::nullopt;
-  return index;
-}
 
 struct Walk {
   Element* found = nullptr;
@@ -104,7 +50,7 @@ Walk WalkPath(Element* root, std::string_view path) {
     rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     if (part.empty()) continue;
     Element* next = nullptr;
-    if (auto index = ChildIndex(part)) {
+    if (auto index = script::ChildIndex(part)) {
       std::vector<Element*> live;
       for (size_t i = 0; i < at->childCount(); ++i)
         if (!at->child(i)->isDestroyed()) live.push_back(at->child(i));
@@ -201,25 +147,14 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
 
 std::string ScriptRunner::WaitFor(const std::vector<std::string>& w, const std::string& line) {
   if (w.size() < 3) return "usage: waitfor PATH PROPERTY VALUE [SECONDS]";
-  std::string want = TextAfter(line, 3);
-  std::string secondsText = "10";
-  // A last word that is a number, after a value, is the time allowed; a value that ends
-  // in a number word is therefore written with the seconds after it.
-  if (w.size() >= 5) {
-    const std::string& last = w.back();
-    double s = 0;
-    auto [stop, ec] = std::from_chars(last.data(), last.data() + last.size(), s);
-    if (ec == std::errc() && stop == last.data() + last.size()) {
-      secondsText = last;
-      want.erase(want.rfind(last));
-      while (want.back() == ' ' || want.back() == '\t') want.pop_back();
-    }
-  }
-  const double seconds = std::stod(secondsText);
-  if (!(seconds >= 0 && seconds <= 24 * 3600)) return "seconds out of range: " + secondsText;
-  const long frames = std::lround(seconds / FrameLoop::kFixedStep);
+  const script::WaitForParts parts = script::SplitWaitFor(w, line);
+  const std::string& want = parts.value;
+  const std::string& secondsText = parts.seconds;
+  std::string error;
+  const auto frames = script::WaitFrames(secondsText, &error);
+  if (!frames) return error;
   Expectation e = Expect(w[1], w[2], want);
-  for (long i = 0; i < frames && e.outcome == Expectation::kDiffers && !loop.quitting(); ++i) {
+  for (long i = 0; i < *frames && e.outcome == Expectation::kDiffers && !loop.quitting(); ++i) {
     loop.StepFixed();
     e = Expect(w[1], w[2], want);
   }
@@ -253,7 +188,7 @@ std::string ScriptRunner::Type(const std::vector<std::string>& w, const std::str
     if (ec != std::errc() || stop != n.data() + n.size()) return "not a number of times: " + n;
     written = TextAfter(line, 4);
   }
-  const std::optional<std::string> text = Unescape(written, &error);
+  const std::optional<std::string> text = script::Unescape(written, &error);
   if (!text) return error;
   if (!text->empty() && times > kMaxTyped / text->size()) return "more than 64 MiB to type";
   std::string typed;
@@ -297,7 +232,7 @@ std::string ScriptRunner::Choose(const std::vector<std::string>& w) {
 std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   std::string line = raw;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  auto w = Words(line);
+  auto w = script::Words(line);
   if (w.empty() || w[0][0] == '#') return "";
   const std::string& cmd = w[0];
   if (w.size() >= 2)
@@ -307,15 +242,10 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
     }
   if (cmd == "wait") {
     if (w.size() != 2) return "usage: wait SECONDS";
-    double s = 0;
-    try {
-      s = std::stod(w[1]);
-    } catch (...) {
-      return "not a number of seconds: " + w[1];
-    }
-    if (s < 0 || s > 24 * 3600) return "seconds out of range: " + w[1];
-    long frames = std::lround(s / FrameLoop::kFixedStep);
-    for (long i = 0; i < frames && !loop.quitting(); ++i) loop.StepFixed();
+    std::string error;
+    const auto frames = script::WaitFrames(w[1], &error);
+    if (!frames) return error;
+    for (long i = 0; i < *frames && !loop.quitting(); ++i) loop.StepFixed();
     return "";
   }
   if (cmd == "tap") {
@@ -347,8 +277,9 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   }
   if (cmd == "now") {
     if (w.size() != 2) return "usage: now yyyy-MM-dd-HH:mm:ss";
-    auto t = Calendar::Parse(w[1]);
-    if (!t) return "not a date in the form yyyy-MM-dd-HH:mm:ss: " + w[1];
+    std::string error;
+    const auto t = script::ParseDate(w[1], &error);
+    if (!t) return error;
     Calendar::Set(*t);
     return "";
   }
