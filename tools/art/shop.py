@@ -107,8 +107,9 @@ def make_next_ribbon():
     """The "NEXT" ribbon across the card's top left corner: the skin the next levels unlock."""
     s = 150
     c = Canvas(s, s)
-    band_w = 40
-    d = 74  # distance of the band's middle from the corner, along the diagonal
+    # Close to the corner: the band stays clear of the skin's name along the card's top.
+    band_w = 32
+    d = 44  # distance of the band's middle from the corner, along the diagonal
     n = np.array([1, 1]) / math.sqrt(2)
     t = np.array([1, -1]) / math.sqrt(2)
     mid = n * d
@@ -122,7 +123,7 @@ def make_next_ribbon():
     c.paint(minus(band, shift(band, 2, 2)), k.WHITE, 0.4)
     big = Image.new("L", (c.W, c.H), 0)
     word = Image.new("L", (120 * k.SS, 40 * k.SS), 0)
-    ft = ImageFont.truetype(k.FONT_BOLD, 26 * k.SS)
+    ft = ImageFont.truetype(k.FONT_BOLD, 20 * k.SS)
     ImageDraw.Draw(word).text((60 * k.SS, 20 * k.SS), "NEXT", font=ft, fill=255, anchor="mm")
     word = word.rotate(45, resample=Image.BICUBIC, expand=True)
     cx, cy = mid * k.SS
