@@ -54,7 +54,11 @@ test-tsan:
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
 	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'
 
-FUZZ_SECONDS ?= 60
+# The seven fuzz targets run side by side, one a core (fuzz/run.sh): on CI's two cores in
+# four rounds of 25 s, which with their build (the three newer ones add about 17 s) takes
+# no longer than the two rounds of 60 s of the first four did. Longer runs by hand:
+# bash fuzz/run.sh SECONDS [TARGET...].
+FUZZ_SECONDS ?= 25
 fuzz:
 	@if [ -x fuzz/run.sh ]; then WERROR=$(WERROR) bash fuzz/run.sh $(FUZZ_SECONDS); else echo "fuzz: no targets"; fi
 

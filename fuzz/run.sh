@@ -10,7 +10,7 @@
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS [TARGET...]}
 shift
-targets=(nrbf layout config sdk)
+targets=(nrbf layout config sdk template save script)
 if [ $# -gt 0 ]; then targets=("$@"); fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"

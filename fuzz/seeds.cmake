@@ -1,18 +1,22 @@
-# Writes the seed corpora of layout_fuzz, config_fuzz and sdk_fuzz from the shipped
-# resources, at build time:
-#   cmake -DRESOURCES=<resources folder> -DOUT=<corpus folder> -P seeds.cmake
+# Writes the seed corpora of layout_fuzz, config_fuzz, sdk_fuzz, template_fuzz,
+# save_fuzz and script_fuzz from the shipped resources and the project's own files, at
+# build time:
+#   cmake -DRESOURCES=<resources folder> -DSOURCE=<source tree> -DOUT=<corpus folder> -P seeds.cmake
 # layout/  a few shipped layouts (the smallest, middling ones, the largest) and level-use
 #          tables (LevelUseData.txt) made from them, spelled in several ways
 # config/  the two shipped tuning tables
 # sdk/     the stand-in's cash-out option list, one option of it, and an sdk.json
-foreach(var RESOURCES OUT)
+# template/ every shipped panel template and piece
+# save/    what `tiletray save show` printed for a few data folders (fuzz/seeds/save/)
+# script/  the QA scripts of tests/scripts/
+foreach(var RESOURCES SOURCE OUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "seeds.cmake needs -D${var}=...")
   endif()
 endforeach()
 
-file(REMOVE_RECURSE ${OUT}/layout ${OUT}/config ${OUT}/sdk)
-file(MAKE_DIRECTORY ${OUT}/layout ${OUT}/config ${OUT}/sdk)
+file(REMOVE_RECURSE ${OUT}/layout ${OUT}/config ${OUT}/sdk ${OUT}/template ${OUT}/save ${OUT}/script)
+file(MAKE_DIRECTORY ${OUT}/layout ${OUT}/config ${OUT}/sdk ${OUT}/template ${OUT}/save ${OUT}/script)
 
 set(layouts 1 2 3 10 35 36 100 135)
 foreach(k ${layouts})
@@ -87,3 +91,16 @@ file(WRITE ${OUT}/sdk/sdk.json
   "{\"adjust_token\":\"a1\",\"event_adv_token\":\"e1\",\"event_active_token\":\"e2\",\"topon_appid\":\"t1\","
   "\"topon_appkey\":\"t2\",\"topon_rewordvideo\":\"t3\",\"topon_interstitial\":\"t4\",\"tapjoy_sdkkey\":\"j1\","
   "\"ironsource_appkey\":\"i1\"}")
+
+# Templates by their resource path, one file each ("Prefabs/UI/Parts/Header" as
+# Prefabs-UI-Parts-Header.json).
+file(GLOB_RECURSE templates RELATIVE ${RESOURCES} ${RESOURCES}/Prefabs/*.json)
+foreach(t ${templates})
+  string(REPLACE "/" "-" flat "${t}")
+  file(COPY_FILE ${RESOURCES}/${t} ${OUT}/template/${flat})
+endforeach()
+
+file(GLOB saves ${SOURCE}/fuzz/seeds/save/*.json)
+file(COPY ${saves} DESTINATION ${OUT}/save)
+file(GLOB scripts ${SOURCE}/tests/scripts/*.tts)
+file(COPY ${scripts} DESTINATION ${OUT}/script)
