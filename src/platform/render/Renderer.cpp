@@ -82,6 +82,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
 }
 
 Renderer::~Renderer() {
+  if (scratchView) SDL_FreeSurface(scratchView);
+  if (scratch) SDL_DestroyTexture(scratch);
+  if (turnTarget) SDL_DestroyTexture(turnTarget);
   for (auto& [k, e] : scaled)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [t, surf] : sources) SDL_FreeSurface(surf);
@@ -279,19 +282,24 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     SDL_SetTextureAlphaMod(tex, c.a);
     bool copy = opaque && c.a == 255;
     // The software renderer scales slowly: a sprite drawn at a steady size is drawn
-    // from a copy made at that size once, so its frames are plain copies.
+    // from a copy made at that size once, so its frames are plain copies; a size seen
+    // once is stretched into the scratch texture.
     if (surface && src.x == 0 && src.y == 0 && src.w == tw && src.h == th) {
       float x0 = std::round(dst.x), y0 = std::round(dst.y);
       int w = static_cast<int>(std::round(dst.x + dst.w) - x0), h = static_cast<int>(std::round(dst.y + dst.h) - y0);
-      if ((w != tw || h != th)) {
-        if (SDL_Texture* pre = ScaledCopy(tex, w, h)) {
-          SDL_SetTextureColorMod(pre, c.r, c.g, c.b);
-          SDL_SetTextureAlphaMod(pre, c.a);
-          SDL_SetTextureBlendMode(pre, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-          SDL_Rect whole{static_cast<int>(x0), static_cast<int>(y0), w, h};
-          SDL_RenderCopy(renderer, pre, nullptr, &whole);
-          return;
-        }
+      SDL_Texture* from = tex;
+      if (w != tw || h != th) from = ScaledCopy(tex, w, h);
+      if (!from && (w != tw || h != th)) from = Stretched(tex, w, h);
+      // A tinted or fading draw is blended by our own loop, to the values SDL's would give.
+      const bool tinted = c.a != 255 || c.r != 255 || c.g != 255 || c.b != 255;
+      if (from && !copy && tinted && DrawTinted(from, static_cast<int>(x0), static_cast<int>(y0), w, h, c)) return;
+      if (from && from != tex) {
+        SDL_SetTextureColorMod(from, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(from, c.a);
+        SDL_SetTextureBlendMode(from, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_Rect part{0, 0, w, h}, whole{static_cast<int>(x0), static_cast<int>(y0), w, h};
+        SDL_RenderCopy(renderer, from, &part, &whole);
+        return;
       }
     }
     if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -309,6 +317,7 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     v[i].color = c;
     v[i].tex_coord = {us[i], vs[i]};
   }
+  if (tex && surface && DrawTurned(tex, v, c)) return;
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
 }

@@ -2,6 +2,7 @@
 // Drawing shared by the window and the headless backend: both draw through an SDL
 // renderer (the headless one is SDL's software renderer on a surface). The canvas of
 // 1080x1920 units is scaled to fit the output with letterboxing.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Color;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
@@ -63,6 +66,10 @@ class Renderer {
   // A sprite by resource path ("Image/UI/btn_green"); nullptr when missing (logged once).
   const Sprite* GetSprite(std::string_view path);
   TTF_Font* GetFont(std::string_view path, int pixelSize);
+  // A texture of the pixels (a text's, say); the surface stays the caller's. Headless, it
+  // is a texture whose pixels the renderer can read, so a tinted or fading draw of it
+  // takes the renderer's own blending.
+  SDL_Texture* CreateTexture(SDL_Surface* pixels);
 
   // Draws a sprite (or a plain colour when sprite is null) over the local rect.
   void DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
@@ -125,6 +132,29 @@ class Renderer {
   std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
   std::unordered_map<ScaledKey, long, ScaledKeyHash> candidates;
   long frameNumber = 0;
+
+  // A texture's pixels as the software renderer holds them; empty when they cannot be read.
+  struct PixelView {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0, w = 0, h = 0;
+  };
+  PixelView Pixels(SDL_Texture* tex);
+  // Lays the texture's top-left `to.w` x `to.h` pixels over the output at `to`, tinted,
+  // within the clip; false when the texture's pixels cannot be read (SDL draws it then).
+  bool DrawTinted(SDL_Texture* tex, int x, int y, int w, int h, const SDL_Color& tint);
+  // The sprite stretched to w x h in the top-left corner of a texture used again for every
+  // such draw: a size seen once (a sprite whose size animates) is stretched there instead
+  // of in SDL's scaled copy, which makes and frees two surfaces on every draw.
+  SDL_Texture* Stretched(SDL_Texture* tex, int w, int h);
+  SDL_Texture* scratch = nullptr;
+  SDL_Surface* scratchView = nullptr;  // over the scratch texture's pixels
+  // A turned quad: SDL lays its triangles' texels, unblended, into a target texture (its
+  // quick path), and our loop blends them over the output; SDL's own blending of turned
+  // triangles goes pixel by pixel through its generic path. False when it cannot.
+  bool DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL_Color& tint);
+  void BlendOver(const uint32_t* pixels, int pitch, int x, int y, int w, int h, const SDL_Color& tint);
+  SDL_Texture* turnTarget = nullptr;
+  std::vector<uint32_t> turned;  // the target's pixels read back
 };
 
 }  // namespace tt

@@ -85,7 +85,7 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
     }
     renderedPx = px;
     if (!surf) return;
-    texture = SDL_CreateTextureFromSurface(r.sdl(), surf);
+    texture = r.CreateTexture(surf);
     texW = surf->w;
     texH = surf->h;
     SDL_FreeSurface(surf);

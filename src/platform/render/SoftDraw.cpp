@@ -1,0 +1,175 @@
+// The headless renderer's own drawing, beside SDL's software renderer: tinted and fading
+// copies blended in a loop of ours, and one-off sizes stretched into a texture kept for it.
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/SoftBlend.h"
+
+namespace tt {
+namespace {
+
+// A scratch texture's side grown to hold `needed`: by half again and to a multiple of 64
+// at least, so a sprite that grows on every frame has it made again only a few times.
+int Grown(int side, int needed) {
+  if (needed <= side) return side;
+  return std::min(4096, std::max(needed, side + side / 2) + 63) / 64 * 64;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::CreateTexture(SDL_Surface* pixels) {
+  if (!surface) return SDL_CreateTextureFromSurface(renderer, pixels);
+  SDL_Surface* argb = pixels->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? pixels
+                          : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  if (argb != pixels) SDL_FreeSurface(argb);
+  return tex;
+}
+
+Renderer::PixelView Renderer::Pixels(SDL_Texture* tex) {
+  if (auto it = sources.find(tex); it != sources.end()) {
+    const SDL_Surface* s = it->second;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return {};
+    return {static_cast<const uint32_t*>(s->pixels), s->pitch, s->w, s->h};
+  }
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(tex, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888)
+    return {};
+  // The software renderer's streaming texture is a surface whose pixels stay in place:
+  // locking it hands them out (after drawing what is queued from it) and copies nothing.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return {};
+  SDL_UnlockTexture(tex);
+  return {static_cast<const uint32_t*>(pixels), pitch, w, h};
+}
+
+bool Renderer::DrawTinted(SDL_Texture* tex, int x, int y, int w, int h, const SDL_Color& tint) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+  SDL_BlendMode mode;
+  if (SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  PixelView from = Pixels(tex);
+  if (!from.pixels || from.w < w || from.h < h) return false;
+  BlendOver(from.pixels, from.pitch, x, y, w, h, tint);
+  return true;
+}
+
+void Renderer::BlendOver(const uint32_t* pixels, int pitch, int x, int y, int w, int h, const SDL_Color& tint) {
+  // What SDL has drawn so far must be in the surface before these pixels go over it.
+  SDL_RenderFlush(renderer);
+  ClipRect clip = clips.empty() ? ClipRect{0, 0, outW, outH} : clips.back();
+  int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
+  int x1 = std::min({x + w, clip.x + clip.w, surface->w}), y1 = std::min({y + h, clip.y + clip.h, surface->h});
+  if (x1 <= x0 || y1 <= y0) return;
+  const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + (y0 - y) * pitch) +
+                        (x0 - x);
+  uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y0 * surface->pitch) + x0;
+  soft::BlendTinted(src, pitch, dst, surface->pitch, x1 - x0, y1 - y0, {tint.r, tint.g, tint.b, tint.a});
+}
+
+bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL_Color& tint) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+  Uint32 format = 0;
+  SDL_BlendMode mode;
+  if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_GetTextureBlendMode(tex, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+    return false;
+  // SDL puts a vertex at its position cut toward zero to a whole pixel; cut here, the
+  // corners move by whole pixels into the target and land on the same pixels there.
+  SDL_Vertex v[4];
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (int i = 0; i < 4; ++i) {
+    v[i] = corners[i];
+    v[i].position = {std::trunc(corners[i].position.x), std::trunc(corners[i].position.y)};
+    v[i].color = {255, 255, 255, 255};
+    minX = i ? std::min(minX, v[i].position.x) : v[i].position.x, maxX = i ? std::max(maxX, v[i].position.x) : v[i].position.x;
+    minY = i ? std::min(minY, v[i].position.y) : v[i].position.y, maxY = i ? std::max(maxY, v[i].position.y) : v[i].position.y;
+  }
+  // Corners that cut to an upright rectangle are drawn by SDL as a copy of a rectangle,
+  // which its own path does well.
+  if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+      v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y)
+    return false;
+  // Only a quad that is at least partly on the output and of a sane size.
+  if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX >= 4096 || maxY - minY >= 4096) return false;
+  const int x = static_cast<int>(minX), y = static_cast<int>(minY);
+  const int w = static_cast<int>(maxX) - x + 1, h = static_cast<int>(maxY) - y + 1;
+  int tw = 0, th = 0;
+  if (turnTarget) SDL_QueryTexture(turnTarget, nullptr, nullptr, &tw, &th);
+  if (tw < w || th < h) {
+    if (turnTarget) SDL_DestroyTexture(turnTarget);
+    tw = Grown(tw, w), th = Grown(th, h);
+    turnTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
+    if (!turnTarget) return false;
+    turned.resize(static_cast<size_t>(tw) * th);
+  }
+  for (SDL_Vertex& corner : v) corner.position = {corner.position.x - x, corner.position.y - y};
+  Uint8 r, g, b, a;
+  SDL_GetTextureColorMod(tex, &r, &g, &b);
+  SDL_GetTextureAlphaMod(tex, &a);
+  if (SDL_SetRenderTarget(renderer, turnTarget) != 0) return false;
+  const SDL_Rect area{0, 0, w, h};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &area);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  bool ok = SDL_RenderGeometry(renderer, tex, v, 4, idx, 6) == 0 &&
+            SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, turned.data(), w * 4) == 0;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(tex, r, g, b);
+  SDL_SetTextureAlphaMod(tex, a);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (!ok) return false;
+  BlendOver(turned.data(), w * 4, x, y, w, h, tint);
+  return true;
+}
+
+SDL_Texture* Renderer::Stretched(SDL_Texture* tex, int w, int h) {
+  auto src = sources.find(tex);
+  if (src == sources.end() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+  SDL_Surface* from = src->second;
+  if (from->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+  if (!scratch || scratchView->w < w || scratchView->h < h) {
+    int sw = Grown(scratchView ? scratchView->w : 0, w), sh = Grown(scratchView ? scratchView->h : 0, h);
+    if (scratchView) SDL_FreeSurface(scratchView);
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratchView = nullptr;
+    scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (scratch && SDL_LockTexture(scratch, nullptr, &pixels, &pitch) == 0) {
+      scratchView = SDL_CreateRGBSurfaceWithFormatFrom(pixels, sw, sh, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+      SDL_UnlockTexture(scratch);
+    }
+    if (!scratchView) {
+      if (scratch) SDL_DestroyTexture(scratch);
+      scratch = nullptr;
+      return nullptr;
+    }
+  }
+  // Locking draws whatever is still queued from the scratch texture before it is overwritten.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_Rect dst{0, 0, w, h};
+  const bool ok = pixels == scratchView->pixels && SDL_SoftStretchLinear(from, nullptr, scratchView, &dst) == 0;
+  SDL_UnlockTexture(scratch);
+  return ok ? scratch : nullptr;
+}
+
+}  // namespace tt
