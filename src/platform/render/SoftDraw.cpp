@@ -18,6 +18,9 @@ int Grown(int side, int needed) {
   return std::min(4096, std::max(needed, side + side / 2) + 63) / 64 * 64;
 }
 
+// The largest side of a turned quad drawn through the target texture.
+constexpr int kTurnedSide = 512;
+
 }  // namespace
 
 SDL_Texture* Renderer::CreateTexture(SDL_Surface* pixels) {
@@ -101,15 +104,17 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
       v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y)
     return false;
-  // Only a quad that is at least partly on the output and of a sane size.
-  if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX >= 4096 || maxY - minY >= 4096) return false;
+  // Only a quad that is at least partly on the output, and no larger than a sprite: the
+  // target and its copy cost memory, and a large turned picture (the wheel) is drawn rarely.
+  if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX >= kTurnedSide || maxY - minY >= kTurnedSide)
+    return false;
   const int x = static_cast<int>(minX), y = static_cast<int>(minY);
   const int w = static_cast<int>(maxX) - x + 1, h = static_cast<int>(maxY) - y + 1;
   int tw = 0, th = 0;
   if (turnTarget) SDL_QueryTexture(turnTarget, nullptr, nullptr, &tw, &th);
   if (tw < w || th < h) {
     if (turnTarget) SDL_DestroyTexture(turnTarget);
-    tw = Grown(tw, w), th = Grown(th, h);
+    tw = std::min(kTurnedSide, Grown(tw, w)), th = std::min(kTurnedSide, Grown(th, h));
     turnTarget = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tw, th);
     if (!turnTarget) return false;
     turned.resize(static_cast<size_t>(tw) * th);
