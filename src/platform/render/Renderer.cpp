@@ -90,8 +90,8 @@ Renderer::~Renderer() {
   for (auto& [t, surf] : sources) SDL_FreeSurface(surf);
   for (auto& [k, s] : sprites)
     if (s.texture) SDL_DestroyTexture(s.texture);
-  for (auto& [k, f] : fonts)
-    if (f) TTF_CloseFont(f);
+  for (auto& [k, faces] : fonts)
+    for (FontFace& face : faces) TTF_CloseFont(face.font);
   for (auto& [k, file] : fontFiles) SDL_free(file.data);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
@@ -224,23 +224,43 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   return &sprites.emplace(key, s).first->second;
 }
 
+// A face of the UI font holds about half a megabyte; a change of its size takes a tenth
+// of the time a new face takes to open. So a font file has a few faces, each set to a size
+// in use: a text takes the face of its size, or the face used longest ago, set to its size.
 TTF_Font* Renderer::GetFont(std::string_view path, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 400);
-  std::string key = std::string(path) + "#" + std::to_string(pixelSize);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  TTF_Font* f = nullptr;
-  if (const FontFile* bytes = GetFontFile(path); bytes && bytes->data)
-    f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)), 1, pixelSize);
-  if (!f && !missing.count(std::string(path))) {
-    tt::log::Warn("font \"{}\" is missing or unreadable", path);
-    missing.insert(std::string(path));
+  std::string key(path);
+  if (missing.count(key)) return nullptr;
+  std::vector<FontFace>& faces = fonts[key];
+  FontFace* pick = nullptr;
+  for (FontFace& face : faces)
+    if (face.pixelSize == pixelSize) pick = &face;
+  if (!pick && faces.size() < facesPerFont) {
+    const FontFile* bytes = GetFontFile(path);
+    TTF_Font* font = bytes && bytes->data
+                         ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data, static_cast<int>(bytes->size)), 1, pixelSize)
+                         : nullptr;
+    if (!font) {
+      if (missing.insert(key).second) tt::log::Warn("font \"{}\" is missing or unreadable", path);
+      return nullptr;
+    }
+    pick = &faces.emplace_back(FontFace{font, pixelSize});
   }
-  fonts[key] = f;
-  return f;
+  if (!pick) {
+    pick = &*std::min_element(faces.begin(), faces.end(),
+                              [](const FontFace& a, const FontFace& b) { return a.lastUse < b.lastUse; });
+    if (TTF_SetFontSize(pick->font, pixelSize) != 0) {
+      tt::log::Error("font \"{}\" could not take the size {}: {}", path, pixelSize, TTF_GetError());
+      pick->pixelSize = 0;  // unknown now: set again at its next use
+      return nullptr;
+    }
+    pick->pixelSize = pixelSize;
+  }
+  pick->lastUse = ++fontUses;
+  return pick->font;
 }
 
-// Each size of a font is a face of its own, but all of them read the file once: its bytes
-// stay in memory for as long as the faces made from them.
+// The face reads its font file from memory: the bytes stay for as long as the face.
 const Renderer::FontFile* Renderer::GetFontFile(std::string_view path) {
   std::string key(path);
   if (auto it = fontFiles.find(key); it != fontFiles.end()) return &it->second;

@@ -65,6 +65,8 @@ class Renderer {
 
   // A sprite by resource path ("Image/UI/btn_green"); nullptr when missing (logged once).
   const Sprite* GetSprite(std::string_view path);
+  // A face of the font file set to that size (nullptr when the font cannot be read): use it
+  // before the next call, which may give it another size.
   TTF_Font* GetFont(std::string_view path, int pixelSize);
   // A texture of the pixels (a text's, say); the surface stays the caller's. Headless, it
   // is a texture whose pixels the renderer can read, so a tinted or fading draw of it
@@ -99,7 +101,14 @@ class Renderer {
   float scale = 1, offX = 0, offY = 0;
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
-  std::unordered_map<std::string, TTF_Font*> fonts;
+  struct FontFace {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;  // the size the face is set to
+    long lastUse = 0;
+  };
+  static constexpr size_t facesPerFont = 4;
+  std::unordered_map<std::string, std::vector<FontFace>> fonts;
+  long fontUses = 0;
   struct FontFile {
     void* data = nullptr;  // SDL_LoadFile's buffer, freed with the renderer
     size_t size = 0;
