@@ -44,7 +44,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
     } else if (a == "--script") {
       if (!value(out.script)) return "--script needs a file";
-      out.headless = true;
+    } else if (a == "--record") {
+      if (!value(out.record) || out.record.empty()) return "--record needs a file";
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.windowW, out.windowH)) return "--window needs WIDTHxHEIGHT, e.g. 540x960";
       out.windowGiven = true;
@@ -59,6 +60,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       return "unknown argument " + a + " (see --help)";
     }
   }
+  if (!out.record.empty() && (out.headless || !out.script.empty()))
+    return "--record records a window session: it goes with neither --headless nor --script";
   return std::nullopt;
 }
 
@@ -74,7 +77,9 @@ std::string HelpText() {
        "  --seed N             seed the random source, so a run replays\n"
        "  --headless           run without a window (no display needed)\n"
        "  --window WxH         window size, or the screenshot size when headless (default 540x960)\n"
-       "  --script FILE        play a QA script headless on a fixed 1/60 s step; exits 0 when it passes\n"
+       "  --script FILE        play a QA script on a fixed 1/60 s step, headless or drawn in the window;\n"
+       "                       exits 0 when it passes\n"
+       "  --record FILE        record the window session as a script that --script replays\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
        "  --log LEVEL          debug, info, warn or error (default info)\n";
   for (const auto& line : QuorvaSDK::SdkSettings::HelpLines()) s << line << "\n";

@@ -12,6 +12,7 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string script;
+  std::string record;  // --record FILE: the window session's script
   int windowW = 540, windowH = 960;
   bool windowGiven = false;
   // --sdk-* flags, passed on to the stand-in SDK as they were given.

@@ -6,6 +6,7 @@
 #include "frame/UIManager.h"
 #include "platform/core/DeviceId.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/script/SessionRecorder.h"
 #include "sdk/JavaBridge.h"
 #include "sdk/SdkAnalytics.h"
 #include "sdk/SdkBackend.h"
@@ -29,8 +30,9 @@ QuorvaSDK::StandInSdk* StartSdk(const QuorvaSDK::SdkSettings& sdkSettings, const
 }  // namespace
 
 GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
-                         std::unique_ptr<tt::Renderer> renderer, bool headless)
-    : standIn(StartSdk(sdkSettings, dataFolder, headless)),
+                         std::unique_ptr<tt::Renderer> renderer, bool headless,
+                         std::optional<bool> sdkScreensEndThemselves)
+    : standIn(StartSdk(sdkSettings, dataFolder, sdkScreensEndThemselves.value_or(headless))),
       gameScene(std::make_unique<GameScene>()),
       frameLoop(gameScene->scene, std::move(renderer)) {
   gameScene->Build(frameLoop, headless);
@@ -52,8 +54,20 @@ int GameRun::RunScript(const std::string& script) {
   runner.SetFallbackRoot([this] { return gameScene->scene.root(); });
   AddGameScriptLines(runner);
   AddPlayScriptLines(runner, frameLoop);
+  // A recorded session's start line: the game read it before it started.
+  runner.AddCommand("start", [](const std::vector<std::string>&, const std::string&) { return std::string(); });
   frameLoop.StepFixed();  // the first frame: first-frame steps of the scene
   return runner.RunFile(script);
+}
+
+std::unique_ptr<tt::SessionRecorder> GameRun::StartRecording(const std::string& path, const std::string& header,
+                                                             std::string& error) {
+  auto recorder = tt::SessionRecorder::Open(frameLoop, path, header, error);
+  if (!recorder) return nullptr;
+  // Paths are named from the same roots the replay's runner resolves them from.
+  recorder->SetPathRoot([this] { return gameScene->uiRoot; });
+  recorder->SetFallbackRoot([this] { return gameScene->scene.root(); });
+  return recorder;
 }
 
 void GameRun::Quit() {

@@ -5,6 +5,7 @@
 // frame loop.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameScene.h"
@@ -16,13 +17,19 @@
 namespace QuorvaSDK {
 class StandInSdk;
 }
+namespace tt {
+class SessionRecorder;
+}
 
 class GameRun {
  public:
   // The stand-in keeps its records, and the device its id, in dataFolder; headless makes
-  // the game silent and the stand-in's ads and walls end by themselves.
+  // the game silent and the stand-in's ads and walls end by themselves, unless
+  // sdkScreensEndThemselves says otherwise (a script in a window has nobody to close
+  // them; a replayed window session has its taps on their close buttons).
   GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
-              std::unique_ptr<tt::Renderer> renderer, bool headless);
+              std::unique_ptr<tt::Renderer> renderer, bool headless,
+              std::optional<bool> sdkScreensEndThemselves = std::nullopt);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -32,6 +39,11 @@ class GameRun {
 
   // Plays a QA script from the first frame on; returns the runner's exit code.
   int RunScript(const std::string& script);
+  // Records the window's session from now on as a script at path that starts with header;
+  // nullptr with `error` set when it cannot be written. The recorder takes the window's
+  // input until it is destroyed, and finishes the script then.
+  std::unique_ptr<tt::SessionRecorder> StartRecording(const std::string& path, const std::string& header,
+                                                      std::string& error);
   // Closing the game on the desktop is the app losing focus and then quitting, as a
   // phone's app does when it is put away: the focus loss saves the player record.
   void Quit();

@@ -3,15 +3,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <random>
 #include <string>
 
 #include <SDL.h>
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/SessionStart.h"
 #include "data/SaveCli.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
+#include "platform/script/SessionRecorder.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "sdk/SdkSettings.h"
@@ -54,6 +59,32 @@ int main(int argc, char** argv) {
     tt::log::Info("removed {} temporary files of interrupted saves from {}", sweep.removed, dataFolder.string());
   for (const std::string& message : sweep.messages) tt::log::Warn("{}", message);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
+  // A recorded session's script starts as the recording did: its start line is read now,
+  // before the random source is first used and the save is loaded.
+  std::optional<SessionStart> start;
+  if (!cl.script.empty()) {
+    std::string error;
+    if (!ReadSessionStart(cl.script, start, error)) {
+      std::cerr << error << "\n";
+      return 1;  // as a failed line
+    }
+  }
+  if (start && start->seed) {
+    if (cl.seed && *cl.seed != *start->seed)
+      tt::log::Warn("the script's start line seeds {}, not --seed {}", *start->seed, *cl.seed);
+    tt::Random::SeedGlobal(*start->seed);
+  }
+  if (start && start->now) tt::Calendar::Set(*start->now);
+  // A recording names its seed and start time; its calendar then runs on game time, as
+  // the replay's does.
+  uint64_t recordSeed = 0;
+  tt::DateTime recordStart;
+  if (!cl.record.empty()) {
+    recordSeed = cl.seed ? *cl.seed : std::random_device{}();
+    tt::Random::SeedGlobal(recordSeed);
+    recordStart = tt::Calendar::Now();
+    tt::Calendar::Set(recordStart);
+  }
 
   // The publisher SDK: on the desktop the stand-in answers in its place.
   QuorvaSDK::SdkSettings sdkSettings;
@@ -65,6 +96,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (start)
+    for (const auto& [flag, value] : start->sdkFlags) {
+      std::string error;
+      sdkSettings.ParseFlag(flag, value, error);  // checked when the start line was read
+    }
 
   std::unique_ptr<tt::Renderer> renderer;
   if (cl.headless) {
@@ -80,11 +116,29 @@ int main(int argc, char** argv) {
     }
   }
 
-  GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless);
+  // Who ends the stand-in's ads and walls: a script has nobody to close them unless it
+  // replays a window session, whose taps close them; a recorded window has the player.
+  std::optional<bool> sdkScreensEndThemselves;
+  if (!cl.script.empty()) sdkScreensEndThemselves = start ? start->sdkScreensEndThemselves.value_or(true) : true;
+  if (!cl.record.empty()) sdkScreensEndThemselves = false;
+  GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless, sdkScreensEndThemselves);
   int code = 0;
   if (!cl.script.empty()) {
+    // In a window every step is drawn, so the script plays as a player would see it.
+    if (!cl.headless) run.loop().ShowEveryStep(true);
     code = run.RunScript(cl.script);
     run.Quit();
+  } else if (!cl.record.empty()) {
+    std::string error;
+    const std::string header = "# A window session recorded by tiletray --record; replay it with\n"
+                               "# tiletray --headless --script FILE (or without --headless, in a window).\n" +
+                               StartLineOf(recordSeed, recordStart, sdkSettings.standIn);
+    auto recorder = run.StartRecording(cl.record, header, error);
+    if (!recorder) {
+      std::cerr << "tiletray: " << error << "\n";
+      return 2;
+    }
+    code = run.loop().RunWindow();
   } else if (cl.exitAfterFirstFrame) {
     run.loop().StepFixed(true);  // start-up measurement: build, run and draw one frame
   } else if (cl.headless) {

@@ -11,6 +11,20 @@
 
 namespace tt {
 
+// The window's input, taken in place of the scene by a session recorder. Positions are
+// in canvas units; the taker decides when and how each input reaches the scene.
+class WindowInput {
+ public:
+  virtual ~WindowInput() = default;
+  virtual void PointerDown(Vec2 canvas) = 0;
+  virtual void PointerUp(Vec2 canvas) = 0;
+  virtual void TypeText(const std::string& utf8) = 0;
+  virtual void TypeBackspace() = 0;
+  virtual void PressBack() = 0;
+  // Runs before every frame of the fixed step, inputs applied here land on that frame.
+  virtual void BeforeStep() = 0;
+};
+
 class FrameLoop {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
@@ -23,8 +37,24 @@ class FrameLoop {
   void StepFixed(bool draw = false);
   // Draws the scene as it stands into the output (and shows it in a window).
   void DrawFrame();
+  // Draws the scene and writes it as a PNG (read before the frame is shown, as a window
+  // needs); false when it cannot be written.
+  bool SaveScreenshot(const std::string& path);
   // Runs the window until quit is asked; returns the exit code.
   int RunWindow();
+  // One pass of the window loop: its events, the frames real time asks for, the drawing.
+  // False once a quit is asked.
+  bool RunWindowOnce();
+
+  // While set, the window's input goes to `input` and the window runs on the fixed step
+  // (as many steps as real time asks for), so each frame's game time is the one a script
+  // replays. Focus and minimise are not passed on: a script cannot replay them.
+  void TakeWindowInput(WindowInput* input) { windowInput = input; }
+  // A script in a window: each fixed step is drawn and shown, and the window's events are
+  // read so it stays alive; of them only closing the window counts.
+  void ShowEveryStep(bool show) { showEveryStep = show; }
+  // The window loop's clock in seconds (SDL's performance counter unless set).
+  void SetWindowClock(std::function<double()> clock) { windowClock = std::move(clock); }
 
   void RequestQuit() { quitRequested = true; }
   bool quitting() const { return quitRequested; }
@@ -39,10 +69,20 @@ class FrameLoop {
  private:
   void Frame(float dt, bool draw);
   void HandleEvents();
+  void PumpWindowEvents();
+  double WindowSeconds() const;
+  // Each window event that takes part in a window's input, sent to the scene or the taker.
+  void Down(float px, float py);
+  void Up(float px, float py);
   std::pair<float, float> WindowToOutput(int x, int y) const;
   Scene& sceneRef;
   std::unique_ptr<Renderer> output;
   bool quitRequested = false;
+  WindowInput* windowInput = nullptr;
+  bool showEveryStep = false;
+  std::function<double()> windowClock;
+  double lastWindowTime = -1;
+  double stepDebt = 0;  // real time not yet run as fixed steps
 };
 
 }  // namespace tt

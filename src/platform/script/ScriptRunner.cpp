@@ -11,6 +11,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/loop/FrameLoop.h"
+#include "platform/script/ScriptInput.h"
 #include "platform/script/ScriptLine.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -164,11 +165,7 @@ std::string ScriptRunner::WaitFor(const std::vector<std::string>& w, const std::
 }
 
 void ScriptRunner::TapCentre(const Element& e) {
-  Vec2 mn = e.RectMin(), sz = e.size();
-  Vec2 centre = e.WorldMatrix().Apply({mn.x + sz.x / 2, mn.y + sz.y / 2});
-  // Through the real hit test: whatever lies on top at that point takes the tap.
-  loop.scene().PointerDown(centre);
-  loop.scene().PointerUp(centre);
+  TapAtCentre(loop.scene(), e);
 }
 
 std::string ScriptRunner::Type(const std::vector<std::string>& w, const std::string& line) {
@@ -194,12 +191,7 @@ std::string ScriptRunner::Type(const std::vector<std::string>& w, const std::str
   std::string typed;
   typed.reserve(text->size() * times);
   for (size_t i = 0; i < times; ++i) typed += *text;
-  // As a player does: focus the field, take back what it holds, type (or paste) the text
-  // through the scene's text input, leave the field.
-  field->SetFocused(true);
-  for (size_t left = field->text().size(); !field->text().empty() && left > 0; --left) loop.scene().TypeBackspace();
-  loop.scene().TypeText(typed);
-  field->SetFocused(false);
+  TypeAsPlayer(loop.scene(), *field, typed);
   loop.StepFixed();
   return "";
 }
@@ -269,10 +261,9 @@ std::string ScriptRunner::RunLine(const std::string& raw, bool& quit) {
   if (cmd == "screenshot") {
     if (w.size() != 2) return "usage: screenshot FILE.png";
     std::filesystem::path out(w[1]);
-    loop.DrawFrame();
     std::error_code ec;
     if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path(), ec);
-    if (!loop.renderer().SavePng(out.string())) return "could not write " + w[1];
+    if (!loop.SaveScreenshot(out.string())) return "could not write " + w[1];
     return "";
   }
   if (cmd == "now") {
