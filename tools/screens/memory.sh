@@ -8,11 +8,12 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 
-# Plays memory.tts in a fresh folder and reads the figures while its last wait runs.
+# Plays memory.tts in a fresh folder and reads the figures while its last screenshot waits.
 measure() {
   local mode="$1" bin="$2" work pid
   work="$(mktemp -d)"
-  export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+  # No wait for the display's refresh: a window run draws each step as fast as it can.
+  export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0
   local flags=(--seed 7 --data-dir "$work/data" --script "$here/memory.tts")
   [ "$mode" = headless ] && flags=(--headless "${flags[@]}")
   # The script's screenshot goes into a named pipe: the game waits there, every panel open,
