@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(i, "2024-03-05-18:07:42", "player@example.com", 200.0, 0));
   SaveData store;
   store.Awake();  // builds the use table (no file yet) and makes its slot text, as a start does
+  LevelManager::Instance().dicLevel();
 
   std::printf("save points, %d saves each, data folder on %s\n", iterations, folder.string().c_str());
   BenchSave("SavePlayerData", SaveData::SavePlayerData, iterations);
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     }
     readMs.push_back(Ms(Clock::now() - t0));
     // Freeing the previous table is no part of building one.
-    LevelManager::Instance().dicLevel.clear();
+    LevelManager::Instance().dicLevel().clear();
     t0 = Clock::now();
     LevelUseTable treeTable = BuildLevelUseTableFrom(TreeRead);
     buildTreeMs.push_back(Ms(Clock::now() - t0));

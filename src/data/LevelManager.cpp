@@ -1,6 +1,7 @@
 #include "data/LevelManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <vector>
 
@@ -32,14 +33,32 @@ LevelUseTable BuildLevelUseTableFrom(const std::function<std::optional<LevelData
   return table;
 }
 
+LevelUseTable& LevelManager::dicLevel() {
+  if (arriving.valid()) {
+    try {
+      table = arriving.get();
+    } catch (const std::exception& e) {
+      // Only running out of memory gets here; the draw copes with an empty table.
+      tt::log::Error("the level-use table could not be made: {}", e.what());
+      table.clear();
+    }
+  }
+  return table;
+}
+
+void LevelManager::TableOnItsWay(std::future<LevelUseTable> next) {
+  dicLevel();
+  arriving = std::move(next);
+}
+
 void LevelManager::BuildLevelUseTable() {
-  dicLevel = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
+  dicLevel() = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
 }
 
 int32_t LevelManager::LayoutForLevel(int32_t level, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random) {
   if (LevelId > LayoutCount || LevelId < 1) {
     if (LevelId < 1) tt::log::Warn("layout in use {} names no layout; drawing one", LevelId);
-    LevelId = PickLayoutId(dicLevel, useThreshold, random);
+    LevelId = PickLayoutId(dicLevel(), useThreshold, random);
     realLv = LevelId;
   }
   return level <= StoryLevelCount ? level : LevelId;
@@ -47,15 +66,16 @@ int32_t LevelManager::LayoutForLevel(int32_t level, int32_t& realLv, int32_t& us
 
 void LevelManager::CountLevelUse(int32_t newLevel, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random) {
   if (newLevel <= StoryLevelCount) return;
-  auto it = dicLevel.find(LevelId);
-  if (it == dicLevel.end()) {
+  LevelUseTable& uses = dicLevel();
+  auto it = uses.find(LevelId);
+  if (it == uses.end()) {
     tt::log::Warn("layout {} is not in the level-use table; no use counted", LevelId);
   } else {
     int32_t& used = it->second.lvUsedTimes;
     if (used < std::numeric_limits<int32_t>::max()) ++used;
     tt::log::Info("level {} passed on layout {}, now used {} times", newLevel - 1, LevelId, used);
   }
-  LevelId = PickLayoutId(dicLevel, useThreshold, random);
+  LevelId = PickLayoutId(uses, useThreshold, random);
   realLv = LevelId;
   tt::log::Info("next layout {} (use threshold {})", LevelId, useThreshold);
 }

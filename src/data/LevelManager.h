@@ -4,6 +4,7 @@
 // record's realLv is passed in too, so these rules need nothing but the table.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 
@@ -26,8 +27,14 @@ class LevelManager {
  public:
   static LevelManager& Instance();
 
-  LevelUseTable dicLevel;
+  // The level-use table. The save store's start reads or builds it on a thread of its
+  // own (TableOnItsWay); the first call after that waits until it has arrived.
+  LevelUseTable& dicLevel();
   int32_t LevelId = 1;
+
+  // Makes the table that `table` will give the next dicLevel(), in place of the one
+  // before (a table still on its way is waited for and dropped).
+  void TableOnItsWay(std::future<LevelUseTable> table);
 
   // Replaces the table with one built from the shipped layouts (BuildLevelUseTableFrom
   // with the tolerant reader).
@@ -40,6 +47,10 @@ class LevelManager {
   // The table update at a level advance, after the level was raised to newLevel: beyond
   // the story levels, one more use for LevelId and a fresh draw into LevelId and realLv.
   void CountLevelUse(int32_t newLevel, int32_t& realLv, int32_t& useThreshold, const PlayRandom& random = {});
+
+ private:
+  LevelUseTable table;
+  std::future<LevelUseTable> arriving;
 };
 
 // Draws a layout number from the table among those used at most useThreshold times,

@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <exception>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 
 #include "data/AnalyticsSink.h"
 #include "data/DataManager.h"
+#include "data/LevelJson.h"
 #include "data/LevelUseFile.h"
 #include "data/SaveCodec.h"
 #include "frame/DataPath.h"
@@ -224,6 +226,26 @@ std::optional<SavedList<T>> LoadList(std::string_view fileName) {
       });
 }
 
+LevelUseTable ReadLevelUseFile() {
+  auto loaded = LoadFile<LevelUseTable>(
+      SaveData::LevelUseDataFile, [](std::span<const uint8_t> bytes, StringSharing&, std::string& fault) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return LevelUseTableFromJson(text, &fault);
+      });
+  return loaded ? std::move(*loaded) : LevelUseTable();
+}
+
+// The start's table: the saved one, or, when none with entries was saved, one built from
+// the layouts; with the text of its slots made, so that the save after a level advance
+// does not make it inside a frame.
+LevelUseTable LoadOrBuildLevelUseTable() {
+  LevelUseTable table = ReadLevelUseFile();
+  if (table.empty()) table = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
+  std::lock_guard lock(StateOf(SaveData::LevelUseDataFile).mutex);
+  LevelUseWriter().Snapshot(table);
+  return table;
+}
+
 }  // namespace
 
 std::filesystem::path SaveData::FilePath(std::string_view fileName) {
@@ -271,11 +293,13 @@ void SaveData::SavePlayerData() {
 }
 
 void SaveData::SaveLevelUseData() {
+  // Taken before the file's lock: a table still on its way takes that lock when it arrives.
+  const LevelUseTable& table = LevelManager::Instance().dicLevel();
   FileState& state = StateOf(LevelUseDataFile);
   std::lock_guard lock(state.mutex);
   const auto path = PathOrLog(LevelUseDataFile);
   if (!path) return;
-  Assembler().Submit(*path, LevelUseWriter().Snapshot(LevelManager::Instance().dicLevel));
+  Assembler().Submit(*path, LevelUseWriter().Snapshot(table));
   tt::log::Debug("write data：path：{} , data: {}", path->string(),
                  "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
 }
@@ -294,14 +318,7 @@ void SaveData::SaveSkinData() { SaveList(SkinDataFile, DataManager::Instance().a
 
 // The store's own loads.
 
-LevelUseTable SaveData::LoadLevelUseData() {
-  auto loaded = LoadFile<LevelUseTable>(
-      LevelUseDataFile, [](std::span<const uint8_t> bytes, StringSharing&, std::string& fault) {
-        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return LevelUseTableFromJson(text, &fault);
-      });
-  return loaded ? std::move(*loaded) : LevelUseTable();
-}
+LevelUseTable SaveData::LoadLevelUseData() { return ReadLevelUseFile(); }
 
 SavedList<TaskInfo> SaveData::LoadTaskData() {
   return LoadList<TaskInfo>(TaskDataFile).value_or(SavedList<TaskInfo>());
@@ -323,18 +340,9 @@ SavedList<SkinInfo> SaveData::LoadSkinData() {
 
 void SaveData::Awake() {
   DataManager::Instance().playerData = LoadPlayerData();
-
-  LevelUseTable table = LoadLevelUseData();
-  LevelManager& levels = LevelManager::Instance();
-  if (!table.empty()) {
-    levels.dicLevel = std::move(table);
-  } else {
-    levels.BuildLevelUseTable();
-  }
-  // The slots' text is made now, while loading, so that the save after a level advance
-  // does not make it inside a frame.
-  std::lock_guard lock(StateOf(LevelUseDataFile).mutex);
-  LevelUseWriter().Snapshot(levels.dicLevel);
+  // The table is first needed when a level past 35 is dealt or the table is saved, never
+  // on the first frame: it is read or built on a thread of its own meanwhile.
+  LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, LoadOrBuildLevelUseTable));
 }
 
 void SaveData::Start() {
@@ -379,6 +387,11 @@ bool SaveData::Update(double dt, bool backKeyDown) {
   SavePlayerData();
   Flush();
   return true;
+}
+
+SaveData::~SaveData() {
+  // The thread reading the table uses the store's statics: it ends before they can.
+  LevelManager::Instance().dicLevel();
 }
 
 void SaveData::OnDestroy() {

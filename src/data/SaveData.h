@@ -17,8 +17,10 @@
 // NAME.corrupt, then NAME.bak is tried, then the defaults are used, each step logged.
 //
 // The scene object's steps, for the scene to attach to its lifecycle:
-//   Awake()               creation step: loads the player record and the level-use table
-//                         (building the table from the layouts when none was saved)
+//   Awake()               creation step: loads the player record, and starts loading the
+//                         level-use table on a thread of its own (building it from the
+//                         layouts when none was saved); LevelManager::dicLevel() waits
+//                         for it, and so does the store's destruction
 //   Start()               first frame: sends the ad-view note, loads or builds the task,
 //                         online-reward, skin, prop, tile-kind and withdrawal catalogues
 //   Update(dt, backDown)  every frame, with the frame time and whether the Back key is
@@ -60,6 +62,11 @@ class SaveData {
   static constexpr std::string_view WithdrawalRecordDataFile = "WithdrawalRecordData.txt";
   static constexpr std::string_view SkinDataFile = "SkinData.txt";
   static std::filesystem::path FilePath(std::string_view fileName);
+
+  SaveData() = default;
+  SaveData(const SaveData&) = delete;
+  SaveData& operator=(const SaveData&) = delete;
+  ~SaveData();
 
   void Awake();
   void Start();

@@ -81,7 +81,7 @@ TEST(PickLayoutId, SmallAndEmptyTables) {
 
 TEST(LevelManagerRules, LayoutOfAStartingLevel) {
   LevelManager m;
-  m.dicLevel = Table(135);
+  m.dicLevel() = Table(135);
   tt::Random rng(4);
   int realLv = 1, threshold = 0;
   m.LevelId = 17;
@@ -99,45 +99,45 @@ TEST(LevelManagerRules, LayoutOfAStartingLevel) {
 
 TEST(LevelManagerRules, AdvanceCountsAUseBeyondLevel35) {
   LevelManager m;
-  m.dicLevel = Table(135);
+  m.dicLevel() = Table(135);
   tt::Random rng(5);
   int realLv = 1, threshold = 0;
   m.CountLevelUse(35, realLv, threshold, PlayRandom{&rng});
-  EXPECT_EQ(m.dicLevel[1].lvUsedTimes, 0) << "levels up to 35 leave the table";
+  EXPECT_EQ(m.dicLevel()[1].lvUsedTimes, 0) << "levels up to 35 leave the table";
   EXPECT_EQ(m.LevelId, 1);
 
   LogCapture log;
   m.CountLevelUse(36, realLv, threshold, PlayRandom{&rng});
-  EXPECT_EQ(m.dicLevel[1].lvUsedTimes, 1) << "the fresh player's layout 1 counts one use";
+  EXPECT_EQ(m.dicLevel()[1].lvUsedTimes, 1) << "the fresh player's layout 1 counts one use";
   EXPECT_TRUE(log.Warnings().empty()) << "a counted use is nothing to report";
   EXPECT_GE(m.LevelId, 37);
   EXPECT_EQ(realLv, m.LevelId);
 
   // A layout that is not in the table (left out for a bad slot count): no count, a new draw.
-  m.dicLevel.erase(m.LevelId);
+  m.dicLevel().erase(m.LevelId);
   int gone = m.LevelId;
   log.Clear();
   m.CountLevelUse(37, realLv, threshold, PlayRandom{&rng});
   EXPECT_FALSE(log.Warnings().empty()) << "the missing layout is reported";
-  EXPECT_FALSE(m.dicLevel.count(gone));
-  EXPECT_TRUE(m.dicLevel.count(m.LevelId));
+  EXPECT_FALSE(m.dicLevel().count(gone));
+  EXPECT_TRUE(m.dicLevel().count(m.LevelId));
 }
 
 TEST(LevelManagerRules, UseCountSaturates) {
   LevelManager m;
-  m.dicLevel = Table(40);
-  m.dicLevel[1].lvUsedTimes = INT32_MAX;
+  m.dicLevel() = Table(40);
+  m.dicLevel()[1].lvUsedTimes = INT32_MAX;
   int realLv = 1, threshold = 0;
   m.CountLevelUse(40, realLv, threshold);
-  EXPECT_EQ(m.dicLevel[1].lvUsedTimes, INT32_MAX);
+  EXPECT_EQ(m.dicLevel()[1].lvUsedTimes, INT32_MAX);
 }
 
 TEST(LevelManagerRules, TableFromTheShippedLayouts) {
   LevelManager m;
   m.BuildLevelUseTable();
-  ASSERT_EQ(m.dicLevel.size(), 135u);
+  ASSERT_EQ(m.dicLevel().size(), 135u);
   int expected = 1;
-  for (const auto& [key, use] : m.dicLevel) {
+  for (const auto& [key, use] : m.dicLevel()) {
     EXPECT_EQ(key, expected++);
     EXPECT_EQ(use.id, key);
     EXPECT_EQ(use.lvUsedTimes, 0);

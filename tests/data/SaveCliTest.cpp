@@ -77,7 +77,7 @@ class SaveCliTest : public SaveStoreTest {
     CubeData slot;
     slot.vc = {FLT_TRUE_MIN, -12345.678f, 1e-7f};
     slot.ids = {4, 5};
-    LevelManager::Instance().dicLevel = {{1, LevelUseData{1, 2, {slot, CubeData{}}}}, {135, LevelUseData{135, 0, {}}}};
+    LevelManager::Instance().dicLevel() = {{1, LevelUseData{1, 2, {slot, CubeData{}}}}, {135, LevelUseData{135, 0, {}}}};
     SaveData::SavePlayerData();
     SaveData::SaveTaskData();
     SaveData::SaveOnlineRewardData();
@@ -132,7 +132,7 @@ TEST_F(SaveCliTest, ImportOfShowGivesTheSameFilesContent) {
   EXPECT_EQ(back, DataManager::Instance().playerData);
   SaveData store;
   EXPECT_EQ(store.LoadWithdrawalRecordData().items, DataManager::Instance().allWithdrawalRecordInfo.items);
-  EXPECT_EQ(store.LoadLevelUseData(), LevelManager::Instance().dicLevel);
+  EXPECT_EQ(store.LoadLevelUseData(), LevelManager::Instance().dicLevel());
   EXPECT_EQ(store.LoadTaskData().items, DataManager::Instance().allTaskInfo.items);
 }
 

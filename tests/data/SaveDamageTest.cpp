@@ -64,7 +64,7 @@ std::string StateOf(std::string_view file) {
   if (file == SaveData::WithdrawalRecordDataFile) return "records " + std::to_string(d.allWithdrawalRecordInfo.size());
   if (file == SaveData::SkinDataFile) return d.allSkinInfo.empty() ? "none" : "skin 2 state " + std::to_string(d.allSkinInfo[2].state);
   if (file == SaveData::LevelUseDataFile) {
-    const auto& t = LevelManager::Instance().dicLevel;
+    const auto& t = LevelManager::Instance().dicLevel();
     return t.count(1) ? "layout 1 used " + std::to_string(t.at(1).lvUsedTimes) : "no layout 1";
   }
   return "?";
@@ -89,7 +89,7 @@ void SaveVersion(std::string_view file, int v) {
     d.allSkinInfo[2].state = v;
     SaveData::SaveSkinData();
   } else if (file == SaveData::LevelUseDataFile) {
-    LevelManager::Instance().dicLevel = {{1, LevelUseData{1, v, {CubeData{}}}}, {2, LevelUseData{2, 0, {}}}};
+    LevelManager::Instance().dicLevel() = {{1, LevelUseData{1, v, {CubeData{}}}}, {2, LevelUseData{2, 0, {}}}};
     SaveData::SaveLevelUseData();
   }
   SaveData::Flush();

@@ -38,7 +38,7 @@ TEST_F(SaveStoreTest, FirstStartWithNoFiles) {
 
   const DataManager& data = DataManager::Instance();
   EXPECT_EQ(data.playerData, PlayerData());
-  const LevelUseTable& table = LevelManager::Instance().dicLevel;
+  const LevelUseTable& table = LevelManager::Instance().dicLevel();
   EXPECT_EQ(table.size(), 135u);
   for (const auto& [number, use] : table) {
     EXPECT_EQ(use.lvUsedTimes, 0) << number;
@@ -71,7 +71,7 @@ TEST_F(SaveStoreTest, SaveAndRestartRestoresEveryFieldAndListOrder) {
   data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(0, "2024-03-05-18:07:42", "a.b@example.com", 0.5, 0));
   data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(1, "2024-03-06-09:00:00", "", 200.0, 1));
   data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(2, "2024-03-06-09:00:00", "", static_cast<double>(0.1f), 7));
-  LevelUseTable& table = LevelManager::Instance().dicLevel;
+  LevelUseTable& table = LevelManager::Instance().dicLevel();
   table.at(1).lvUsedTimes = 3;
   table.at(77).lvUsedTimes = 1;
   SaveData::SavePlayerData();
@@ -100,7 +100,7 @@ TEST_F(SaveStoreTest, SaveAndRestartRestoresEveryFieldAndListOrder) {
   EXPECT_EQ(back.allOnlineRewardInfo, online);
   EXPECT_EQ(back.allSkinInfo, skins);
   EXPECT_EQ(back.allWithdrawalRecordInfo, withdrawals);
-  EXPECT_EQ(LevelManager::Instance().dicLevel, savedTable);
+  EXPECT_EQ(LevelManager::Instance().dicLevel(), savedTable);
 
   // A load followed by a save writes the same bytes again.
   SaveData::SavePlayerData();
@@ -120,7 +120,7 @@ TEST_F(SaveStoreTest, EmptySavedListsAndTables) {
   SaveData store;
   store.Awake();
   store.Start();
-  EXPECT_EQ(LevelManager::Instance().dicLevel.size(), 135u) << "a saved table without entries is rebuilt";
+  EXPECT_EQ(LevelManager::Instance().dicLevel().size(), 135u) << "a saved table without entries is rebuilt";
   EXPECT_EQ(DataManager::Instance().allTaskInfo.size(), 8u) << "an empty task list is replaced by the defaults";
   EXPECT_TRUE(DataManager::Instance().allWithdrawalRecordInfo.empty());
 }
@@ -132,12 +132,12 @@ TEST_F(SaveStoreTest, UseCountsSurviveARestart) {
   for (int level = 36; level < 46; ++level) LevelManager::Instance().CountLevelUse(level, realLv, threshold);
   SaveData::SaveLevelUseData();
   SaveData::Flush();
-  const LevelUseTable counted = LevelManager::Instance().dicLevel;
+  const LevelUseTable counted = LevelManager::Instance().dicLevel();
 
   ResetHolders();
   SaveData restarted;
   restarted.Awake();
-  EXPECT_EQ(LevelManager::Instance().dicLevel, counted);
+  EXPECT_EQ(LevelManager::Instance().dicLevel(), counted);
   int uses = 0;
   for (const auto& [number, use] : counted) uses += use.lvUsedTimes;
   EXPECT_EQ(uses, 10);

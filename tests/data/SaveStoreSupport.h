@@ -34,6 +34,7 @@ class SaveStoreTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    LevelManager::Instance().dicLevel();  // a table still being read reads this folder
     SaveData::Flush();
     InstallAnalyticsSink(std::move(previousSink));
     tt::store::SetDataFolder(previousFolder);
@@ -43,7 +44,7 @@ class SaveStoreTest : public ::testing::Test {
   // As a new start of the app: nothing of the last run is in memory.
   static void ResetHolders() {
     DataManager::ResetForTests();
-    LevelManager::Instance().dicLevel.clear();
+    LevelManager::Instance().dicLevel().clear();
     LevelManager::Instance().LevelId = 1;
   }
 
