@@ -181,6 +181,60 @@ void Renderer::EndFrame() {
   if (sdlWindow) SDL_RenderPresent(renderer);
 }
 
+// Whether a decoded picture has no pixel that is not fully opaque. A picture without an
+// alpha channel says so itself (the title backdrop is a palette of opaque colours): only
+// one with an alpha channel has its pixels looked at.
+bool Renderer::Opaque(SDL_Surface* surf) {
+  if (SDL_HasColorKey(surf)) return false;
+  const SDL_PixelFormat* format = surf->format;
+  if (const SDL_Palette* palette = format->palette) {
+    for (int i = 0; i < palette->ncolors; ++i)
+      if (palette->colors[i].a != 0xFF) return false;
+    return true;
+  }
+  if (format->Amask == 0) return true;
+  SDL_Surface* pixels = format->BytesPerPixel == 4 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!pixels) return false;
+  const Uint32 alpha = pixels->format->Amask;
+  bool opaque = true;
+  SDL_LockSurface(pixels);
+  for (int y = 0; y < pixels->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x)
+      if ((row[x] & alpha) != alpha) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(pixels);
+  if (pixels != surf) SDL_FreeSurface(pixels);
+  return opaque;
+}
+
+// The software renderer's texture of a picture, its pixels converted once, straight into
+// the texture's own memory. The pre-scaled copies are made from those same pixels: a
+// streaming texture of the software renderer keeps them in one place for its lifetime, so
+// a surface over them stands in for a second copy of the picture.
+SDL_Texture* Renderer::SoftwareTexture(SDL_Surface* surf) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surf->w, surf->h);
+  if (!tex) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  SDL_Surface* view = nullptr;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0)
+    view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, surf->w, surf->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_NONE);
+  const bool copied = view && SDL_BlitSurface(surf, nullptr, view, nullptr) == 0;
+  SDL_UnlockTexture(tex);
+  if (!copied) {
+    if (view) SDL_FreeSurface(view);
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  sources[tex] = view;
+  return tex;
+}
+
 const Sprite* Renderer::GetSprite(std::string_view path) {
   if (path.empty()) return nullptr;
   std::string key(path);
@@ -195,26 +249,10 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   }
   // A picture without transparent pixels (a background) is copied, not blended: in
   // the software renderer that halves its cost.
-  bool opaque = false;
-  if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
-    opaque = true;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
-      const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < argb->w; ++x)
-        if ((row[x] >> 24) != 0xFF) {
-          opaque = false;
-          break;
-        }
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(surf);
-    surf = argb;
-  }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, surf);
+  const bool opaque = Opaque(surf);
+  SDL_Texture* tex = headless() ? SoftwareTexture(surf) : SDL_CreateTextureFromSurface(renderer, surf);
   Sprite s{tex, surf->w, surf->h, opaque};
-  if (surface && tex) sources[tex] = surf;  // kept for pre-scaled copies
-  else SDL_FreeSurface(surf);
+  SDL_FreeSurface(surf);
   if (!tex) {
     tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
     missing.insert(key);

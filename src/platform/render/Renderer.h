@@ -120,6 +120,9 @@ class Renderer {
   };
   std::vector<ClipRect> clips;
 
+  static bool Opaque(SDL_Surface* surf);
+  SDL_Texture* SoftwareTexture(SDL_Surface* surf);
+
   // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
   SDL_Texture* ScaledCopy(SDL_Texture* tex, int w, int h);
   void SweepScaled();
