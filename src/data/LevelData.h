@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/CoverIds.h"
+
 // One slot of a layout: where its tile lies on the card area and which slots lie over it.
 struct CubeData {
   struct Vector3 {
@@ -18,7 +20,7 @@ struct CubeData {
   int32_t id = 0;
   Vector3 vc;
   int32_t layer = 0;             // carried for the layout's author; play reads "ids"
-  std::vector<int32_t> ids;      // slots whose tiles lie over this one
+  CoverIds ids;                  // slots whose tiles lie over this one
 
   bool operator==(const CubeData&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "data/LayoutSax.h"
+#include "data/PlainJson.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 
@@ -134,10 +135,14 @@ std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view 
     tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", source, text.size());
     return std::nullopt;
   }
-  LayoutSax reader(LayoutSax::Root::Level, MaxLayoutJsonDepth, MaxLayoutJsonDepth);
-  // A slot is some 65 to 90 bytes of text: one allocation for the list, as a rule.
-  reader.Level().lstCD.reserve(std::min(text.size() / 80, MaxLayoutSlots));
-  const bool parsed = json::sax_parse(text.data(), text.data() + text.size(), &reader);
+  const auto make = [&] {
+    LayoutSax reader(LayoutSax::Root::Level, MaxLayoutJsonDepth, MaxLayoutJsonDepth);
+    // A slot is some 65 to 90 bytes of text: one allocation for the list, as a rule.
+    reader.Level().lstCD.reserve(std::min(text.size() / 80, MaxLayoutSlots));
+    return reader;
+  };
+  LayoutSax reader = make();
+  const bool parsed = ReadJsonEvents(text, reader, make);
   if (reader.TooDeep()) {
     tt::log::Error("layout {}: nested deeper than a layout can be; refused", source);
     return std::nullopt;
@@ -189,7 +194,7 @@ nlohmann::ordered_json ToJson(const CubeData& slot) {
   j["id"] = slot.id;
   j["vc"] = {{"x", slot.vc.x}, {"y", slot.vc.y}, {"z", slot.vc.z}};
   j["layer"] = slot.layer;
-  j["ids"] = slot.ids;
+  j["ids"] = std::vector<int32_t>(slot.ids.begin(), slot.ids.end());
   return j;
 }
 

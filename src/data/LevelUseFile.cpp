@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LayoutSax.h"
+#include "data/PlainJson.h"
 #include "data/LevelJson.h"
 
 namespace {
@@ -128,8 +129,9 @@ std::optional<LevelUseTable> LevelUseTableFromJson(std::string_view text, std::s
     return Fail(fault, "the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
   // The bounds of the tree reading's depth callback: no container opened at depth 9, no
   // key or value inside nine of them.
-  LayoutSax reader(LayoutSax::Root::Table, MaxLevelUseJsonDepth + 1, MaxLevelUseJsonDepth);
-  const bool parsed = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &reader);
+  const auto make = [] { return LayoutSax(LayoutSax::Root::Table, MaxLevelUseJsonDepth + 1, MaxLevelUseJsonDepth); };
+  LayoutSax reader = make();
+  const bool parsed = ReadJsonEvents(text, reader, make);
   if (reader.TooDeep()) return Fail(fault, "the JSON nests deeper than a table does");
   if (!parsed || reader.Invalid()) return Fail(fault, "the text is not valid JSON");
   if (reader.RootNotObject()) return Fail(fault, "the JSON is not an object");

@@ -269,6 +269,8 @@ TEST(LevelJson, UnusualTextsReadAsTheirJsonTreeReads) {
       R"({"lstCD":[{"ids":"no","id":"one","vc":{"z":true,"x":[]}}],"typeCount":"two"})",
       R"({"lstCD":[1,{"layer":2.5},[{"id":"x"}],{"ids":[null,{},"7",7]}]})",
       "\xEF\xBB\xBF{\"id\":5}",
+      "{\"id\":6,\"n\xC3\xA9\":\"\x01\"}\t\r\n",
+      "{\"id\":7,\"typeCount\":123456789012345678,\"lstCD\":[{\"vc\":{\"x\":-1234.567890123456}}]}",
       R"({"lstCD":[{"id":1,"vc":{"x":-0.0,"y":1.50,"z":99999.5},"layer":1,"ids":[]}]})",
       R"({"lstCD":[{"id":1,"vc":{"x":123456.5,"y":0.000001,"z":0.0000001},"layer":1,"ids":[2,3]}]})",
       R"({"lstCD":[{"id":-2147483648,"vc":{"x":1.0,"y":2.0,"z":3},"layer":2147483647,"ids":[-1]}]})",

@@ -11,7 +11,7 @@ inline CubeInfo Tile(int kind, int slotId = 0, std::vector<int32_t> over = {}) {
   CubeInfo c;
   c.size = kind;
   c.cd.id = slotId;
-  c.cd.ids = std::move(over);
+  c.cd.ids.assign(over.begin(), over.end());
   c.lastCd = c.cd;
   return c;
 }
