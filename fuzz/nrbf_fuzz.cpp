@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the MS-NRBF reader and to each save codec. Any crash, leak,
 // hang or out-of-memory is a fault; a clean error is the expected outcome for most inputs.
-// A graph that reads must also write, and read back the same.
+// A graph that reads must also write, and read back the same; the player record's quick
+// reading and writing must agree with the object graph's.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -37,8 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     } catch (const std::logic_error&) {
     }
   }
-  StringSharing sharing;
+  StringSharing sharing, viaGraph;
   auto player = DecodePlayerData(bytes, &sharing);
+  // The direct reading and writing of the record and the object graph's agree on every stream.
+  auto full = DecodePlayerDataThroughGraph(bytes, &viaGraph);
+  if (player.ok() != full.ok()) __builtin_trap();
+  if (player.ok() && (CanonicalText(*player, &sharing) != CanonicalText(*full, &viaGraph) ||
+                      EncodePlayerData(*player, kDefaultLibraryName, &sharing) !=
+                          EncodePlayerDataThroughGraph(*full, kDefaultLibraryName, &viaGraph))) {
+    __builtin_trap();
+  }
   if (player.ok()) {
     auto again = DecodePlayerData(EncodePlayerData(*player, kDefaultLibraryName, &sharing));
     if (!again.ok()) __builtin_trap();

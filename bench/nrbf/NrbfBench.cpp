@@ -2,8 +2,9 @@
 // Mono's BinaryFormatter on the same record, and a save to disk with its flush, both on
 // the calling thread and handed to the background writer (what a frame would stall).
 //
-//   bench_nrbf [--n N] [--dir FOLDER]   FOLDER: where the disk saves go (default: a new
-//                                       folder under the working folder; /tmp may be RAM)
+//   bench_nrbf [--n N] [--rounds R] [--dir FOLDER]
+//     N: our encodes and decodes per round (Mono does N/10); FOLDER: where the disk saves
+//     go (default: a new folder under the working folder; /tmp may be RAM)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,35 +56,56 @@ Stats Of(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int n = 200000;
+  int n = 50000;
+  int rounds = 9;
   fs::path dir;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::string(argv[i]) == "--n") n = std::atoi(argv[i + 1]);
+    if (std::string(argv[i]) == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
     if (std::string(argv[i]) == "--dir") dir = argv[i + 1];
   }
   const PlayerData record = PopulatedPlayer();
   const std::string_view lib = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-  // In memory.
+  // In memory, beside Mono. Our run and Mono's take turns, round after round, so that a
+  // machine busy with other work slows both alike; the ratios given are the medians of the
+  // rounds' own ratios.
   std::vector<uint8_t> bytes = EncodePlayerData(record, lib);
   for (int i = 0; i < 2000; ++i) bytes = EncodePlayerData(record, lib);  // warm up
-  auto t0 = Clock::now();
   std::size_t sink = 0;
-  for (int i = 0; i < n; ++i) sink += EncodePlayerData(record, lib).size();
-  const double writeNs = NsPerOp(Clock::now() - t0, n);
-  t0 = Clock::now();
-  for (int i = 0; i < n; ++i) sink += DecodePlayerData(bytes)->level;
-  const double readNs = NsPerOp(Clock::now() - t0, n);
-  std::printf("player record, %zu bytes, %d rounds\n", bytes.size(), n);
+  const int monoN = std::max(1000, n / 10);
+  std::vector<double> ourWrite, ourRead, monoWrite, monoRead, writeRatio, readRatio, tripRatio;
+  bool mono = true;
+  for (int round = 0; round < rounds; ++round) {
+    double mw = 0, mr = 0;
+    if (mono && !MonoFigures(monoN, mw, mr)) mono = false;
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) sink += EncodePlayerData(record, lib).size();
+    const double w = NsPerOp(Clock::now() - t0, n);
+    t0 = Clock::now();
+    for (int i = 0; i < n; ++i) sink += DecodePlayerData(bytes)->level;
+    const double r = NsPerOp(Clock::now() - t0, n);
+    ourWrite.push_back(w);
+    ourRead.push_back(r);
+    if (!mono) continue;
+    monoWrite.push_back(mw);
+    monoRead.push_back(mr);
+    writeRatio.push_back(mw / w);
+    readRatio.push_back(mr / r);
+    tripRatio.push_back((mw + mr) / (w + r));
+  }
+  const double writeNs = Of(ourWrite).median, readNs = Of(ourRead).median;
+  std::printf("player record, %zu bytes, %d rounds of %d\n", bytes.size(), rounds, n);
   std::printf("  ours: write %8.0f ns   read %8.0f ns   round trip %8.0f ns\n", writeNs, readNs, writeNs + readNs);
 
-  double monoWrite = 0, monoRead = 0;
-  const int monoN = std::max(1000, n / 10);
-  if (MonoFigures(monoN, monoWrite, monoRead)) {
-    std::printf("  mono: write %8.0f ns   read %8.0f ns   round trip %8.0f ns  (BinaryFormatter, %d rounds)\n",
-                monoWrite, monoRead, monoWrite + monoRead, monoN);
-    std::printf("  ratio mono/ours: write %.1fx   read %.1fx   round trip %.1fx  (goal: at least 30x)\n",
-                monoWrite / writeNs, monoRead / readNs, (monoWrite + monoRead) / (writeNs + readNs));
+  if (mono) {
+    const double mw = Of(monoWrite).median, mr = Of(monoRead).median;
+    std::printf("  mono: write %8.0f ns   read %8.0f ns   round trip %8.0f ns  (BinaryFormatter, rounds of %d)\n", mw,
+                mr, mw + mr, monoN);
+    const double wr = Of(writeRatio).median, rr = Of(readRatio).median;
+    std::printf("  ratio mono/ours, median of the rounds: write %.1fx   read %.1fx   round trip %.1fx  "
+                "(goal: at least 30x both ways) %s\n",
+                wr, rr, Of(tripRatio).median, wr >= 30 && rr >= 30 ? "met" : "NOT met");
   } else {
     // The comparison with Mono is the point of this figure: no quiet run without it.
     const char* allow = std::getenv("TT_ALLOW_NO_MONO");

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "platform/nrbf/FlatReader.h"
+#include "platform/nrbf/FlatWriter.h"
 #include "platform/nrbf/Reader.h"
 #include "platform/nrbf/Writer.h"
 
@@ -145,10 +147,11 @@ std::span<const nrbf::KnownClass* const> Known() {
 }
 
 // Hands out string objects for the string members being written, following the sharing
-// rule of SaveCodec.h.
+// rule of SaveCodec.h. Without a graph the objects are only numbered, 0, 1, 2 ... as they
+// are made: the numbers a graph of those strings alone would give them.
 class StringObjects {
  public:
-  StringObjects(nrbf::Graph& g, const StringSharing* sharing) : g_(g), sharing_(sharing) {
+  StringObjects(nrbf::Graph* g, const StringSharing* sharing) : g_(g), sharing_(sharing) {
     if (sharing_) loadedObject_.assign(sharing_->slots.size(), -1);
   }
 
@@ -161,19 +164,22 @@ class StringObjects {
         const std::size_t first =
             s.first >= 0 && static_cast<std::size_t>(s.first) <= slot ? static_cast<std::size_t>(s.first) : slot;
         int32_t& object = loadedObject_[first];
-        if (object < 0) object = g_.AddString(text);
+        if (object < 0) object = Add(text);
         return Value::Ref(object);
       }
     }
     if (text.empty()) {
-      if (empty_ < 0) empty_ = g_.AddString("");
+      if (empty_ < 0) empty_ = Add("");
       return Value::Ref(empty_);
     }
-    return Value::Ref(g_.AddString(text));
+    return Value::Ref(Add(text));
   }
 
  private:
-  nrbf::Graph& g_;
+  int32_t Add(const std::string& text) { return g_ ? g_->AddString(text) : made_++; }
+
+  nrbf::Graph* g_;
+  int32_t made_ = 0;
   const StringSharing* sharing_;
   std::vector<int32_t> loadedObject_;  // per first slot: the object standing for it
   std::size_t slot_ = 0;
@@ -275,6 +281,31 @@ class MemberMap {
   std::vector<std::pair<const nrbf::ClassInfo*, std::vector<int>>> maps_;
 };
 
+// Hands the texts of the graph's string objects to the records decoded from it: the text
+// of an object no other value holds any more is moved out of the graph, not copied.
+class StringTexts {
+ public:
+  explicit StringTexts(nrbf::Graph& g) : g_(g), holders_(g.objects.size(), 0) {
+    for (const nrbf::Object& o : g.objects)
+      for (const Value& v : o.values)
+        if (v.kind == Value::Kind::Object && v.object >= 0 && holders_[v.object] < kMany) ++holders_[v.object];
+  }
+  std::string Take(int32_t object) {
+    uint8_t& holders = holders_[object];
+    if (holders == 1) {
+      holders = 0;
+      return std::move(g_.objects[object].text);
+    }
+    if (holders > 1 && holders < kMany) --holders;
+    return g_.objects[object].text;
+  }
+
+ private:
+  static constexpr uint8_t kMany = 255;  // counted no further: always copied
+  nrbf::Graph& g_;
+  std::vector<uint8_t> holders_;  // per object: the values holding it not yet decoded
+};
+
 // "PlayerData", "TaskInfo 3": the record a fault is in (made only on failure).
 std::string Where(std::string_view cls, int32_t slot) {
   return slot < 0 ? std::string(cls) : std::string(cls) + " " + std::to_string(slot);
@@ -282,7 +313,7 @@ std::string Where(std::string_view cls, int32_t slot) {
 
 template <typename T>
 T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& members,
-               SharingRecorder& sharing, int32_t slot) {
+               SharingRecorder& sharing, StringTexts& texts, int32_t slot) {
   const auto where = [&] { return Where(Fields<T>::kClass, slot); };
   const auto& fields = Fields<T>::All();
   const std::vector<int>& map = members.For(o.classInfo);
@@ -298,7 +329,7 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
                             (v.kind == Value::Kind::Object &&
                              g.objects[v.object].kind == nrbf::Object::Kind::String);
       if (!isString) Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
-      record.*f.text = v.kind == Value::Kind::Null ? std::string() : g.objects[v.object].text;
+      record.*f.text = v.kind == Value::Kind::Null ? std::string() : texts.Take(v.object);
       stringValues[map[m]] = &v;
       continue;
     }
@@ -431,26 +462,70 @@ std::string CanonicalText(const SavedList<T>& list, const StringSharing* sharing
 
 std::vector<uint8_t> EncodePlayerData(const PlayerData& data, std::string_view libraryName,
                                       const StringSharing* sharing) {
+  // One record of primitives and strings: written straight to its bytes, no graph made.
+  nrbf::FlatWriter out(*Known<PlayerData>()[0], libraryName);
+  StringObjects strings(nullptr, sharing);
+  for (const Field<PlayerData>& f : Fields<PlayerData>::All()) {
+    switch (f.primitive) {
+      case PrimitiveType::Int32: out.Primitive(Value::Int32(data.*f.i32)); break;
+      case PrimitiveType::Single: out.Primitive(Value::Single(data.*f.f32)); break;
+      case PrimitiveType::Double: out.Primitive(Value::Double(data.*f.f64)); break;
+      case PrimitiveType::Boolean: out.Primitive(Value::Boolean(data.*f.boolean)); break;
+      default: {
+        const std::string& text = data.*f.text;
+        out.String(strings.Next(text), text);
+      }
+    }
+  }
+  return out.Finish();
+}
+
+std::vector<uint8_t> EncodePlayerDataThroughGraph(const PlayerData& data, std::string_view libraryName,
+                                                  const StringSharing* sharing) {
   nrbf::Graph g;
   g.libraries.emplace_back(libraryName);
   g.objects.reserve(8);
-  StringObjects strings(g, sharing);
+  StringObjects strings(&g, sharing);
   g.root = AddRecord(g, data, strings);
   return nrbf::Write(g, Known<PlayerData>());
 }
 
 nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes, StringSharing* sharing) {
+  // Nearly every file is the one record in the writer's own form: it is read straight into
+  // the record, and only a file of any other form goes through the object graph.
+  PlayerData record;
+  SharingRecorder recorder(sharing);
+  const auto& fields = Fields<PlayerData>::All();
+  const bool read = nrbf::ReadFlat(bytes, *Known<PlayerData>()[0], [&](std::size_t m, const Value& v, std::string& text) {
+    const Field<PlayerData>& f = fields[m];
+    switch (f.primitive) {
+      case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;
+      case PrimitiveType::Single: record.*f.f32 = v.AsSingle(); break;
+      case PrimitiveType::Double: record.*f.f64 = v.AsDouble(); break;
+      case PrimitiveType::Boolean: record.*f.boolean = v.AsBoolean(); break;
+      default:
+        record.*f.text = std::move(text);
+        recorder.Note(v, record.*f.text);
+        break;
+    }
+  });
+  if (read) return record;
+  return DecodePlayerDataThroughGraph(bytes, sharing);
+}
+
+nrbf::Result<PlayerData> DecodePlayerDataThroughGraph(std::span<const uint8_t> bytes, StringSharing* sharing) {
   nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes, {.known = Known<PlayerData>()});
   if (!graph) return graph.error();
   return Guard<PlayerData>([&] {
-    const nrbf::Graph& g = *graph;
+    nrbf::Graph& g = *graph;
     const nrbf::Object& root = ClassRoot(g);
     if (root.classInfo->name != Fields<PlayerData>::kClass) {
       Fail("root is of class " + root.classInfo->name + ", expected PlayerData");
     }
     MemberMap<PlayerData> members;
     SharingRecorder recorder(sharing);
-    return DecodeRecord<PlayerData>(g, root, members, recorder, -1);
+    StringTexts texts(g);
+    return DecodeRecord<PlayerData>(g, root, members, recorder, texts, -1);
   });
 }
 
@@ -479,7 +554,7 @@ std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libra
   g.root = g.AddClass(info, {});
   const int32_t items = g.AddArray(nrbf::MemberType::Class(element, 0), capacity);
   g.objects[g.root].values = {Value::Ref(items), Value::Int32(size), Value::Int32(list.version)};
-  StringObjects strings(g, sharing);
+  StringObjects strings(&g, sharing);
   std::vector<Value> values;
   std::vector<int32_t> slots;
   values.reserve(list.size());
@@ -498,7 +573,7 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
   nrbf::Result<nrbf::Graph> graph = nrbf::Read(bytes, {.known = Known<T>()});
   if (!graph) return graph.error();
   return Guard<SavedList<T>>([&] {
-    const nrbf::Graph& g = *graph;
+    nrbf::Graph& g = *graph;
     const nrbf::Object& root = ClassRoot(g);
     const std::string_view element = Fields<T>::kClass;
     if (ListElement(root.classInfo->name) != element) {
@@ -532,6 +607,7 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
     }
     MemberMap<T> members;
     SharingRecorder recorder(sharing);
+    StringTexts texts(g);
     // Never more than the elements actually present: a size checked only against a
     // capacity made of null runs could be two billion.
     list.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), items ? items->slots.size() : 0));
@@ -543,7 +619,7 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
           g.objects[v.object].classInfo->name != element) {
         Fail(Where(element, slot) + " holds " + Describe(g, v) + ", expected an object of class " + std::string(element));
       }
-      list.items.push_back(DecodeRecord<T>(g, g.objects[v.object], members, recorder, slot));
+      list.items.push_back(DecodeRecord<T>(g, g.objects[v.object], members, recorder, texts, slot));
     }
     return list;
   });

@@ -45,8 +45,17 @@ struct StringSharing {
 std::vector<uint8_t> EncodePlayerData(const PlayerData& data,
                                       std::string_view libraryName = kDefaultLibraryName,
                                       const StringSharing* sharing = nullptr);
+// The same bytes made through an object graph and the general writer, which the direct
+// writing of the record must match (the tests and the fuzzer compare).
+std::vector<uint8_t> EncodePlayerDataThroughGraph(const PlayerData& data,
+                                                  std::string_view libraryName = kDefaultLibraryName,
+                                                  const StringSharing* sharing = nullptr);
 tt::nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes,
                                               StringSharing* sharing = nullptr);
+// The same read through the full object graph alone, never the quick reading of the
+// writer's own form: the two must agree on every stream (the tests and the fuzzer compare).
+tt::nrbf::Result<PlayerData> DecodePlayerDataThroughGraph(std::span<const uint8_t> bytes,
+                                                          StringSharing* sharing = nullptr);
 
 // T is TaskInfo, OnlineRewardInfo, SkinInfo or WithdrawalRecordInfo. The list's capacity
 // and version are written as they are (a capacity below the element count is raised to it).

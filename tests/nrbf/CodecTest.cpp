@@ -51,6 +51,12 @@ TEST_P(GoldenFile, DecodesAsMonoReadItAndSavesTheSameBytes) {
       ASSERT_TRUE(p.ok()) << p.error().Message();
       EXPECT_EQ(CanonicalText(*p, &sharing), text);
       EXPECT_EQ(Hex(EncodePlayerData(*p, kPeerLibrary, &sharing)), Hex(file));
+      // The object graph, which the direct reading and writing of these files pass by, agrees.
+      StringSharing viaGraph;
+      auto g = DecodePlayerDataThroughGraph(file, &viaGraph);
+      ASSERT_TRUE(g.ok()) << g.error().Message();
+      EXPECT_EQ(CanonicalText(*g, &viaGraph), text);
+      EXPECT_EQ(Hex(EncodePlayerDataThroughGraph(*g, kPeerLibrary, &viaGraph)), Hex(file));
       break;
     }
     case GoldenCase::Tasks: CheckList<TaskInfo>(file, text); break;

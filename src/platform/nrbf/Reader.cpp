@@ -65,15 +65,26 @@ class Parser {
     Need(1, "byte");
     return p_[pos_++];
   }
-  uint64_t Fixed(std::size_t n, const char* what) {
+  // A value of N bytes; N known here, so the load is one instruction, not a call.
+  template <std::size_t N>
+  uint64_t Fixed(const char* what) {
     static_assert(std::endian::native == std::endian::little, "the format is little-endian");
-    Need(n, what);
+    Need(N, what);
     uint64_t v = 0;
-    std::memcpy(&v, p_ + pos_, n);
-    pos_ += n;
+    std::memcpy(&v, p_ + pos_, N);
+    pos_ += N;
     return v;
   }
-  int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Fixed(4, what))); }
+  // The same for a primitive value, whose type names it only in a fault.
+  template <std::size_t N>
+  uint64_t FixedOf(PrimitiveType t) {
+    if (N > Left()) [[unlikely]] Truncated(N, Name(t));
+    uint64_t v = 0;
+    std::memcpy(&v, p_ + pos_, N);
+    pos_ += N;
+    return v;
+  }
+  int32_t I32(const char* what) { return static_cast<int32_t>(static_cast<uint32_t>(Fixed<4>(what))); }
   // A count or length that must be non-negative and describe at most what is left,
   // `minBytes` being the least each element can take.
   int32_t Count(const char* what, std::size_t minBytes) {
@@ -204,14 +215,14 @@ class Parser {
   Value PrimitiveValue(PrimitiveType t) {
     switch (t) {
       case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte:
-        return Value::Prim(t, Fixed(1, Name(t)));
+        return Value::Prim(t, FixedOf<1>(t));
       case PrimitiveType::Int16: case PrimitiveType::UInt16:
-        return Value::Prim(t, Fixed(2, Name(t)));
+        return Value::Prim(t, FixedOf<2>(t));
       case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single:
-        return Value::Prim(t, Fixed(4, Name(t)));
+        return Value::Prim(t, FixedOf<4>(t));
       case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
       case PrimitiveType::TimeSpan: case PrimitiveType::DateTime:
-        return Value::Prim(t, Fixed(8, Name(t)));
+        return Value::Prim(t, FixedOf<8>(t));
       case PrimitiveType::Char: return Value::Prim(t, Utf8Char());
       case PrimitiveType::Decimal: {
         g_.decimals.push_back(Text("Decimal"));

@@ -1,15 +1,15 @@
 #include "platform/nrbf/Writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/nrbf/Records.h"
-#include "platform/nrbf/Utf8.h"
+#include "platform/nrbf/TextBytes.h"
 
 namespace tt::nrbf {
 namespace {
@@ -43,11 +43,7 @@ class Emitter {
     I32(1);
     I32(0);
     queue_.push_back(g_.root);
-    while (!queue_.empty()) {
-      const int32_t index = queue_.front();
-      queue_.pop_front();
-      WriteObject(index);
-    }
+    for (std::size_t next = 0; next < queue_.size(); ++next) WriteObject(queue_[next]);
     U8(uint8_t(RecordType::MessageEnd));
     Finish();
   }
@@ -84,26 +80,15 @@ class Emitter {
   }
   void Put(const void* p, std::size_t n) { std::memcpy(Grow(n), p, n); }
   void U8(uint8_t v) { *Grow(1) = v; }
-  void Fixed(uint64_t v, int n) {
-    uint8_t* b = Grow(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
+  // The low N bytes of v, little-endian.
+  template <std::size_t N>
+  void Fixed(uint64_t v) {
+    static_assert(std::endian::native == std::endian::little, "the format is little-endian");
+    std::memcpy(Grow(N), &v, N);
   }
-  void I32(int32_t v) { Fixed(static_cast<uint32_t>(v), 4); }
+  void I32(int32_t v) { Fixed<4>(static_cast<uint32_t>(v)); }
   void Text(std::string_view s) {
-    std::string clean;
-    if (!IsValidUtf8(s)) {
-      clean = SanitizeUtf8(s);
-      s = clean;
-    }
-    if (s.size() > INT32_MAX) throw std::logic_error("nrbf: string too long");
-    uint32_t n = static_cast<uint32_t>(s.size());
-    do {
-      uint8_t b = n & 0x7F;
-      n >>= 7;
-      if (n) b |= 0x80;
-      U8(b);
-    } while (n);
-    Put(s.data(), s.size());
+    PutText(s, [this](const void* p, std::size_t n) { Put(p, n); });
   }
 
   void EnsureLibrary(int32_t library) {
@@ -138,13 +123,13 @@ class Emitter {
     }
     switch (expected) {
       case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte:
-        Fixed(v.bits, 1); break;
-      case PrimitiveType::Int16: case PrimitiveType::UInt16: Fixed(v.bits, 2); break;
+        Fixed<1>(v.bits); break;
+      case PrimitiveType::Int16: case PrimitiveType::UInt16: Fixed<2>(v.bits); break;
       case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single:
-        Fixed(v.bits, 4); break;
+        Fixed<4>(v.bits); break;
       case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
       case PrimitiveType::TimeSpan: case PrimitiveType::DateTime:
-        Fixed(v.bits, 8); break;
+        Fixed<8>(v.bits); break;
       case PrimitiveType::Decimal: Text(g_.decimals.at(v.bits)); break;
       case PrimitiveType::Char: {
         std::string s;
@@ -306,7 +291,7 @@ class Emitter {
   std::vector<int32_t> libraryIds_;
   std::span<const KnownClass* const> known_;
   std::vector<std::pair<const ClassInfo*, int32_t>> metadataIds_;  // class -> first object's id
-  std::deque<int32_t> queue_;
+  std::vector<int32_t> queue_;  // objects in writing order, written as they are reached
   int32_t nextId_ = 1;
   int64_t lastKey_ = INT64_MIN;
   int32_t lastId_ = 0;
