@@ -55,10 +55,10 @@ test-tsan:
 	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'
 
 # The seven fuzz targets run side by side, one a core (fuzz/run.sh): on CI's two cores in
-# four rounds of 25 s, which with their build (the three newer ones add about 17 s) takes
-# no longer than the two rounds of 60 s of the first four did. Longer runs by hand:
-# bash fuzz/run.sh SECONDS [TARGET...].
-FUZZ_SECONDS ?= 25
+# four rounds of 20 s, which with their build (about 20 s longer than the first four's,
+# with shared objects and precompiled headers) takes no longer than the two rounds of
+# 60 s of the first four did. Longer runs by hand: bash fuzz/run.sh SECONDS [TARGET...].
+FUZZ_SECONDS ?= 20
 fuzz:
 	@if [ -x fuzz/run.sh ]; then WERROR=$(WERROR) bash fuzz/run.sh $(FUZZ_SECONDS); else echo "fuzz: no targets"; fi
 
