@@ -45,14 +45,15 @@ test-asan:
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
 
 # ThreadSanitizer over the tests that cross threads: the tsan_* binaries hold only their
-# files (tests/CMakeLists.txt), test_store is small enough whole.
+# files (tests/CMakeLists.txt), test_store is small enough whole. The save store's tests
+# are among them: its start reads the level-use table on a thread of its own.
 TSAN_TESTS ?= tsan_sdk tsan_frame tsan_data test_store
 test-tsan:
 	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $(SAN_DEBUG_INFO) -DNDEBUG"
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \
-	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter'
+	  -R 'SdkThreads|MainThreadQueue|TwoThreads|AsyncWriter|SaveStoreTest'
 
 # The seven fuzz targets run side by side, one a core (fuzz/run.sh): on CI's two cores in
 # four rounds of 20 s, which with their build (about 20 s longer than the first four's,
