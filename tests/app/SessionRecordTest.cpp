@@ -56,8 +56,9 @@ class Player {
   }
 
   void Pass() {
-    // Frame times of a loaded machine: none, one, two or a stalled frame's worth of steps.
-    static constexpr double kJitter[] = {0.004, 0.0167, 0.035, 0.0, 0.05, 0.021, 0.009};
+    // Frame times of a loaded machine: from none to six steps' worth (a stall's tenth of a
+    // second), about two on average.
+    static constexpr double kJitter[] = {0.004, 0.0334, 0.07, 0.0, 0.1, 0.042, 0.018};
     clock += kJitter[passes++ % std::size(kJitter)];
     ASSERT_TRUE(run.loop().RunWindowOnce());
   }
@@ -156,44 +157,44 @@ class Player {
 void PlaySession(Player& p) {
   p.UntilShown("UILogin/BtnSetting");
   p.UntilShown("UINotice/BG/btnOk");
-  p.Passes(20);
+  p.Passes(10);
   p.Click("UINotice/BG/btnOk");
-  p.Passes(30);
+  p.Passes(15);
   p.Click("UILogin/BtnSetting");
   p.UntilShown("UISetting/BG/ToggleSound");
-  p.Passes(30);
+  p.Passes(15);
   p.Click("UISetting/BG/ToggleSound");
   p.Click("UISetting/BG/BtnClose");
-  p.Passes(40);
+  p.Passes(20);
   p.Click("UIMainAllButton/BtnTurntable");
-  p.Passes(40);
+  p.Passes(20);
   p.Click("UIMainAllButton/UITurntable/BtnStart");
   p.UntilShown("UITurntableProp/BG/BtnClose");
-  p.Passes(40);
+  p.Passes(20);
   p.Click("UITurntableProp/BG/BtnClose");
-  p.Passes(60);
+  p.Passes(30);
   p.Click("UIMainAllButton/UITurntable/BtnStart");
   p.UntilText("SdkAd/Countdown", "Reward earned! Close to collect");
-  p.Passes(10);
+  p.Passes(5);
   p.Click("SdkAd/BtnClose");
   // The paid spin's prize, props or coins, is taken.
   const std::string take = p.UntilOneShown({"UITurntableProp/BG/BtnClose", "UITurntableGift/BG/BtnGet"});
-  p.Passes(30);
+  p.Passes(15);
   p.Click(take);
-  p.Passes(60);
+  p.Passes(30);
   p.Click("UIMainAllButton/UITurntable/BtnClose");
-  p.Passes(40);
+  p.Passes(20);
   p.Click("UIMainAllButton/CoinBg/BtnCoin");
-  p.Passes(40);
+  p.Passes(20);
   p.Click("UIWithdarwCoin/BG/objGoods/Viewport/Content/Good1");
   p.UntilShown("UIWithdarwCoin/goREDEEM/bgREDEEM/inputEmail");
-  p.Passes(30);
+  p.Passes(15);
   p.Click("UIWithdarwCoin/goREDEEM/bgREDEEM/inputEmail");
   p.Type("pl");
   p.Backspace();
   p.Type("ayer@example.com");
   p.Click("UIWithdarwCoin/goREDEEM/bgREDEEM/btnREDEEM");
-  p.Passes(60);
+  p.Passes(30);
   p.BackToQuit();
 }
 
@@ -213,7 +214,8 @@ TEST(SessionRecordTest, AWindowSessionReplaysHeadlessToTheSameSaveFiles) {
     QuorvaSDK::SdkSettings settings;
     settings.standIn.organic = false;
     std::string error;
-    auto window = tt::Renderer::CreateWindowed(270, 480, error);
+    // A small window: its drawing is not what is tested, and costs the least.
+    auto window = tt::Renderer::CreateWindowed(90, 160, error);
     ASSERT_TRUE(window) << error;
     GameRun run(settings, recorded, std::move(window), false, false);
     auto recorder = run.StartRecording(script.string(), StartLineOf(seed, start, settings.standIn), error);

@@ -14,13 +14,13 @@ cp "$scripts/level-pass-collect.tts" window.tts
 printf 'screenshot %s\n' "$work/window.png" >> window.tts
 # Vsync off: each step is shown as soon as it is drawn, so the check takes no longer than
 # the drawing; a small window keeps the drawing short.
-SDL_VIDEODRIVER=x11 SDL_RENDER_VSYNC=0 xvfb-run -a "$bin" --seed 7 --window 270x480 --data-dir "$work/data" \
+SDL_VIDEODRIVER=x11 SDL_RENDER_VSYNC=0 xvfb-run -a "$bin" --seed 7 --window 135x240 --data-dir "$work/data" \
   --script window.tts
 /usr/bin/python3 - "$work/window.png" <<'PY'
 import sys
 from PIL import Image
 image = Image.open(sys.argv[1])
-assert image.size == (270, 480), f"the window's screenshot is {image.size}, not 270x480"
+assert image.size == (135, 240), f"the window's screenshot is {image.size}, not 135x240"
 colours = len(set(image.convert("RGB").getdata()))
 assert colours > 200, f"the window's screenshot has {colours} colours: nothing was drawn"
 PY
