@@ -10,6 +10,8 @@ if ! command -v xvfb-run > /dev/null; then
   echo "xvfb-run is missing (scripts/deps.sh installs xvfb): the window script is skipped"
   exit 77
 fi
+# Under AddressSanitizer, what the window's system libraries keep till exit is not the game's.
+export LSAN_OPTIONS="suppressions=$scripts/lib/window-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cp "$scripts/level-pass-collect.tts" window.tts
 printf 'screenshot %s\n' "$work/window.png" >> window.tts
 # Vsync off: each step is shown as soon as it is drawn, so the check takes no longer than
