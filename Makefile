@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test test-main test-asan test-tsan fuzz bench clean
+.PHONY: deps build run test test-main test-asan test-tsan fuzz bench economy clean
 
 deps:
 	bash scripts/deps.sh
@@ -69,6 +69,10 @@ bench: build
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; "$$b" || { echo "bench: $$b failed" >&2; status=1; }; \
 	done; exit $$status
+
+# docs/economy.md from six steady soaks of the game (a few minutes; not part of the test run).
+economy: build
+	/usr/bin/python3 tools/economy/report.py --binary $(BUILD)/tiletray
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz
