@@ -53,6 +53,16 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       if (!value(out.logLevel)) return "--log needs a level";
     } else if (a == "--sdk-config") {
       if (!value(out.sdkConfig) || out.sdkConfig.empty()) return "--sdk-config needs a file";
+    } else if (a == "--soak") {
+      int n = 0;
+      if (!value(v)) return "--soak needs a number of levels";
+      auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1) return "--soak needs a number of levels, 1 or more";
+      out.soak.levels = n;
+    } else if (SoakOptions::IsFlag(a)) {
+      std::string error;
+      if (!value(v)) return a + " needs a value";
+      if (!out.soak.ParseFlag(a, v, error)) return error;
     } else if (QuorvaSDK::StandInSettings::IsFlag(a)) {
       if (!value(v)) return a + " needs a value";
       out.sdkFlags.emplace_back(a, v);
@@ -81,7 +91,15 @@ std::string HelpText() {
        "                       exits 0 when it passes\n"
        "  --record FILE        record the window session as a script that --script replays\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
-       "  --log LEVEL          debug, info, warn or error (default info)\n";
+       "  --log LEVEL          debug, info, warn or error (default info)\n"
+       "  --soak LEVELS        with --headless: play LEVELS levels with an automatic player, restarting\n"
+       "                       and killing the game at random, checking the game's invariants after every step\n"
+       "  --soak-player random|all-ads|half-ads|no-ads  how the soak's player meets rewarded ads (default random)\n"
+       "  --soak-sdk random|steady  the SDK's answers at random, or always ready, paid and accepted with\n"
+       "                       no restarts (default random)\n"
+       "  --soak-day-minutes M steady soak: the next day starts after M minutes of game time\n"
+       "  --soak-organic yes|no  the soak's install kind (default drawn from the seed)\n"
+       "  --soak-trace FILE    the soak writes one CSV line per level ended\n";
   for (const auto& line : QuorvaSDK::SdkSettings::HelpLines()) s << line << "\n";
   s << "\nscript lines: wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png |\n"
        "  now yyyy-MM-dd-HH:mm:ss | key back | open PANEL | sdk ... | quit | # comment\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/SoakOptions.h"
+
 struct CommandLine {
   bool help = false;
   bool headless = false;
@@ -19,6 +21,7 @@ struct CommandLine {
   std::vector<std::pair<std::string, std::string>> sdkFlags;
   std::string sdkConfig;
   std::string logLevel = "info";
+  SoakOptions soak;  // --soak LEVELS and the --soak-* flags
 };
 
 // Parses argv; returns an error text for a bad command line.

@@ -11,6 +11,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/Soak.h"
+#include "app/SoakSegment.h"
 #include "app/SessionStart.h"
 #include "data/SaveCli.h"
 #include "platform/core/Calendar.h"
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   tt::log::SetLevel(LevelOf(cl.logLevel));
+  if (cl.soak.levels > 0 && cl.soak.segment.empty()) return RunSoak(cl);  // the driver: no game of its own
   if (!cl.dataDir.empty()) tt::store::SetDataFolder(cl.dataDir);
   std::filesystem::path dataFolder;
   try {
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     tt::log::Info("removed {} temporary files of interrupted saves from {}", sweep.removed, dataFolder.string());
   for (const std::string& message : sweep.messages) tt::log::Warn("{}", message);
   if (cl.seed) tt::Random::SeedGlobal(*cl.seed);
+  if (cl.soak.levels > 0) return RunSoakSegment(cl, cl.soak, cl.seed.value_or(0), dataFolder);
   // A recorded session's script starts as the recording did: its start line is read now,
   // before the random source is first used and the save is loaded.
   std::optional<SessionStart> start;

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "data/BalanceLedger.h"
 #include "platform/log/Log.h"
 
 namespace paypal {
@@ -93,6 +94,7 @@ RequestCheck CheckRequest(const Gear& gear, const PlayerData& player) {
 
 WithdrawalRecordInfo CreditAcceptedCashout(PlayerData& player, SavedList<WithdrawalRecordInfo>& records, float amount,
                                            std::string time) {
+  BalanceChange change("cash-out accepted");
   if (player.paypal >= amount) {
     player.paypal -= amount;
   } else {

@@ -13,6 +13,8 @@
 #include "data/Records.h"
 #include "platform/core/Calendar.h"
 
+class BalanceLedger;
+
 // Task types of TaskInfo::type, the argument of TaskProgressChange.
 namespace TaskType {
 inline constexpr int32_t UseProp = 0;
@@ -40,6 +42,9 @@ class DataManager {
   SavedList<OnlineRewardInfo> allOnlineRewardInfo;
   SavedList<WithdrawalRecordInfo> allWithdrawalRecordInfo;
   SavedList<SkinInfo> allSkinInfo;
+  // Told of every change of the wallet, the props and the ad-view counts (see
+  // BalanceLedger.h); none outside a soak. Not owned.
+  BalanceLedger* balanceLedger = nullptr;
 
   // Appends 1 .. AllTypeCount to allTypes (called once, at start).
   void GetAllTypes();

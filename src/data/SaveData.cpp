@@ -3,6 +3,7 @@
 #include <array>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -44,11 +45,28 @@ FileState& StateOf(std::string_view fileName) {
   return states[0];
 }
 
+// Who is told of each file replaced on disk (a soak's journal); nobody in play.
+struct WrittenFiles {
+  void Tell(const std::filesystem::path& path) {
+    std::lock_guard lock(mutex);
+    if (observer) observer(path);
+  }
+  std::mutex mutex;
+  std::function<void(const std::filesystem::path&)> observer;
+};
+
+WrittenFiles& WriteObserver() {
+  static WrittenFiles observer;
+  return observer;
+}
+
 tt::store::AsyncWriter& Writer() {
   // The log is made first so that it outlives the writer, whose last flush may report.
   tt::log::Logger();
   static tt::store::AsyncWriter writer([](const std::filesystem::path& path, const tt::store::Status& status) {
     if (!status) tt::log::Error("save of {} failed, the previous file is kept: {}", path.string(), status.message);
+    else
+      WriteObserver().Tell(path);
   });
   return writer;
 }
@@ -276,6 +294,11 @@ PlayerData SaveData::LoadPlayerData() {
         return std::optional<PlayerData>(std::move(result.value()));
       });
   return loaded ? std::move(*loaded) : PlayerData();
+}
+
+void SaveData::SetWriteObserver(std::function<void(const std::filesystem::path&)> observer) {
+  std::lock_guard lock(WriteObserver().mutex);
+  WriteObserver().observer = std::move(observer);
 }
 
 void SaveData::SavePlayerData() {

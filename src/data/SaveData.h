@@ -32,6 +32,7 @@
 //   OnApplicationFocus(f) focus lost (false): saves the player record, sends the note
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "data/LevelManager.h"
@@ -53,6 +54,9 @@ class SaveData {
 
   // Waits until every save handed to the background writer is on disk.
   static void Flush();
+  // Calls observer on the writer's thread after each file it has replaced on disk (a
+  // soak journals what was saved); an empty one stops that.
+  static void SetWriteObserver(std::function<void(const std::filesystem::path& file)> observer);
 
   // The files' names, and their full paths (the DataPath entries).
   static constexpr std::string_view PlayerDataFile = "PlayerData.txt";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/DataPath.h"
@@ -94,6 +95,7 @@ void ItemSkin::OnPress() {
   } else if (skin->state == ForSale) {
     // An equal balance is not enough, so a purchase always leaves a coin or more.
     if (player.coin > static_cast<float>(skin->coin)) {
+      BalanceChange change("skin bought", id);
       player.coin -= static_cast<float>(skin->coin);
       data.CheckSkinByID(id);
       // The skin list was saved with the purchase; the coins go with it.

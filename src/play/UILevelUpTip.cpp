@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIName.h"
@@ -58,6 +59,7 @@ void UILevelUpTip::OnGet() {
   adAsked = true;
   AdGates::RewardedAd(*this, {.pay = [coins = coinReward, cashReward = cash.cashReward] {
                                 SendEvent(CustomEventName::ClickLevelUp);
+                                BalanceChange change("level passed, ad");
                                 PlayerData& player = DataManager::Instance().playerData;
                                 if (player.isOrganic) {
                                   player.coin += static_cast<float>(coins);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
@@ -176,6 +177,7 @@ void UIMain::RestartGame() {
 
   int32_t layout = LevelManager::Instance().LayoutForLevel(player.level, player.realLv, useThreshold);
   levelCubes.clear();
+  eliminatedCount = 0;
   // The kinds are loaded at start; a screen opened without the start (a preview, a test)
   // loads them itself rather than dealing an empty board.
   if (DataManager::Instance().allTypes.empty()) DataManager::Instance().GetAllTypes();
@@ -298,6 +300,7 @@ void UIMain::MoveToTray(ItemCube* cube) {
   // A match leaves the tray list at once but its last tile is still flying in: held here,
   // the screen stays busy until it has shrunk away, and a restart meanwhile pools it.
   tempCubes.insert(tempCubes.end(), match.begin(), match.end());
+  eliminatedCount += match.size();
   const int serial = levelSerial;
   cube->MoveTo(traySlots[i], MoveSeconds, [this, serial, isCanEliminate, match] {
     if (serial == levelSerial) EndOfTrayMove(isCanEliminate, match);
@@ -411,6 +414,7 @@ void UIMain::UseProp(int32_t propId) {
 void UIMain::BeginPropUse(int32_t propId) {
   guide.Hide();
   propGuidePending = false;
+  BalanceChange change("prop used", propId);
   *PropCount(propId) -= 1;
   const bool textsAfterTask = propId == 3;
   if (!textsAfterTask) RefreshTexts();
@@ -430,6 +434,7 @@ void UIMain::UseReturn() {
 void UIMain::RefusePrompt(const char* tip) {
   std::optional<PropPurchase>& purchase = PendingPropPurchase();
   if (purchase && purchase->propId == 2) {
+    BalanceChange change("prop purchase refunded", 2);
     PlayerData& player = Player();
     player.promptNum -= 1;
     player.coin += purchase->coin;

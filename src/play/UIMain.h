@@ -51,6 +51,8 @@ class UIMain : public UIPanel {
   std::vector<tt::Vec2> traySlots;
   ItemPool* itemPool = nullptr;
   std::vector<CubeInfo> levelCubes;
+  // Tiles of this deal matched away, so the deal's tiles can be counted back (a soak's check).
+  std::size_t eliminatedCount = 0;
   bool propGuidePending = false;
   int32_t guideStep = 0;
   int32_t useThreshold = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/MoneyText.h"
@@ -67,6 +68,7 @@ void UIPropTips::OnSpendByCoin() {
     UIManager::Instance().ShowTips("insufficient coins");
     return;
   }
+  BalanceChange change("prop bought", propInfo.id);
   player.coin -= static_cast<float>(propInfo.spendCoin);
   TakeBought({.propId = propInfo.id, .coin = static_cast<float>(propInfo.spendCoin)});
 }
@@ -82,6 +84,7 @@ void UIPropTips::OnSpendByPaypal() {
     UIManager::Instance().ShowTips("insufficient money");
     return;
   }
+  BalanceChange change("prop bought", propInfo.id);
   player.paypal -= propInfo.spendPaypal;
   TakeBought({.propId = propInfo.id, .paypal = propInfo.spendPaypal});
 }
@@ -105,6 +108,7 @@ void UIPropTips::OnPlay() {
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
                               .pay = [id = propInfo.id] {
                                 SendEvent(CustomEventName::ClickPropTips);
+                                BalanceChange change("prop, ad", id);
                                 PlayerData& player = DataManager::Instance().playerData;
                                 if (int32_t* count = PropCount(player, id)) *count += 1;
                                 if (id == 1) player.refreshAdViews += 1;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
@@ -71,6 +72,7 @@ void ItemDailyTask::OnGet() {
     ShowState();
     return;
   }
+  BalanceChange change("daily task", task->id);
   DataManager::Instance().playerData.coin += static_cast<float>(task->coinNum);
   task->state = 2;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
@@ -83,6 +85,7 @@ void ItemDailyTask::OnDouble() {
   if (!btnDouble->interactable) return;
   AdGates::RewardedAd(*this, {.ready = [] { QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickDailyTask, "1"); },
                               .pay = [taskId = taskInfo.id] {
+                                BalanceChange change("daily task, ad", taskId);
                                 TaskInfo* task = LiveTask(taskId);
                                 // The plain claim, or an earlier ad, may have paid it meanwhile.
                                 if (!task || task->state != 1) {

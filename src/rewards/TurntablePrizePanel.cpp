@@ -1,5 +1,6 @@
 #include "rewards/TurntablePrizePanel.h"
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -16,6 +17,7 @@ void TurntablePrizePanel::FindPrizeParts() {
 
 bool TurntablePrizePanel::CreditOwedPrize() {
   if (!TurntableData::prizeOwed) return false;
+  BalanceChange change("wheel prize");
   PlayerData& player = DataManager::Instance().playerData;
   const std::string& type = TurntableData::GetPropType;
   const int32_t count = TurntableData::GetPropCount;

@@ -1,5 +1,6 @@
 #include "rewards/UICashBonus.h"
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "platform/log/Log.h"
@@ -27,6 +28,7 @@ void UICashBonus::AskRewardedAd() {
 }
 
 void UICashBonus::PayCashBonus(float cashReward) {
+  BalanceChange change("cash bonus, ad");
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickCashBonus, "1");
   PlayerData& player = DataManager::Instance().playerData;
   player.paypal += cashReward;

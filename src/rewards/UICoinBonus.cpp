@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -45,6 +46,7 @@ void UICoinBonus::AskRewardedAd() {
 }
 
 void UICoinBonus::PayCoinBonus() {
+  BalanceChange change("coin bonus, ad");
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickCoinBonus, "1");
   PlayerData& player = DataManager::Instance().playerData;
   player.coin += static_cast<float>(coinReward);

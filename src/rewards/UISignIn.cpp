@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
@@ -26,6 +27,7 @@ constexpr int32_t coinIconId = 1;
 
 // A day claim made by either button: the coins, the date and one more day claimed.
 void PayDay(PlayerData& player, int32_t multiple) {
+  BalanceChange change(multiple > 1 ? "sign-in, ad" : "sign-in");
   player.coin += static_cast<float>(multiple * signin::DayAmount(signin::CurrentDayIndex(player.reciveSignDays) + 1));
   player.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
   player.reciveSignDays = signin::NextClaimedDays(player.reciveSignDays);
@@ -167,6 +169,7 @@ void UISignIn::OnCollect() {
   if (receiveMode == 2) {
     const auto& rewards = DataManager::Instance().allOnlineRewardInfo;
     if (static_cast<size_t>(pressedReward) >= rewards.size()) return;
+    BalanceChange change("online reward", rewards[static_cast<size_t>(pressedReward)].id);
     player.coin += static_cast<float>(rewards[static_cast<size_t>(pressedReward)].coinNum);
   } else if (receiveMode == 1) {
     if (!signin::CanClaimDay(player.lastReciveSignDate)) {
@@ -185,19 +188,21 @@ void UISignIn::OnCollect() {
 
 void UISignIn::OnMultiples() {
   if (!claimPaid || *claimPaid || receiveMode == 0) return;
-  int32_t onlineCoins = 0;
+  int32_t onlineCoins = 0, onlineId = -1;
   if (receiveMode == 2) {
     const auto& rewards = DataManager::Instance().allOnlineRewardInfo;
     if (static_cast<size_t>(pressedReward) >= rewards.size()) return;
     onlineCoins = rewards[static_cast<size_t>(pressedReward)].coinNum;
+    onlineId = rewards[static_cast<size_t>(pressedReward)].id;
   }
-  AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineCoins, paid = claimPaid] {
+  AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineCoins, onlineId, paid = claimPaid] {
     if (*paid) {
       tt::log::Info("sign-in: this claim is already paid; the ad pays nothing more");
       return;
     }
     PlayerData& player = DataManager::Instance().playerData;
     if (mode == 2) {
+      BalanceChange change("online reward, ad", onlineId);
       player.coin += static_cast<float>(onlineCoins);
       QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
     } else {

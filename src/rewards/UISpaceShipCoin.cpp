@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -49,6 +50,7 @@ void UISpaceShipCoin::OnFree() {
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
                               .pay = [coins = coinReward] {
                                 QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickSpaceShipCoin, "1");
+                                BalanceChange change("space ship coins, ad");
                                 PlayerData& player = DataManager::Instance().playerData;
                                 player.coin += static_cast<float>(coins);
                                 player.spaceShipCoinAdViews += 1;

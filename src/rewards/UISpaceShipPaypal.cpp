@@ -1,5 +1,6 @@
 #include "rewards/UISpaceShipPaypal.h"
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -41,6 +42,7 @@ void UISpaceShipPaypal::OnFree() {
   if (leaving) return;
   leaving = true;
   tt::log::Debug("space ship cash claimed: {}", cash.cashReward);
+  BalanceChange change("space ship cash");
   PlayerData& player = DataManager::Instance().playerData;
   player.paypal += cash.cashReward;
   player.spaceShipPaypalAdViews += 1;

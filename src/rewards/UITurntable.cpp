@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -90,6 +91,7 @@ void UITurntable::OnStart() {
 }
 
 void UITurntable::FreeSpin() {
+  BalanceChange change("wheel free spin");
   PlayerData& player = DataManager::Instance().playerData;
   // Free spins never pile up: a record holding more (a damaged or edited save) gives one.
   if (player.truntableTimes > 1) {
@@ -111,6 +113,7 @@ void UITurntable::AdSpinRequest() {
   auto mark = std::make_shared<AdEndMark>(adSpin);
   AdGates::RewardedAd(*this,
                       {.pay = [mark] {
+                         BalanceChange change("wheel spin, ad");
                          mark->spin->paid = true;
                          QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickTurntable, "1");
                          DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);

@@ -1,0 +1,211 @@
+#include "app/Soak.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SoakSegment.h"
+#include "platform/core/Calendar.h"
+
+namespace {
+
+// The calendar a soak starts on: a fixed morning, so a seed replays.
+constexpr long long kStartCalendar = 1767254400 + 9 * 3600;  // 2026-01-01 09:00
+
+std::string LastLine(const std::filesystem::path& path, char tag) {
+  std::ifstream in(path);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] == tag) last = line;
+  return last;
+}
+
+struct Tally {
+  long long lostEvents = 0, lostEntries = 0, newerSaves = 0;
+  std::map<std::string, long long> lostByReason;
+};
+
+Tally ReadLost(const std::filesystem::path& folder) {
+  Tally t;
+  std::ifstream in(folder / "soak-lost.log");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string segment, count, reasons;
+    words >> segment >> count;
+    if (count == "newer-save") {
+      ++t.newerSaves;
+      continue;
+    }
+    std::getline(words >> std::ws, reasons);
+    ++t.lostEvents;
+    t.lostEntries += std::atoll(count.c_str());
+    std::stringstream list(reasons);
+    std::string reason;
+    while (std::getline(list, reason, ';')) ++t.lostByReason[reason];
+  }
+  return t;
+}
+
+// Frame logic times over the run, from the segments' 10 µs buckets.
+void FrameFigures(const std::filesystem::path& folder, double& p99ms, double& maxMs, long long& frames) {
+  std::map<long long, long long> all;
+  std::ifstream in(folder / "soak-frames.log");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string tag, pair;
+    words >> tag;
+    while (words >> pair) {
+      const auto colon = pair.find(':');
+      if (colon == std::string::npos) continue;
+      all[std::atoll(pair.substr(0, colon).c_str())] += std::atoll(pair.substr(colon + 1).c_str());
+    }
+  }
+  frames = 0;
+  for (const auto& [b, n] : all) frames += n;
+  p99ms = maxMs = 0;
+  long long seen = 0;
+  for (const auto& [b, n] : all) {
+    seen += n;
+    if (p99ms == 0 && seen * 100 >= frames * 99) p99ms = (b + 1) * 0.01;
+    maxMs = (b + 1) * 0.01;
+  }
+}
+
+std::filesystem::path MakeFolder(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) {
+    std::filesystem::create_directories(cl.dataDir);
+    return cl.dataDir;
+  }
+  std::string pattern = (std::filesystem::temp_directory_path() / "tiletray-soak-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder in the temporary folder");
+  return pattern;
+}
+
+}  // namespace
+
+int RunSoak(const CommandLine& cl) {
+  const SoakOptions& o = cl.soak;
+  const uint64_t seed = cl.seed.value_or(static_cast<uint64_t>(std::random_device{}()));
+  std::filesystem::path folder;
+  try {
+    folder = MakeFolder(cl);
+  } catch (const std::exception& ex) {
+    std::cerr << "tiletray: the soak's data folder cannot be made: " << ex.what() << "\n";
+    return 2;
+  }
+  std::cout << "soak: " << o.levels << " levels, seed " << seed << ", player " << SoakOptions::PlayerName(o.player)
+            << ", SDK " << (o.steady ? "steady" : "random") << ", data folder " << folder.string() << std::endl;
+
+  std::mt19937_64 rng(seed ^ 0xd21e);
+  std::uniform_real_distribution<double> chance(0, 1);
+  SoakState state;
+  state.calendarSeconds = kStartCalendar;
+  long long restarts = 0, kills = 0;
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::string log = (folder / "soak-game.log").string();
+  while (state.levels < o.levels) {
+    // A segment: the game from start to quit on the soak's data folder.
+    std::vector<std::string> args = {"/proc/self/exe", "--headless", "--seed", std::to_string(seed), "--data-dir",
+                                     folder.string(), "--log", "warn"};
+    for (const std::string& f : o.Flags()) args.push_back(f);
+    if (!cl.sdkConfig.empty()) args.insert(args.end(), {"--sdk-config", cl.sdkConfig});
+    args.insert(args.end(), {"--soak-segment", state.Text()});
+    const bool kill = !o.steady && chance(rng) < 0.35;
+    const double killAfter = 0.05 + chance(rng) * 2.5;  // seconds of real time
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+      std::cerr << "soak: cannot start a segment\n";
+      return 1;
+    }
+    if (child == 0) {
+      const int out = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+      if (out >= 0) {
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+      }
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    bool killedIt = false;
+    const auto started = std::chrono::steady_clock::now();
+    for (;;) {
+      const pid_t done = ::waitpid(child, &status, kill ? WNOHANG : 0);
+      if (done == child) break;
+      if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= killAfter) {
+        ::kill(child, SIGKILL);  // in the middle of whatever frame it is in
+        killedIt = true;
+        ::waitpid(child, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const SoakState before = state;
+    if (std::string last = LastLine(folder / "soak-progress.log", 'P'); !last.empty())
+      SoakState::Parse(last.substr(2), state);
+    const bool exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == kSoakSegmentDone;
+    if (!killedIt && !exitedNormally) {
+      if (WIFEXITED(status) && WEXITSTATUS(status) == kSoakBroken) {
+        std::cerr << "soak: an invariant broke; " << LastLine(folder / "soak-break.txt", 's') << "\n";
+      } else {
+        std::cerr << "soak: the game crashed (" << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                                       : "exit " + std::to_string(WEXITSTATUS(status)))
+                  << ") after step " << state.step << " (seed " << seed << ", segment " << before.segment
+                  << "); its log is " << log << "\n";
+      }
+      return 1;
+    }
+    if (!killedIt && state.step == before.step) {
+      std::cerr << "soak: segment " << before.segment << " ended without a step (seed " << seed << "); its log is " << log
+                << "\n";
+      return 1;
+    }
+    if (killedIt) ++kills;
+    ++restarts;
+    state.segment = before.segment + 1;
+    state.killed = killedIt ? 1 : 0;
+  }
+
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  double p99 = 0, maxMs = 0;
+  long long frames = 0;
+  FrameFigures(folder, p99, maxMs, frames);
+  const Tally lost = ReadLost(folder);
+  long long entries = 0;
+  {
+    std::ifstream in(folder / "soak-ledger.log");
+    std::string line;
+    while (std::getline(in, line)) entries += !line.empty() && line[0] == 'E';
+  }
+  std::printf("soak done: %lld levels (%lld passed, %lld failed), %lld segments, %lld restarts, %lld kills\n",
+              state.levels, state.passed, state.failed, state.segment, restarts - 1, kills);
+  std::printf("  steps %lld, invariant checks %lld, ledger entries %lld, game time %.0f s, wall time %.1f s\n",
+              state.step, state.step, entries, state.gameSeconds, wall);
+  std::printf("  frame logic over %lld frames: p99 %.2f ms, max %.2f ms\n", frames, p99, maxMs);
+  std::printf("  kills that lost unsaved rewards: %lld (%lld ledger entries); saves newer than their journal line: %lld\n",
+              lost.lostEvents, lost.lostEntries, lost.newerSaves);
+  for (const auto& [reason, n] : lost.lostByReason) std::printf("    lost %s: %lld\n", reason.c_str(), n);
+  std::printf("  data folder %s\n", folder.string().c_str());
+  return 0;
+}

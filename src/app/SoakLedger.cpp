@@ -1,0 +1,270 @@
+#include "app/SoakLedger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace {
+
+// Which way a rule may move the values: +1 up or not at all, -1 down or not at all, 0
+// never. Ad views rise by one view at a time.
+struct Rule {
+  std::string_view reason;
+  int coin, cash, props, adViews;
+};
+
+constexpr Rule kRules[] = {
+    {"level passed, ad", 1, 1, 0, 1},     {"sign-in", 1, 0, 0, 0},
+    {"sign-in, ad", 1, 0, 0, 0},          {"online reward", 1, 0, 0, 0},
+    {"online reward, ad", 1, 0, 0, 0},    {"daily task", 1, 0, 0, 0},
+    {"daily task, ad", 1, 0, 0, 1},       {"cash bonus, ad", 0, 1, 0, 1},
+    {"coin bonus, ad", 1, 0, 0, 1},       {"space ship coins, ad", 1, 0, 0, 1},
+    {"space ship cash", 0, 1, 0, 1},      {"wheel prize", 1, 0, 1, 0},
+    {"wheel spin, ad", 0, 0, 0, 1},       {"wheel free spin", 0, 0, 0, 0},
+    {"skin bought", -1, 0, 0, 0},         {"prop used", 0, 0, -1, 0},
+    {"prop purchase refunded", 1, 1, -1, 0}, {"prop bought", -1, -1, 1, 0},
+    {"prop, ad", 0, 0, 1, 1},             {"offer wall credit", 1, 1, 0, 0},
+    {"cash-out accepted", 0, -1, 0, 0},   {"coin redemption accepted", -1, 0, 0, 0},
+};
+
+constexpr std::size_t kCoin = 0, kCash = 1, kFirstProp = 2, kFirstAdView = 5;
+
+const char* const kNames[SoakLedger::kValues] = {
+    "coin",          "paypal",           "promptNum",           "returnNum",
+    "refreshNum",    "AdViewsCoin",      "AdViewsPaypal",       "coinCardAdViews",
+    "paypalCardAdViews", "spaceShipCoinAdViews", "spaceShipPaypalAdViews", "turntableAdViews",
+    "promptAdViews", "refreshAdViews",   "passRewardDoubleAdViews"};
+
+bool Allowed(int rule, double delta) { return rule > 0 ? delta >= 0 : rule < 0 ? delta <= 0 : delta == 0; }
+
+// Coins and cash are floats in the record: a sum of their changes may be off by rounding.
+bool Same(double a, double b) { return std::fabs(a - b) <= 1e-3 * std::max(1.0, std::fabs(b)); }
+
+std::string Encode(std::string_view reason) {
+  std::string s(reason);
+  for (char& c : s)
+    if (c == ' ') c = '_';
+  return s;
+}
+
+std::string Decode(std::string s) {
+  for (char& c : s)
+    if (c == '_') c = ' ';
+  return s;
+}
+
+std::string ValuesText(const SoakLedger::Values& v) {
+  std::string s;
+  char buf[40];
+  for (double x : v) {
+    std::snprintf(buf, sizeof buf, " %.17g", x);
+    s += buf;
+  }
+  return s;
+}
+
+bool ReadValues(std::istringstream& in, SoakLedger::Values& v) {
+  for (double& x : v)
+    if (!(in >> x)) return false;
+  return true;
+}
+
+// The claim a reason makes that may be made once a day ("" for none).
+std::string ClaimKey(const std::string& reason, int32_t id) {
+  if (reason.starts_with("sign-in")) return "sign-in";
+  if (reason.starts_with("online reward")) return "online reward " + std::to_string(id);
+  if (reason.starts_with("daily task")) return "daily task " + std::to_string(id);
+  return "";
+}
+
+}  // namespace
+
+SoakLedger::Values SoakLedger::ValuesOf(const PlayerData& p) {
+  return {p.coin,
+          p.paypal,
+          static_cast<double>(p.promptNum),
+          static_cast<double>(p.returnNum),
+          static_cast<double>(p.refreshNum),
+          static_cast<double>(p.AdViewsCoin),
+          static_cast<double>(p.AdViewsPaypal),
+          static_cast<double>(p.coinCardAdViews),
+          static_cast<double>(p.paypalCardAdViews),
+          static_cast<double>(p.spaceShipCoinAdViews),
+          static_cast<double>(p.spaceShipPaypalAdViews),
+          static_cast<double>(p.turntableAdViews),
+          static_cast<double>(p.promptAdViews),
+          static_cast<double>(p.refreshAdViews),
+          static_cast<double>(p.passRewardDoubleAdViews)};
+}
+
+const char* SoakLedger::ValueName(std::size_t i) { return i < kValues ? kNames[i] : "?"; }
+
+SoakLedger::SoakLedger(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / "soak-ledger.log";
+  std::ifstream in(path);
+  std::string line;
+  bool started = false;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string tag;
+    words >> tag;
+    if (tag == "B") {
+      started = ReadValues(words, baseline);
+    } else if (tag == "E") {
+      Entry e;
+      std::string reason;
+      long long step = 0;
+      if (!(words >> step >> e.day >> e.id >> reason) || !ReadValues(words, e.totals)) break;  // torn tail
+      e.reason = Decode(reason);
+      e.moved = e.totals != (live.empty() ? baseline : live.back().totals);
+      live.push_back(std::move(e));
+    } else if (tag == "R") {
+      std::size_t n = 0;
+      if (words >> n && n < live.size()) live.resize(n);
+    } else if (tag == "T") {
+      words >> renewedAt;
+    } else if (tag == "G") {
+      words >> segmentStart;
+    }
+  }
+  if (!started) segmentStart = static_cast<std::size_t>(-1);  // the first start: no ledger yet
+  fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+SoakLedger::~SoakLedger() {
+  if (fd >= 0) ::close(fd);
+}
+
+void SoakLedger::Append(const std::string& line) {
+  if (fd < 0) return;
+  const std::string whole = line + "\n";
+  if (::write(fd, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()) && fault.empty())
+    fault = "the soak's ledger cannot be written";
+}
+
+std::string SoakLedger::Resume(const PlayerData& loaded) {
+  const Values now = ValuesOf(loaded);
+  if (segmentStart == static_cast<std::size_t>(-1)) {
+    baseline = totals = now;
+    Append("B" + ValuesText(now));
+    segmentStart = 0;
+  } else {
+    // The save the game loaded holds the ledger as it stood at some entry since the last
+    // start (the baseline when there is none): the newest such point is taken.
+    const std::size_t first = std::min(segmentStart, live.size());
+    std::size_t match = live.size() + 1;
+    for (std::size_t k = live.size() + 1; k-- > first;) {
+      const Values& at = k == 0 ? baseline : live[k - 1].totals;
+      bool same = true;
+      for (std::size_t i = 0; i < kValues && same; ++i) same = Same(now[i], at[i]);
+      if (same) {
+        match = k;
+        break;
+      }
+    }
+    if (match > live.size()) {
+      std::string text = "the loaded record matches no point of the ledger since the last start:";
+      const Values& last = live.empty() ? baseline : live.back().totals;
+      for (std::size_t i = 0; i < kValues; ++i)
+        if (!Same(now[i], last[i])) text += " " + std::string(kNames[i]) + " is " + std::to_string(now[i]) +
+                                            ", the ledger last held " + std::to_string(last[i]) + ";";
+      return text;
+    }
+    if (match < live.size()) {
+      lostAtResume = static_cast<int>(live.size() - match);
+      for (std::size_t k = match; k < live.size(); ++k) lostReasons += (lostReasons.empty() ? "" : ";") + live[k].reason;
+      Append("R " + std::to_string(match) + " " + Encode(lostReasons));
+      live.resize(match);
+    }
+    totals = live.empty() ? baseline : live.back().totals;
+  }
+  Append("G " + std::to_string(live.size()));
+  segmentStart = live.size();
+  claimedOn.clear();
+  adsPaid = 0;
+  for (std::size_t k = 0; k < live.size(); ++k) {
+    const Entry& e = live[k];
+    if (k >= renewedAt) Claim(e);
+    else if (!ClaimKey(e.reason, e.id).starts_with("daily task")) Claim(e);
+    if (e.moved && e.reason.ends_with(", ad")) ++adsPaid;
+  }
+  return "";
+}
+
+void SoakLedger::TasksRenewed() {
+  std::erase_if(claimedOn, [](const auto& claim) { return claim.first.starts_with("daily task"); });
+  Append("T " + std::to_string(live.size()));
+}
+
+void SoakLedger::Claim(const Entry& e) {
+  if (!e.moved) return;
+  if (std::string key = ClaimKey(e.reason, e.id); !key.empty()) claimedOn[key] = e.day;
+}
+
+void SoakLedger::Judge(const Entry& e, const Values& delta, const PlayerData& before) {
+  if (!fault.empty()) return;
+  const Rule* rule = nullptr;
+  for (const Rule& r : kRules)
+    if (r.reason == e.reason) rule = &r;
+  if (!rule) {
+    fault = "a change named \"" + e.reason + "\" is no rule the soak knows";
+    return;
+  }
+  auto wrong = [&](std::size_t i) {
+    fault = "\"" + e.reason + "\" moved " + kNames[i] + " by " + std::to_string(delta[i]);
+  };
+  if (!Allowed(rule->coin, delta[kCoin])) return wrong(kCoin);
+  if (!Allowed(rule->cash, delta[kCash])) return wrong(kCash);
+  for (std::size_t i = kFirstProp; i < kFirstAdView; ++i)
+    if (!Allowed(rule->props, delta[i])) return wrong(i);
+  for (std::size_t i = kFirstAdView; i < kValues; ++i)
+    if (!Allowed(rule->adViews, delta[i]) || delta[i] > 1) return wrong(i);
+  if (e.reason == "prop used" && delta[2] + delta[3] + delta[4] != -1) {
+    fault = "a prop used took " + std::to_string(-(delta[2] + delta[3] + delta[4])) + " props";
+    return;
+  }
+  if (e.reason == "wheel free spin" && before.truntableTimes < 1) {
+    fault = "a free wheel spin was taken with none available";
+    return;
+  }
+  if (std::string key = ClaimKey(e.reason, e.id); e.moved && !key.empty()) {
+    auto it = claimedOn.find(key);
+    if (it != claimedOn.end() && it->second == e.day)
+      fault = key + " was claimed twice on day " + std::to_string(e.day);
+  }
+}
+
+void SoakLedger::Changed(const char* reason, int32_t id, const PlayerData& before, const PlayerData& after) {
+  const Values b = ValuesOf(before), a = ValuesOf(after);
+  Values delta{};
+  for (std::size_t i = 0; i < kValues; ++i) {
+    delta[i] = a[i] - b[i];
+    totals[i] += delta[i];
+  }
+  bool moved = false;
+  for (double d : delta) moved = moved || d != 0;
+  // A step that found its claim already paid changes nothing and claims nothing.
+  Entry e{reason, id, currentDay, totals, moved};
+  Judge(e, delta, before);
+  Claim(e);
+  if (moved && e.reason.ends_with(", ad")) ++adsPaid;
+  Append("E " + std::to_string(currentStep) + " " + std::to_string(currentDay) + " " + std::to_string(id) + " " +
+         Encode(e.reason) + ValuesText(totals));
+  live.push_back(std::move(e));
+}
+
+std::string SoakLedger::Check(const PlayerData& record) const {
+  if (!fault.empty()) return fault;
+  const Values now = ValuesOf(record);
+  std::string text;
+  for (std::size_t i = 0; i < kValues; ++i)
+    if (!Same(now[i], totals[i]))
+      text += std::string(text.empty() ? "" : "; ") + kNames[i] + " is " + std::to_string(now[i]) + " but the ledger holds " +
+              std::to_string(totals[i]);
+  return text.empty() ? "" : "the record differs from the ledger: " + text;
+}
