@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# A short soak on a fixed seed: levels played through the real screens by the random
+# player, with restarts and kills, and every invariant checked after every step. Then
+# the checks themselves: a change no rule made stops the soak with the seed and the step,
+# and a save file changed behind the game's back is found at the next start.
+source "$(dirname "$0")/lib/fresh-run.sh" "$@"
+levels=150
+[ -n "${ASAN_OPTIONS:-}" ] && levels=20  # the sanitizer build runs some ten times slower
+"$bin" --headless --soak "$levels" --seed 20261230 --data-dir "$work/data" > soak.log 2>&1 || { cat soak.log; exit 1; }
+grep -q "^soak done: $levels levels" soak.log || { echo "the soak did not play $levels levels"; cat soak.log; exit 1; }
+grep -q " [1-9][0-9]* restarts" soak.log || { echo "the soak never restarted the game"; cat soak.log; exit 1; }
+
+# A coin put into the record outside any rule at step 40.
+if "$bin" --headless --soak 5 --seed 7 --soak-sdk steady --soak-break 40 --data-dir "$work/broken" > broken.log 2>&1; then
+  echo "a change no rule made went unnoticed"; cat broken.log; exit 1
+fi
+grep -q "soak broken at step 40 (seed 7, segment 0): the record differs from the ledger: coin is" broken.log ||
+  { echo "the break did not name the seed, the step and the ledger"; cat broken.log; exit 1; }
+
+# A record put in place of the saved one between two runs on one folder.
+"$bin" --headless --soak 2 --seed 7 --soak-sdk steady --data-dir "$work/edited" > first.log 2>&1 || { cat first.log; exit 1; }
+"$bin" save show --data-dir "$work/edited" | sed -e 's/"coin": \([0-9]*\)/"coin": 1\1/' > edited.json
+"$bin" save import edited.json --data-dir "$work/edited" > /dev/null 2>&1
+if "$bin" --headless --soak 2 --seed 7 --soak-sdk steady --data-dir "$work/edited" > second.log 2>&1; then
+  echo "a record changed behind the game's back went unnoticed"; cat second.log; exit 1
+fi
+grep -q "soak broken at step 0 (seed 7, segment 0): the save files on disk are not the ones last saved: PlayerData.txt" second.log ||
+  { echo "the changed record was not named"; cat second.log; exit 1; }
+echo "soak: ok"
