@@ -3,19 +3,21 @@ milestone, and where the coins and the cash come from."""
 
 
 class Milestone:
-    """A level end: how many levels ended by then, the ads watched and the day of play."""
+    """A level end: how many levels were passed by then, the ads watched and the day of play."""
 
-    def __init__(self, row, firstDay):
-        self.levels = int(row["level"])
+    def __init__(self, row, firstDay, passed):
+        self.levels = passed
         self.ads = int(row["rewarded_ads"])
         self.day = int(row["day"] - firstDay) + 1
         self.hours = row["game_seconds"] / 3600
 
 
 def First(rows, test):
+    passed = 0
     for row in rows:
+        passed += row["outcome"] == "passed"
         if test(row):
-            return Milestone(row, rows[0]["day"])
+            return Milestone(row, rows[0]["day"], passed)
     return None
 
 
@@ -30,12 +32,15 @@ def MeetsGear(row, gear):
 
 
 def CashedOut(rows, gear):
-    """The first level end at which the player could cash out gear 1, or at which the
-    balance fell by at least its amount since the level before (the soak's player took it)."""
+    """The first level end at which the player could cash out gear 1 (balance and
+    requirements), or at which the balance fell by at least its amount since the level
+    before (the soak's player took it)."""
+    passed = 0
     for i, row in enumerate(rows):
+        passed += row["outcome"] == "passed"
         tookIt = i > 0 and rows[i - 1]["paypal"] - row["paypal"] >= gear["amount"] - 0.005
         if tookIt or (MeetsGear(row, gear) and row["paypal"] >= gear["amount"]):
-            return Milestone(row, rows[0]["day"])
+            return Milestone(row, rows[0]["day"], passed)
     return None
 
 
@@ -70,7 +75,8 @@ def CashRewardsTo(run, goals):
 
 
 def Passed(run):
-    return sum(1 for r in run.rows if r["outcome"] == "passed")
+    """Levels passed over the run (a failed level that is revived ends twice in the trace)."""
+    return max(1, sum(1 for r in run.rows if r["outcome"] == "passed"))
 
 
 def GameHours(run):

@@ -24,8 +24,8 @@ CONFIG = ROOT / "resources" / "Config"
 README_STATES = [
     ("cash rewards from $0 to $100", "curve100", 25, 0.15),
     ("cash rewards from $0 to $200", "curve200", 280, 0.1),
-    ("levels to $200 for a player who takes every cash reward", "levels200", 95, 0.15),
-    ("rewarded ads watched by then", "ads200", 250, 0.15),
+    ("levels passed to $200 by a player who takes every ad", "levels200", 80, 0.15),
+    ("rewarded ads watched by then", "ads200", 340, 0.15),
 ]
 
 
@@ -46,7 +46,7 @@ def MilestoneTable(runsOfInstall, gear, organic, redemption):
     coinsText = f"{redemption['gold']:,} coins held (the cheapest coin redemption, {Dollars(redemption['amount'])})"
     names = [("gear", gearText), ("coins", coinsText)] if organic else \
         [("$100", "$100 held"), ("$200", f"${gear['amount']:.0f} held"), ("gear", gearText),
-         ("cashout", f"first cash-out of ${gear['amount']:.0f}")]
+         ("cashout", f"a ${gear['amount']:.0f} cash-out open (both of the above)")]
     stones = [figures.Milestones(r, gear, redemption["gold"]) for r in runsOfInstall]
     for key, label in names:
         lines.append(Row([label] + [Cell(s[key]) for s in stones]))
@@ -61,7 +61,7 @@ def CoinTable(allRuns):
         for kind, _ in runs.KINDS:
             run = next(r for r in allRuns if r.kind == kind and r.organic == organic)
             earned = sum(figures.Credits(run, "coin").values())
-            cells.append(f"{earned / len(run.rows):.0f}")
+            cells.append(f"{earned / figures.Passed(run):.0f}")
         lines.append(Row([install] + cells))
     return "\n".join(lines)
 
@@ -95,7 +95,7 @@ def Coins(x):
 def Check(allRuns, bands):
     """The README's figures beside the curve worked out from Cash.txt alone and beside the
     soak of a player who takes every ad; returns the table and the disagreements."""
-    curve = tables.RewardsToReach(bands, [100.0, 200.0])
+    curve, _ = tables.RewardsToReach(bands, [100.0, 200.0])
     every = next(r for r in allRuns if r.kind == "all-ads" and r.organic == "no")
     rewards = figures.CashRewardsTo(every, [100.0, 200.0])
     at200 = figures.First(every.rows, lambda r: r["paypal"] >= 200.0)
@@ -116,35 +116,49 @@ def Check(allRuns, bands):
 
 
 def BandTable(bands):
+    _, inBand = tables.RewardsToReach(bands, [200.0])
     lines = [Row(["balance", "B", "rewards paid (chance)", "mean", "rewards in the band"]), Row(["---"] * 5)]
-    for b in bands:
+    for b, count in zip(bands, inBand):
         if b.low >= 200:
             break
-        paid = ", ".join(f"${c / 100:.2f} ({100 * p:.0f} %)" for c, p in sorted(b.Rewards().items())
-                         if len(b.Rewards()) <= 5)
-        if not paid:
-            cents = sorted(b.Rewards())
-            paid = f"${cents[0] / 100:.2f} to ${cents[-1] / 100:.2f} in ten-cent steps"
-        mean = b.MeanReward()
-        lines.append(Row([f"{b.low:g} – {b.high:g}", f"{b.base:.2f}", paid, f"${mean:.2f}",
-                          f"{(b.high - b.low) / mean:.1f}"]))
+        rewards = b.Rewards()
+        if len(rewards) <= 5:
+            paid = ", ".join(f"${c / 100:.2f} ({100 * p:.0f} %)" for c, p in sorted(rewards.items()))
+        else:
+            paid = f"${min(rewards) / 100:.2f} to ${max(rewards) / 100:.2f} in ten-cent steps"
+        lines.append(Row([f"{b.low:g} – {b.high:g}", f"{b.base:.2f}", paid, f"${b.MeanReward():.2f}", f"{count:.1f}"]))
     return "\n".join(lines)
+
+
+def TaskText(perDay):
+    """Which of the daily level tasks an average day finishes, for the slowest and fastest run."""
+    targets = [1, 10, 20, 30]
+    always = [t for t in targets if t <= perDay[0]]
+    never = [t for t in targets if t > perDay[1]]
+    parts = []
+    if always:
+        parts.append(f"the level tasks up to {always[-1]} levels are done in every run")
+    if never:
+        parts.append(f"the one of {never[0]} levels (\"complete {never[0]} level\") in none")
+    return ": " + ", ".join(parts) if parts else ""
 
 
 def Page(allRuns, args, gear, redemption, bands, checkTable):
     by = lambda organic: [next(r for r in allRuns if r.kind == k and r.organic == organic) for k, _ in runs.KINDS]
     levelsPlayed = allRuns[0].levels
     hoursText = ", ".join(f"{figures.GameHours(r):.1f}" for r in by("no"))
-    minutes = sorted(60 * figures.GameHours(r) / len(r.rows) for r in allRuns)
+    minutes = sorted(60 * figures.GameHours(r) / figures.Passed(r) for r in allRuns)
     perLevel = (minutes[0], minutes[-1])
     perDay = (round(args.day_minutes / minutes[-1]), round(args.day_minutes / minutes[0]))
+    adsPerLevel = {r.kind: r.rows[-1]["rewarded_ads"] / figures.Passed(r) for r in by("no")}
+    halfShare = 100 * adsPerLevel["half-ads"] / adsPerLevel["all-ads"]
     return f"""# The economy, played
 
 This page is written by `make economy` (`/usr/bin/python3 tools/economy/report.py`), from
 six soaks of the real game; edit the tool, not the page. Each soak plays {levelsPlayed} levels
 headless on seed {args.seed} through the real screens and the real rules, with the stand-in
-SDK steady: every rewarded ad is ready and pays, every cash-out is accepted, the app is
-never restarted.
+SDK steady: every rewarded ad is ready and pays, every cash-out is accepted, and the game is
+never killed.
 
 ## The player
 
@@ -155,20 +169,21 @@ finished daily tasks, the wheel's free spin. Wherever a panel offers
 a rewarded ad, the three kinds differ:
 
 - **takes every ad** (`--soak-player all-ads`) watches it every time;
-- **takes half** (`--soak-player half-ads`) tosses a coin each time it meets an ad
-  button, and watches the ad on heads;
+- **takes half** (`--soak-player half-ads`) tosses a coin each time it looks at an ad
+  button, and watches the ad on heads; a panel it leaves open is looked at again, so in
+  these runs it watched {halfShare:.0f} % as many ads per level passed as the player who
+  takes every ad (non-organic install);
 - **never** (`--soak-player no-ads`) always goes on without it.
 
-A play day is {args.day_minutes} minutes of game time: then the calendar moves on to 08:00
-the next morning and the player plays on. The longest daily task asks for 30 levels in a
-day ("complete 30 level"); {args.day_minutes} minutes is about the time this player needs to
-come near that, and a long sitting for a casual game rather than an afternoon. In these runs
-a level took {perLevel[0]:.1f} to {perLevel[1]:.1f} minutes of game time on average (panels,
-ads and revives included), so a day held about {perDay[0]} to {perDay[1]} levels. The
+A play day is {args.day_minutes} minutes of game time: then the player quits the game and
+starts it again at 08:00 the next morning. Half an hour is a long daily sitting for a
+casual game, not an afternoon. In these runs a level passed took {perLevel[0]:.1f} to
+{perLevel[1]:.1f} minutes of game time on average (failed tries, revives, panels and ads
+included), so an average day held about {perDay[0]} to {perDay[1]} levels passed{TaskText(perDay)}. The
 non-organic runs took {hoursText} hours of game time for the three kinds.
 
-In the tables, *levels* are the levels ended so far (passed or failed), *ads* the rewarded
-ads watched and paid, and *day* the day of play on which that level ended. The cash-out
+In the tables, *levels* are the levels passed so far, *ads* the rewarded ads watched and
+paid (revives included), and *day* the day of play on which the milestone fell. The cash-out
 requirements count the player record's own numbers instead: `gameDays` (days on which the
 play screen was opened), the level reached and the ad-view sum the cash-out panel shows
 (coin, cash, Refresh, wheel and Prompt ads, where the space ship's free cash also counts).
@@ -186,9 +201,9 @@ coin redemption (which also asks for a finished offer-wall task, which the soak 
 
 {MilestoneTable(by("yes"), gear, True, redemption)}
 
-## Coins credited per level ended
+## Coins credited per level passed
 
-What the rules paid into the coin balance over the run, divided by the levels ended
+What the rules paid into the coin balance over the run, divided by the levels passed
 (coins spent on props and skins left out).
 
 {CoinTable(allRuns)}
@@ -211,7 +226,7 @@ Non-organic install, over the whole run:
 
 The cash curve worked out from `resources/Config/Cash.txt` alone (each band's base B, a draw
 from B × 0.8 to B × 1.2 rounded to cents, times ten; a balance held in 32 bits), band by
-band up to $200:
+band up to $200 (the rewards in a band are the average over 400 simulated players):
 
 {BandTable(bands)}
 

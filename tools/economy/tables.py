@@ -58,21 +58,25 @@ def CashBands(path):
 
 
 def RewardsToReach(bands, goals, players=400, seed=1):
-    """Average number of cash rewards from $0 until the balance holds each goal, over
-    `players` simulated balances, each reward rolled on the band of the balance."""
+    """Average number of cash rewards from $0 until the balance holds each goal, and the
+    average number rolled in each band on the way to the highest goal, over `players`
+    simulated balances, each reward rolled on the band of the balance."""
     rng = random.Random(seed)
     totals = {g: 0 for g in goals}
+    inBand = [0] * len(bands)
     for _ in range(players):
         balance, count, pending = F32(0.0), 0, sorted(goals)
         while pending:
-            band = next((b for b in bands if b.low <= balance < b.high), bands[-1])
+            k = next((i for i, b in enumerate(bands) if b.low <= balance < b.high), len(bands) - 1)
+            band = bands[k]
             lo, hi = F32(band.base * F32(0.8)), F32(band.base * F32(1.2))
             reward = F32(F32(round(rng.uniform(lo, hi) * 100) / 100) * 10)
             balance = F32(balance + reward)
             count += 1
+            inBand[k] += 1
             while pending and balance >= pending[0]:
                 totals[pending.pop(0)] += count
-    return {g: totals[g] / players for g in goals}
+    return {g: totals[g] / players for g in goals}, [n / players for n in inBand]
 
 
 def Gear(path, gearId=1):
