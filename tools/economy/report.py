@@ -24,8 +24,8 @@ CONFIG = ROOT / "resources" / "Config"
 README_STATES = [
     ("cash rewards from $0 to $100", "curve100", 25, 0.15),
     ("cash rewards from $0 to $200", "curve200", 280, 0.1),
-    ("levels passed to $200 by a player who takes every ad", "levels200", 80, 0.15),
-    ("rewarded ads watched by then", "ads200", 340, 0.15),
+    ("levels passed to $200 by a player who takes every ad", "levels200", 75, 0.15),
+    ("rewarded ads watched by then", "ads200", 330, 0.15),
 ]
 
 
