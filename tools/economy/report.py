@@ -69,7 +69,7 @@ def CoinTable(allRuns):
 def SourceTable(runsOfInstall, value, unit):
     """Each rule's share of what the runs credited to `value`."""
     paid = [figures.Credits(r, value) for r in runsOfInstall]
-    reasons = sorted({k for p in paid for k in p}, key=lambda k: -max(p.get(k, 0) for p in paid))
+    reasons = sorted({k for p in paid for k in p}, key=lambda k: (-max(p.get(k, 0) for p in paid), k))
     head = ["paid by"] + [label for _, label in runs.KINDS]
     lines = [Row(head), Row(["---"] * len(head))]
     if not reasons:
