@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SoakLedger.h"
 #include "app/SoakSegment.h"
 #include "platform/core/Calendar.h"
 
@@ -206,6 +207,22 @@ int RunSoak(const CommandLine& cl) {
   std::printf("  kills that lost unsaved rewards: %lld (%lld ledger entries); saves newer than their journal line: %lld\n",
               lost.lostEvents, lost.lostEntries, lost.newerSaves);
   for (const auto& [reason, n] : lost.lostByReason) std::printf("    lost %s: %lld\n", reason.c_str(), n);
+  {
+    // How far the player got into the money: what a run that never reaches these leaves untested.
+    const SoakLedger ledger(folder);
+    std::printf("  %s install: accepted cash-outs %lld, coin redemptions %lld, cash bonuses %lld, ship coin ads %lld, "
+                "offer wall credits %lld\n",
+                SoakOrganic(o, seed) ? "organic" : "non-organic", ledger.Paid("cash-out accepted"),
+                ledger.Paid("coin redemption accepted"), ledger.Paid("cash bonus, ad"), ledger.Paid("space ship coins, ad"),
+                ledger.Paid("offer wall credit"));
+  }
+  {
+    std::ifstream in(folder / "soak-slow.log");
+    std::vector<std::string> slow;
+    for (std::string line; std::getline(in, line);) slow.push_back(line);
+    std::printf("  frames whose logic took 100 ms or more: %zu (segment step frame ms action)\n", slow.size());
+    for (std::size_t i = 0; i < slow.size() && i < 10; ++i) std::printf("    %s\n", slow[i].c_str());
+  }
   std::printf("  data folder %s\n", folder.string().c_str());
   return 0;
 }

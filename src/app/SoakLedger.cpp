@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -256,6 +257,10 @@ void SoakLedger::Changed(const char* reason, int32_t id, const PlayerData& befor
   Append("E " + std::to_string(currentStep) + " " + std::to_string(currentDay) + " " + std::to_string(id) + " " +
          Encode(e.reason) + ValuesText(totals));
   live.push_back(std::move(e));
+}
+
+long long SoakLedger::Paid(std::string_view reason) const {
+  return std::count_if(live.begin(), live.end(), [&](const Entry& e) { return e.moved && e.reason == reason; });
 }
 
 std::string SoakLedger::Check(const PlayerData& record) const {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/BalanceLedger.h"
@@ -54,6 +55,8 @@ class SoakLedger : public BalanceLedger {
   // Rewarded ads that paid, over the whole run so far.
   long long adsPaid = 0;
   std::size_t Entries() const { return live.size(); }
+  // The standing entries of a rule that changed the record (a kill's lost ones left out).
+  long long Paid(std::string_view reason) const;
 
  private:
   struct Entry {

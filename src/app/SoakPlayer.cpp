@@ -1,11 +1,15 @@
 #include "app/SoakPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "cashout/PaypalGear.h"
 #include "data/DataManager.h"
+#include "data/GameConfigData.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "play/GreedyPlayer.h"
@@ -15,6 +19,7 @@
 #include "rewards/SignInRules.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Widgets.h"
 
@@ -63,6 +68,7 @@ bool Pressable(const tt::Element* e) {
     if (auto* b = dynamic_cast<const tt::Button*>(c.get())) return b->interactable;
     if (auto* t = dynamic_cast<const tt::Toggle*>(c.get())) return t->interactable;
     if (dynamic_cast<const tt::InputField*>(c.get())) return true;
+    if (auto* d = dynamic_cast<const tt::Dropdown*>(c.get())) return d->interactable;
   }
   return false;
 }
@@ -73,11 +79,26 @@ bool HasHandler(const tt::Element* e) {
   return false;
 }
 
-// Whether a press at the element's centre reaches it, so no panel in front takes it.
+// Whether a press at the element's centre reaches it: the centre is on the screen (the
+// canvas, centred on 0; the space ship waits beside it) and no panel in front takes it.
 bool Reachable(const tt::Scene& scene, const tt::Element* e) {
-  for (const tt::Element* hit = scene.HitTest(Centre(e)); hit; hit = hit->parent())
+  const tt::Vec2 c = Centre(e);
+  if (std::abs(c.x) > tt::Scene::kCanvasWidth / 2 || std::abs(c.y) > tt::Scene::kCanvasHeight / 2) return false;
+  for (const tt::Element* hit = scene.HitTest(c); hit; hit = hit->parent())
     if (HasHandler(hit)) return hit == e;
   return false;
+}
+
+// The whole number a text shows, nullopt when it shows none.
+std::optional<long long> NumberIn(const tt::Element* e) {
+  const tt::Text* text = e ? e->Get<tt::Text>() : nullptr;
+  if (!text || text->text().empty()) return std::nullopt;
+  long long n = 0;
+  for (char c : text->text()) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
 }
 
 }  // namespace
@@ -211,17 +232,155 @@ std::string SoakPlayer::PlayMove() {
   return "tapped a tile of kind " + std::to_string(kind);
 }
 
+void SoakPlayer::TypeInto(tt::Element* field, const std::string& text) {
+  Tap(field);
+  // What the field held is wiped first: typing after it would make any address a wrong one.
+  if (const auto* input = field->Get<tt::InputField>())
+    for (std::size_t guard = input->text().size(); !input->text().empty() && guard > 0; --guard)
+      loop.scene().TypeBackspace();
+  loop.scene().TypeText(text);
+  step();
+}
+
 std::string SoakPlayer::Press(const Target& t) {
   const std::string path = t.element->PathFrom(uiRoot);
-  Tap(t.element);
   if (t.input) {
-    // A player types an address into the field just focused, now and then a wrong one.
+    // A player types an address into the field, now and then a wrong one.
     const bool good = std::uniform_int_distribution<int>(0, 3)(rng) != 0;
-    loop.scene().TypeText(good ? "soak.player@example.com" : "not an address");
-    step();
+    TypeInto(t.element, good ? kAddress : "not an address");
+  } else {
+    Tap(t.element);
   }
   Frames(std::uniform_int_distribution<int>(6, 45)(rng));
   return "tapped " + path;
+}
+
+// The coin goods are listed by country: a player whose coins buy a good of another
+// country opens the country chooser and picks that one.
+std::string SoakPlayer::ChooseCountry(tt::Element* chooser) {
+  tt::Dropdown* dropdown = chooser ? chooser->Get<tt::Dropdown>() : nullptr;
+  if (!dropdown) return "";
+  const DataManager& data = DataManager::Instance();
+  const auto affordable = [&](const std::string& country) {
+    return std::any_of(data.listCashOutData.begin(), data.listCashOutData.end(), [&](const QuorvaSDK::CashOutData& c) {
+      return c.country == country && data.playerData.isFinishOffers && data.playerData.coin >= static_cast<float>(c.gold);
+    });
+  };
+  if (!dropdown->expanded()) {
+    bool any = false;
+    for (const auto& option : dropdown->options()) any = any || affordable(option.text);
+    if (!any || !InReach(chooser)) return "";
+    Tap(chooser);
+    Frames(10);
+    return "opened the country chooser";
+  }
+  for (std::size_t i = 0; i < dropdown->options().size(); ++i) {
+    tt::Element* row = chooser->Find("DropdownList/Item" + std::to_string(i));
+    if (!affordable(dropdown->options()[i].text) || !InReach(row)) continue;
+    Tap(row);
+    Frames(10);
+    return "chose " + dropdown->options()[i].text;
+  }
+  return "";
+}
+
+bool SoakPlayer::InReach(tt::Element* e) const {
+  return e && e->activeInHierarchy() && Pressable(e) && Reachable(loop.scene(), e);
+}
+
+// A player who wants the money goes for it when a request can pass the panel's guards:
+// the dearest coin good the balance buys (with an offer-wall task done), or a cash-out
+// gear whose requirements are met. Most of the time it does something else, so the
+// panels' refusals stay as often met as before.
+std::string SoakPlayer::SeekMoney() {
+  std::uniform_real_distribution<double> chance(0, 1);
+  if (chance(rng) >= 0.5) return "";
+  UIManager& ui = UIManager::Instance();
+  const PlayerData& player = DataManager::Instance().playerData;
+  const auto afford = [&](long long price) { return player.isFinishOffers && player.coin >= static_cast<float>(price); };
+
+  if (ui.GetUIActive(UIName::UIWithdarwCoin)) {
+    tt::Element* panel = ui.FindUI(UIName::UIWithdarwCoin)->element();
+    if (tt::Element* redeem = panel->Find("goREDEEM"); redeem && redeem->activeInHierarchy()) {
+      const std::optional<long long> price = NumberIn(panel->Find("goREDEEM/bgREDEEM/bgCoin/txtRedeemCoin"));
+      tt::Element* email = panel->Find("goREDEEM/bgREDEEM/inputEmail");
+      tt::Element* confirm = panel->Find("goREDEEM/bgREDEEM/inputConfirmEmail");
+      tt::Element* send = panel->Find("goREDEEM/bgREDEEM/btnREDEEM");
+      if (!price || !afford(*price) || !InReach(email) || !InReach(confirm) || !InReach(send)) return "";
+      TypeInto(email, kAddress);
+      TypeInto(confirm, kAddress);
+      Tap(send);
+      Frames(30);
+      return "typed an address twice and asked to redeem " + std::to_string(*price) + " coins";
+    }
+    tt::Element* goods = panel->Find("BG/objGoods/Viewport/Content");
+    tt::Element* best = nullptr;
+    long long bestPrice = 0;
+    for (std::size_t i = 0; goods && i < goods->childCount(); ++i) {
+      tt::Element* row = goods->child(i);
+      if (row->childCount() < 2 || row->child(1)->childCount() < 1 || !InReach(row)) continue;
+      const std::optional<long long> price = NumberIn(row->child(1)->child(0));
+      if (price && afford(*price) && *price > bestPrice) {
+        best = row;
+        bestPrice = *price;
+      }
+    }
+    if (!best) return ChooseCountry(panel->Find("BG/Dropdown"));
+    const std::string path = best->PathFrom(uiRoot);
+    Tap(best);
+    Frames(20);
+    return "chose " + path + " for " + std::to_string(bestPrice) + " coins";
+  }
+
+  // The cash-out gears a request would pass now, by their tab's "$amount".
+  std::vector<std::string> passing;
+  const std::vector<ConfigRow>& gears = GameConfigData::Instance().GetWithdrawalRequirementsLines();
+  for (std::size_t i = 0; i < gears.size(); ++i)
+    if (std::optional<paypal::Gear> gear = paypal::ReadGear(static_cast<int32_t>(i + 1), gears[i]);
+        gear && paypal::CheckRequest(*gear, player) == paypal::RequestCheck::Send)
+      passing.push_back("$" + gear->gearText);
+
+  if (ui.GetUIActive(UIName::UIWithdarwPaypal)) {
+    if (passing.empty()) return "";
+    tt::Element* panel = ui.FindUI(UIName::UIWithdarwPaypal)->element();
+    tt::Element* task = panel->Find("goTask");
+    if (task && task->activeInHierarchy()) {
+      tt::Element* amount = panel->Find("goTask/bgTask/ImgPaypal/txtTaskPaypal");
+      tt::Element* send = panel->Find("goTask/bgTask/btnTaskCashOut");
+      const tt::Text* shown = amount ? amount->Get<tt::Text>() : nullptr;
+      if (!shown || std::find(passing.begin(), passing.end(), shown->text()) == passing.end() || !InReach(send)) return "";
+      Tap(send);
+      Frames(30);
+      return "asked to cash out " + shown->text();
+    }
+    tt::Element* grid = panel->Find("BG/goTab/TabScrollRect/trsTabItemGrid");
+    for (std::size_t i = 0; grid && i < grid->childCount(); ++i) {
+      tt::Element* tab = grid->child(i);
+      const tt::Element* label = tab->Find("txtPaypal");
+      const tt::Text* text = label ? label->Get<tt::Text>() : nullptr;
+      if (!text || !InReach(tab) || std::find(passing.begin(), passing.end(), text->text()) == passing.end()) continue;
+      Tap(tab);
+      Frames(20);
+      return "chose the " + text->text() + " cash-out";
+    }
+    return "";
+  }
+
+  // On the title screen's balances: the panel that can pay.
+  const bool coinsEnough = std::any_of(DataManager::Instance().listCashOutData.begin(),
+                                       DataManager::Instance().listCashOutData.end(),
+                                       [&](const QuorvaSDK::CashOutData& c) { return afford(c.gold); });
+  if (!ui.GetUIActive(UIName::UIMainAllButton)) return "";
+  tt::Element* hud = ui.FindUI(UIName::UIMainAllButton)->element();
+  for (const char* path : {"CoinBg/BtnCoin", "PaypalBg/BtnPaypal"}) {
+    const bool wanted = std::string_view(path).ends_with("BtnCoin") ? coinsEnough : !passing.empty();
+    tt::Element* button = hud->Find(path);
+    if (!wanted || !InReach(button)) continue;
+    Tap(button);
+    Frames(30);
+    return "tapped " + button->PathFrom(uiRoot);
+  }
+  return "";
 }
 
 std::string SoakPlayer::Describe() {
@@ -278,10 +437,14 @@ std::string SoakPlayer::Act() {
       Frames(std::uniform_int_distribution<int>(10, 240)(rng));
       return "waited";
     }
+    if (std::string sought = SeekMoney(); !sought.empty()) return sought;
     if (playing && chance(rng) < 0.9) return PlayMove();
-    // Any button in reach, the title screen's play button and the ways on more often.
+    // Any button in reach, the title screen's play button and the ways on more often, and
+    // a rewarded ad most often of all: this player wants the money, and the cash rewards
+    // shrink as the balance nears a cash-out, so only a player who watches most ads gets there.
     std::vector<double> weights;
-    for (const Target& t : targets) weights.push_back(t.role == Role::Play ? 8 : t.role == Role::Other ? 1 : 2);
+    for (const Target& t : targets)
+      weights.push_back(t.role == Role::Play ? 8 : t.role == Role::Ad ? 6 : t.role == Role::Other ? 1 : 2);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     return Press(targets[pick(rng)]);
   }

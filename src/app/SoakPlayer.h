@@ -32,6 +32,10 @@ class SoakPlayer {
  private:
   std::string PlayMove();
   std::string Press(const Target& t);
+  std::string SeekMoney();
+  std::string ChooseCountry(tt::Element* chooser);
+  void TypeInto(tt::Element* field, const std::string& text);
+  bool InReach(tt::Element* e) const;
   void Tap(tt::Element* e);
   void Frames(int n);
   bool TakeAd();
@@ -43,4 +47,5 @@ class SoakPlayer {
   SoakOptions::Player kind;
   std::mt19937_64 rng;
   bool scrolledDown = false;
+  static constexpr const char* kAddress = "soak.player@example.com";
 };

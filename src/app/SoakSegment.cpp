@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -130,6 +132,11 @@ bool SoakState::Parse(const std::string& text, SoakState& out) {
   return true;
 }
 
+bool SoakOrganic(const SoakOptions& o, uint64_t seed) {
+  std::mt19937_64 runRng(seed);
+  return o.organic.value_or(std::uniform_int_distribution<int>(0, 1)(runRng) == 1);
+}
+
 int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, const std::filesystem::path& folder) {
   SoakState state;
   if (!SoakState::Parse(o.segment, state)) {
@@ -154,8 +161,7 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
   tt::Random::SeedGlobal(Mix(seed ^ 0x5eed, static_cast<uint64_t>(state.segment)));
 
   // The stand-in SDK's answers: the rules' own in steady mode, else drawn for the segment.
-  std::mt19937_64 runRng(seed);
-  const bool organic = o.organic.value_or(std::uniform_int_distribution<int>(0, 1)(runRng) == 1);
+  const bool organic = SoakOrganic(o, seed);
   QuorvaSDK::SdkSettings sdk;
   if (!cl.sdkConfig.empty()) sdk.configFile = cl.sdkConfig;
   std::string ignored;
@@ -205,14 +211,27 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
     tt::FrameLoop& loop = run.loop();
     const double dayStartedAt = state.gameSeconds;
     long long nextMorning = 0;
+    // Frames whose logic took 100 ms or more, named by the action they were part of.
+    LineFile slowLog(folder / "soak-slow.log");
+    std::vector<std::pair<long long, long long>> slow;  // frame of the segment, µs
+    long long segmentFrame = 0;
+    const auto writeSlow = [&](const std::string& action) {
+      for (const auto& [frame, us] : slow)
+        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(frame) + " " +
+                      std::to_string(us / 1000) + " " + action);
+      slow.clear();
+    };
     auto step = [&] {
       const auto t0 = std::chrono::steady_clock::now();
       loop.StepFixed();
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
       ++buckets[us / 10];
+      ++segmentFrame;
+      if (us >= 100000) slow.emplace_back(segmentFrame, us);
       state.gameSeconds += tt::FrameLoop::kFixedStep;
     };
     step();  // the first frame: the scene's first-frame steps
+    writeSlow("the segment's first frame");
     SoakPlayer soakPlayer(loop, run.game().uiRoot, step, o.player, rng());
     const long long quota = o.steady ? o.levels : std::uniform_int_distribution<long long>(1, 40)(rng);
     long long segmentLevels = 0;
@@ -235,6 +254,9 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
         else if (r < 0.042)
           tt::Calendar::Set(tt::Calendar::FromSeconds(tt::Calendar::ToSeconds(tt::Calendar::Now()) +
                                                       86400 * std::uniform_int_distribution<long long>(1, 3)(rng)));
+        else if (r < 0.044 && PlayScreen())
+          // No screen leads to the ship's coin panel; a script opens it by name, and so does the soak.
+          UIManager::Instance().OpenUI(UIName::UISpaceShipCoin);
       } else if (o.dayMinutes > 0 && state.gameSeconds - dayStartedAt >= o.dayMinutes * 60) {
         // The day's play is over: the player closes the game and starts it again the next
         // morning (a start is where the game counts a day played).
@@ -243,6 +265,7 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
       }
       const std::string action = soakPlayer.Act();
       tt::log::Debug("soak step {}: {}", state.step, action);
+      writeSlow(action);
       if (state.step == o.breakAtStep) player.coin += 1;  // tests: a change no rule made
 
       const std::string now = OutcomeShown();

@@ -26,5 +26,9 @@ struct SoakState {
 inline constexpr int kSoakSegmentDone = 0;
 inline constexpr int kSoakBroken = 10;
 
+// The install kind of a run: the options' when given, else drawn from the seed, the same
+// for every segment.
+bool SoakOrganic(const SoakOptions& options, uint64_t seed);
+
 int RunSoakSegment(const CommandLine& cl, const SoakOptions& options, uint64_t seed,
                    const std::filesystem::path& dataFolder);
