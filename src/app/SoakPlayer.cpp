@@ -442,9 +442,13 @@ std::string SoakPlayer::Act() {
     // Any button in reach, the title screen's play button and the ways on more often, and
     // a rewarded ad most often of all: this player wants the money, and the cash rewards
     // shrink as the balance nears a cash-out, so only a player who watches most ads gets there.
+    // For the same reason it seldom pays for a prop with its coins or cash.
     std::vector<double> weights;
-    for (const Target& t : targets)
-      weights.push_back(t.role == Role::Play ? 8 : t.role == Role::Ad ? 6 : t.role == Role::Other ? 1 : 2);
+    for (const Target& t : targets) {
+      const std::string& name = t.element->name();
+      const bool spends = t.panel == UIName::UIPropTips && (name == "btnSpendByCoin" || name == "btnSpendByPaypal");
+      weights.push_back(spends ? 0.1 : t.role == Role::Play ? 8 : t.role == Role::Ad ? 6 : t.role == Role::Other ? 1 : 2);
+    }
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     return Press(targets[pick(rng)]);
   }
