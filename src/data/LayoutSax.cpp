@@ -10,7 +10,7 @@ namespace {
 
 // Key comparison with the length known at compile time: a few compares, no library call.
 template <std::size_t N>
-bool Is(const std::string& key, const char (&name)[N]) {
+bool Is(std::string_view key, const char (&name)[N]) {
   return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
 }
 
@@ -23,8 +23,7 @@ void NoteFirst(JsonReadFaults& faults, std::string what) {
 
 // A layout number written as the table's writer writes it: plain decimal without
 // leading zeros, so that each number has one key.
-std::optional<int32_t> LayoutNumber(const std::string& key) {
-  const std::string_view text(key);
+std::optional<int32_t> LayoutNumber(std::string_view text) {
   const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
   if (digits.empty() || digits.size() > 10 || (digits[0] == '0' && text.size() > 1)) return std::nullopt;
   int32_t value = 0;
@@ -67,7 +66,9 @@ bool LayoutSax::parse_error(std::size_t, const std::string&, const nlohmann::det
   return false;
 }
 
-bool LayoutSax::key(std::string& name) {
+bool LayoutSax::key(std::string& name) { return key(std::string_view(name)); }
+
+bool LayoutSax::key(std::string_view name) {
   if (open > maxValueDepth) {
     tooDeep = true;
     return false;
@@ -88,7 +89,7 @@ bool LayoutSax::key(std::string& name) {
       f.field = Is(name, "x") ? 1 : Is(name, "y") ? 2 : Is(name, "z") ? 3 : 0;
       break;
     case Kind::Table:
-      tableKey = name;
+      tableKey.assign(name);
       tableNumber = LayoutNumber(name);
       break;
     case Kind::Slots:

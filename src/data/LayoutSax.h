@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,8 @@ class LayoutSax {
   bool binary(nlohmann::json::binary_t&);
   bool start_object(std::size_t);
   bool key(std::string& name);
+  // The same, from a reader that holds the key in its own text: no copy of it is made.
+  bool key(std::string_view name);
   bool end_object();
   bool start_array(std::size_t);
   bool end_array();
@@ -62,6 +65,19 @@ class LayoutSax {
 
   // Inside a value the reading ignores, whose events need not be sent.
   bool Skipping() const { return skip > 0; }
+
+  // Whether the next value, when an object, would be read as a slot of the list being
+  // read, kept, and within the nesting limits down to its "vc" values.
+  bool WantsWholeSlot() const {
+    return skip == 0 && !frames.empty() && frames.back().kind == Kind::Slots && slots->size() < MaxLayoutSlots &&
+           open + 2 <= maxContainers && open + 2 <= maxValueDepth;
+  }
+  // A slot a reader took whole from text whose events would have read it without a fault:
+  // the same outcome as those events, without them.
+  void WholeSlot(CubeData&& whole) {
+    ++frames.back().count;
+    slots->push_back(std::move(whole));
+  }
 
  private:
   struct Value {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "data/LayoutSax.h"
@@ -175,18 +176,20 @@ std::optional<LevelData> LoadLevelData(int32_t layoutNumber) {
     tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", path, static_cast<long long>(size));
     return std::nullopt;
   }
-  std::string text;
+  // A buffer the read fills, not zeroed first.
+  const auto bytes = static_cast<std::size_t>(size);
+  std::unique_ptr<char[]> text;
   bool read = false;
   if (std::FILE* in = ec ? nullptr : std::fopen(file->c_str(), "rb")) {
-    text.resize(static_cast<std::size_t>(size));
-    read = std::fread(text.data(), 1, text.size(), in) == text.size() && std::fgetc(in) == EOF;
+    text = std::make_unique_for_overwrite<char[]>(bytes);
+    read = std::fread(text.get(), 1, bytes, in) == bytes && std::fgetc(in) == EOF;
     std::fclose(in);
   }
   if (!read) {
     tt::log::Error("layout {}: cannot read {}", layoutNumber, file->string());
     return std::nullopt;
   }
-  return ParseLevelData(text, path);
+  return ParseLevelData(std::string_view(text.get(), bytes), path);
 }
 
 nlohmann::ordered_json ToJson(const CubeData& slot) {

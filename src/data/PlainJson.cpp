@@ -1,6 +1,7 @@
 #include "data/PlainJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,9 @@ class Pass {
       SkipSpace();
       if (p == end) return Outcome::GaveUp;
       const char c = *p;
-      if (c == '{' || c == '[') {
+      if (c == '{' && handler.WantsWholeSlot() && WholeSlot()) {
+        // The slot is read; what follows it is read below.
+      } else if (c == '{' || c == '[') {
         ++p;
         const bool object = c == '{';
         if (!(object ? handler.start_object(kUnknownSize) : handler.start_array(kUnknownSize))) return Outcome::Stopped;
@@ -71,14 +74,15 @@ class Pass {
 
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
+  // Most calls meet no space at all: one compare sends them on.
   void SkipSpace() {
-    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
   }
 
   Outcome Key() {
     SkipSpace();
     if (p == end || *p != '"' || !String()) return Outcome::GaveUp;
-    if (!handler.key(text)) return Outcome::Stopped;
+    if (!handler.key(token)) return Outcome::Stopped;
     SkipSpace();
     if (p == end || *p != ':') return Outcome::GaveUp;
     ++p;
@@ -94,7 +98,7 @@ class Pass {
       ++p;
     }
     if (p == end) return false;
-    text.assign(start, p);
+    token = std::string_view(start, static_cast<std::size_t>(p - start));
     ++p;
     return true;
   }
@@ -110,7 +114,7 @@ class Pass {
     switch (*p) {
       case '"':
         if (!String()) return Outcome::GaveUp;
-        go = handler.string(text);
+        go = handler.string(noString);
         break;
       case 't':
         if (!Literal("true")) return Outcome::GaveUp;
@@ -183,11 +187,100 @@ class Pass {
     return handler.number_float(value, noText) ? Outcome::Parsed : Outcome::Stopped;
   }
 
+  // A slot in the exact form the game writes, {"id":1,"vc":{"x":-120.0,"y":132.0,"z":0.0},
+  // "layer":1,"ids":[7,9]}, with no space, each key once in that order, and values that
+  // read without a fault: built here and handed over whole, which spares the reader a
+  // dozen events per slot. Anything else leaves p where it was, and the slot is read
+  // event by event.
+  bool WholeSlot() {
+    const char* const start = p;
+    CubeData slot;
+    int32_t ids[kMaxWholeIds];
+    std::size_t idCount = 0;
+    bool read = Text("{\"id\":") && SmallInt(slot.id) && Text(",\"vc\":{\"x\":") && Coordinate(slot.vc.x) &&
+                Text(",\"y\":") && Coordinate(slot.vc.y) && Text(",\"z\":") && Coordinate(slot.vc.z) &&
+                Text("},\"layer\":") && SmallInt(slot.layer) && Text(",\"ids\":[");
+    if (read && !Text("]")) {
+      do {
+        read = idCount < kMaxWholeIds && SmallInt(ids[idCount++]);
+      } while (read && Text(","));
+      read = read && Text("]");
+    }
+    if (!(read && Text("}"))) {
+      p = start;
+      return false;
+    }
+    slot.ids.assign(ids, ids + idCount);
+    handler.WholeSlot(std::move(slot));
+    return true;
+  }
+
+  // A short word of the form, compared byte by byte: the compiler unrolls it.
+  template <std::size_t N>
+  bool Text(const char (&word)[N]) {
+    if (static_cast<std::size_t>(end - p) < N - 1) return false;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+      if (p[i] != word[i]) return false;
+    p += N - 1;
+    return true;
+  }
+
+  // An integer of up to nine digits without leading zeros: always a 32-bit one. Whatever
+  // follows it (a fraction, an exponent) fails the next word of the form.
+  bool SmallInt(int32_t& out) {
+    const bool negative = p != end && *p == '-';
+    const char* const first = p + (negative ? 1 : 0);
+    const char* d = first;
+    uint64_t value = 0;  // wraps harmlessly on a long run of digits, which is refused
+    while (d != end && Digit(*d)) value = value * 10 + static_cast<uint64_t>(*d++ - '0');
+    const std::ptrdiff_t digits = d - first;
+    if (digits == 0 || digits > 9 || (*first == '0' && digits > 1)) return false;
+    out = static_cast<int32_t>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+    p = d;
+    return true;
+  }
+
+  // A coordinate as the event pass reads it: a whole number as an integer, a short
+  // decimal fraction as its digits over a power of ten, and within MaxLayoutCoordinate.
+  bool Coordinate(float& out) {
+    const bool negative = p != end && *p == '-';
+    const char* d = p + (negative ? 1 : 0);
+    const char* first = d;
+    uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    while (d != end && Digit(*d)) {
+      digits = digits * 10 + static_cast<uint64_t>(*d++ - '0');
+      ++count;
+    }
+    if (count == 0 || (*first == '0' && count > 1)) return false;
+    const bool whole = d == end || *d != '.';
+    if (!whole) {
+      ++d;
+      while (d != end && Digit(*d)) {
+        digits = digits * 10 + static_cast<uint64_t>(*d++ - '0');
+        ++fraction;
+      }
+      if (fraction == 0) return false;
+    }
+    if (count + fraction > kMaxExactDigits || (d != end && (*d == 'e' || *d == 'E'))) return false;
+    // A whole number goes out as an integer, whose zero has no sign; a fraction keeps it.
+    const auto integer = static_cast<int64_t>(digits);
+    const double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
+    const double value = whole ? static_cast<double>(negative ? -integer : integer) : negative ? -quotient : quotient;
+    if (std::fabs(value) > MaxLayoutCoordinate) return false;
+    out = static_cast<float>(value);
+    p = d;
+    return true;
+  }
+
+  static constexpr std::size_t kMaxWholeIds = 32;
+
   const char* p;
   const char* end;
   LayoutSax& handler;
   std::vector<char> open;  // the containers open, '{' or '['
-  std::string text;        // the last key or string read
+  std::string_view token;  // the last key or string read, in the text itself
+  std::string noString;    // the layout reader reads no string's contents
   const std::string noText;
 };
 

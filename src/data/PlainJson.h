@@ -4,6 +4,8 @@
 // form, and strings of printable ASCII without escapes. It sends the layout reader the
 // same events, with the same values, as the JSON library's pass over the same text would,
 // several times faster (the start reads a megabyte of layouts or of the level-use table).
+// A slot written exactly as the game writes one, with values that read cleanly, is built
+// by the pass itself and handed to the reader whole, as its events would have built it.
 //
 // Whatever lies outside that plain form (an escape, a byte past ASCII, a number of more
 // digits, a byte order mark, a syntax fault) makes it give up, and the text is then read

@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"too many slots", "{\"typeCount\":1,\"lstCD\":[" + Repeat("{\"id\":1},", 1500) + "{\"id\":1}]}",
                     false, MaxLayoutSlots},
         HostileCase{"too many ids", "{\"lstCD\":[{\"id\":1,\"ids\":[" + Repeat("7,", 3000) + "7]}]}", false, 1},
+        HostileCase{"too many slots as the game writes them",
+                    "{\"typeCount\":1,\"lstCD\":[" +
+                        Repeat("{\"id\":1,\"vc\":{\"x\":1.0,\"y\":2.0,\"z\":0.0},\"layer\":1,\"ids\":[2]},", 1200) +
+                        "{\"id\":1}]}",
+                    false, MaxLayoutSlots},
         HostileCase{"self cover", R"({"typeCount":1,"lstCD":[{"id":1,"ids":[1]},{"id":2},{"id":3}]})", false, 3},
         HostileCase{"cover cycle", R"({"typeCount":1,"lstCD":[{"id":1,"ids":[2]},{"id":2,"ids":[3]},{"id":3,"ids":[1]}]})",
                     false, 3},
@@ -280,6 +285,15 @@ TEST(LevelJson, UnusualTextsReadAsTheirJsonTreeReads) {
       R"({"lstCD":[{"id":1,"vc":{"x":1.5e1,"y":2.0,"z":3.0},"layer":1,"ids":[1.0]}]})",
       R"({"lstCD":[{"id":1,"vc":{"x":-100000.0,"y":100000.0,"z":100000.1},"layer":1,"ids":[]}]})",
       R"({"lstCD":[{"id":1,"vc":{"x":1e400}}]})",
+      // Slots in the game's own spelling, with values at the edges of what reads cleanly.
+      R"({"lstCD":[{"id":-0,"vc":{"x":-0,"y":-0.0,"z":0},"layer":-5,"ids":[-0,0,999999999]}]})",
+      R"({"lstCD":[{"id":1,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":1,"ids":[1,]}]})",
+      R"({"lstCD":[{"id":1,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":1,"ids":[],"id":2}]})",
+      R"({"lstCD":[{"id":1,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":1,"ids":[]},{"id":1,"vc":{"x":1.0,"y":2.0}}]})",
+      R"({"lstCD":[{"id":9999999999,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":-99999999999999999999,"ids":[4294967297]}]})",
+      R"({"lstCD":[{"id":1000000000,"vc":{"x":100000,"y":-100000.00,"z":12345678901.5},"layer":01,"ids":[]}]})",
+      R"({"lstCD":[{"id":1,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":1,"ids":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32]}]})",
+      R"({"lstCD":[{"id":1,"vc":{"x":1.0,"y":2.0,"z":3.0},"layer":1,"ids":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33]}]})",
       R"([1,2,3])",
       R"({})",
       "",
