@@ -1,11 +1,15 @@
 #include "data/LevelJson.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "data/LayoutSax.h"
 #include "data/PlainJson.h"
@@ -67,6 +71,27 @@ bool CoversOnlyUpward(const LevelData& level) {
       if (ref <= slots[i].id) return false;
   }
   return true;
+}
+
+// The whole of a file known to hold `bytes` bytes, read with no stream between: a file
+// that has since grown or shrunk is not read.
+bool ReadExactly(const std::filesystem::path& file, std::size_t bytes, std::unique_ptr<char[]>& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  text = std::make_unique_for_overwrite<char[]>(bytes + 1);  // room for one byte more: its absence is the end
+  std::size_t done = 0;
+  bool failed = false;
+  while (done <= bytes) {
+    const ssize_t n = ::read(fd, text.get() + done, bytes + 1 - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed = n < 0;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return !failed && done == bytes;
 }
 
 }  // namespace
@@ -179,12 +204,7 @@ std::optional<LevelData> LoadLevelData(int32_t layoutNumber) {
   // A buffer the read fills, not zeroed first.
   const auto bytes = static_cast<std::size_t>(size);
   std::unique_ptr<char[]> text;
-  bool read = false;
-  if (std::FILE* in = ec ? nullptr : std::fopen(file->c_str(), "rb")) {
-    text = std::make_unique_for_overwrite<char[]>(bytes);
-    read = std::fread(text.get(), 1, bytes, in) == bytes && std::fgetc(in) == EOF;
-    std::fclose(in);
-  }
+  const bool read = !ec && ReadExactly(*file, bytes, text);
   if (!read) {
     tt::log::Error("layout {}: cannot read {}", layoutNumber, file->string());
     return std::nullopt;

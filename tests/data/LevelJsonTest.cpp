@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "data/LevelManager.h"
 #include "platform/res/ResourceRoot.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace playtest;
 
@@ -401,6 +403,32 @@ TEST(LevelJson, TruncatedFilesAreRefused) {
     EXPECT_FALSE(ParseLevelData(std::string_view(text).substr(0, keep), "cut"));
     EXPECT_TRUE(log.Has("not valid JSON", spdlog::level::err));
   }
+}
+
+// A layout file from disk: read whole when it is one, refused with its line when it is not.
+TEST(LevelJson, LayoutFilesAreReadWholeOrRefused) {
+  const std::filesystem::path previous = tt::res::Root();
+  TempDir folder("layout-files");
+  const std::filesystem::path data = folder.Path() / "DataFile";
+  std::filesystem::create_directories(data / "LEVEL_3.json");  // a folder where a file should be
+  std::ofstream(data / "LEVEL_1.json", std::ios::binary) << ShippedText(1);
+  std::ofstream(data / "LEVEL_2.json", std::ios::binary) << "";
+  tt::res::SetRoot(folder.Path());
+  {
+    LogCapture log;
+    tt::res::SetRoot(previous);
+    const auto shipped = LoadLevelData(1);
+    tt::res::SetRoot(folder.Path());
+    const auto copy = LoadLevelData(1);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(SameBits(copy, shipped));
+    EXPECT_FALSE(LoadLevelData(2));
+    EXPECT_TRUE(log.Has("not valid JSON", spdlog::level::err));
+    EXPECT_FALSE(LoadLevelData(3));
+    EXPECT_TRUE(log.Has("layout 3: resource DataFile/LEVEL_3 not found", spdlog::level::err))
+        << testing::PrintToString(log.Lines());
+  }
+  tt::res::SetRoot(previous);
 }
 
 }  // namespace
