@@ -165,3 +165,27 @@ TEST(WidgetTest, ScrollRectDragsItsContentWithinBounds) {
 }
 
 }  // namespace
+
+// A window wider or taller than the canvas shows bars beyond its edges; a button that
+// waits there, out of sight, takes no press.
+TEST(WidgetTest, NothingPastTheCanvasEdgeCanBePressed) {
+  tt::Scene scene;
+  tt::Element* b = scene.root()->CreateChild("Button");
+  b->rect.sizeDelta = {400, 200};
+  b->AddComponent<tt::Image>();
+  auto* button = b->AddComponent<tt::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  struct Case {
+    float x, y;
+    int clicks;
+  } cases[] = {{500, 0, 1}, {539, 0, 1}, {-540, 0, 1}, {541, 0, 0}, {-541, 0, 0}, {0, 961, 0}, {0, -961, 0}};
+  int want = 0;
+  for (const Case& c : cases) {
+    b->SetLocalPosition({c.x, c.y});
+    scene.PointerDown({c.x, c.y});
+    scene.PointerUp({c.x, c.y});
+    want += c.clicks;
+    EXPECT_EQ(clicks, want) << "a press at " << c.x << "," << c.y;
+  }
+}
