@@ -1,7 +1,6 @@
 #include "app/SoakPlayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -79,12 +78,10 @@ bool HasHandler(const tt::Element* e) {
   return false;
 }
 
-// Whether a press at the element's centre reaches it: the centre is on the screen (the
-// canvas, centred on 0; the space ship waits beside it) and no panel in front takes it.
+// Whether a press at the element's centre reaches it: the hit test finds nothing past the
+// canvas's edges (where the space ship waits), and no panel in front may take it.
 bool Reachable(const tt::Scene& scene, const tt::Element* e) {
-  const tt::Vec2 c = Centre(e);
-  if (std::abs(c.x) > tt::Scene::kCanvasWidth / 2 || std::abs(c.y) > tt::Scene::kCanvasHeight / 2) return false;
-  for (const tt::Element* hit = scene.HitTest(c); hit; hit = hit->parent())
+  for (const tt::Element* hit = scene.HitTest(Centre(e)); hit; hit = hit->parent())
     if (HasHandler(hit)) return hit == e;
   return false;
 }

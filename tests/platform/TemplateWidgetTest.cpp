@@ -167,7 +167,7 @@ TEST(WidgetTest, ScrollRectDragsItsContentWithinBounds) {
 }  // namespace
 
 // A window wider or taller than the canvas shows bars beyond its edges; a button that
-// waits there, out of sight, takes no press.
+// waits there, out of sight, is not hit and takes no press (nor is it recorded as a tap).
 TEST(WidgetTest, NothingPastTheCanvasEdgeCanBePressed) {
   tt::Scene scene;
   tt::Element* b = scene.root()->CreateChild("Button");
@@ -183,6 +183,7 @@ TEST(WidgetTest, NothingPastTheCanvasEdgeCanBePressed) {
   int want = 0;
   for (const Case& c : cases) {
     b->SetLocalPosition({c.x, c.y});
+    EXPECT_EQ(scene.HitTest({c.x, c.y}) != nullptr, c.clicks == 1) << "the hit test at " << c.x << "," << c.y;
     scene.PointerDown({c.x, c.y});
     scene.PointerUp({c.x, c.y});
     want += c.clicks;

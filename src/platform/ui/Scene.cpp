@@ -265,13 +265,15 @@ bool Graphic::HitTest(Vec2 local) const {
 
 void Scene::Draw(Renderer& renderer) { DrawTree(root(), renderer, Affine{}); }
 
-Element* Scene::HitTest(Vec2 p) const { return HitTree(rootElement.get(), p, Affine{}); }
+Element* Scene::HitTest(Vec2 p) const {
+  // Past the canvas's edges lies the letterbox of a window of another shape: nothing is
+  // drawn there, so nothing there is hit (a button waiting off screen, say).
+  const bool onCanvas = std::abs(p.x) <= kCanvasWidth / 2 && std::abs(p.y) <= kCanvasHeight / 2;
+  return onCanvas ? HitTree(rootElement.get(), p, Affine{}) : nullptr;
+}
 
 void Scene::PointerDown(Vec2 p) {
-  // Past the canvas's edges lies the letterbox of a window of another shape: nothing is
-  // drawn there, so nothing there can be pressed (a button waiting off screen, say).
-  const bool onCanvas = std::abs(p.x) <= kCanvasWidth / 2 && std::abs(p.y) <= kCanvasHeight / 2;
-  pressed = onCanvas ? HitTest(p) : nullptr;
+  pressed = HitTest(p);
   pressedHandler = pressed ? HandlerFor(pressed) : nullptr;
   dragHandler = pressed ? DragHandlerFor(pressed) : nullptr;
   dragging = false;

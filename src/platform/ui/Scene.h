@@ -47,7 +47,8 @@ class Scene {
   void PointerDown(Vec2 p);
   void PointerMove(Vec2 p);
   void PointerUp(Vec2 p);
-  // The topmost element whose graphic takes the pointer at p, or nullptr.
+  // The topmost element whose graphic takes the pointer at p, or nullptr (always past the
+  // canvas's edges, where nothing is drawn).
   Element* HitTest(Vec2 p) const;
 
   // The Back key (Escape, Android's back): true during the frame after a press.
