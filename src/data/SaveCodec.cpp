@@ -155,6 +155,10 @@ class StringObjects {
     if (sharing_) loadedObject_.assign(sharing_->slots.size(), -1);
   }
 
+  // The string members of a record written as an object written before: they make no
+  // objects, but they have their slots in the sharing.
+  void Skip(std::size_t members) { slot_ += members; }
+
   Value Next(const std::string& text) {
     const std::size_t slot = slot_++;
     if (sharing_ && slot < sharing_->slots.size() && sharing_->slots[slot].loaded == text) {
@@ -186,6 +190,26 @@ class StringObjects {
   int32_t empty_ = -1;
 };
 
+// The number of string members of T.
+template <typename T>
+std::size_t StringMembers() {
+  static const std::size_t n = [] {
+    std::size_t k = 0;
+    for (const Field<T>& f : Fields<T>::All()) k += f.primitive == PrimitiveType::None;
+    return k;
+  }();
+  return n;
+}
+
+// The bytes of text a record holds.
+template <typename T>
+std::size_t TextBytes(const T& record) {
+  std::size_t n = 0;
+  for (const Field<T>& f : Fields<T>::All())
+    if (f.primitive == PrimitiveType::None) n += (record.*f.text).size();
+  return n;
+}
+
 template <typename T>
 int32_t AddRecord(nrbf::Graph& g, const T& record, StringObjects& strings) {
   const auto& fields = Fields<T>::All();
@@ -207,7 +231,14 @@ int32_t AddRecord(nrbf::Graph& g, const T& record, StringObjects& strings) {
 class SharingRecorder {
  public:
   explicit SharingRecorder(StringSharing* out) : out_(out) {
-    if (out_) out_->slots.clear();
+    if (out_) {
+      out_->slots.clear();
+      out_->elements.clear();
+    }
+  }
+  // A list element: `first` is the first element that was the same record object.
+  void Element(int32_t first) {
+    if (out_) out_->elements.push_back(first);
   }
   void Note(const Value& v, const std::string& text) {
     if (!out_) return;
@@ -282,7 +313,9 @@ class MemberMap {
 };
 
 // Hands the texts of the graph's string objects to the records decoded from it: the text
-// of an object no other value holds any more is moved out of the graph, not copied.
+// of an object no other value holds any more is moved out of the graph, not copied. The
+// count is of values, so each object holding strings must be decoded once at most (a
+// record object in two list slots is decoded for the first and copied for the second).
 class StringTexts {
  public:
   explicit StringTexts(nrbf::Graph& g) : g_(g), holders_(g.objects.size(), 0) {
@@ -311,14 +344,28 @@ std::string Where(std::string_view cls, int32_t slot) {
   return slot < 0 ? std::string(cls) : std::string(cls) + " " + std::to_string(slot);
 }
 
+// Notes the string members of a record decoded from `o`, in our member order whatever
+// order the file has.
+template <typename T>
+void NoteStrings(const nrbf::Object& o, const std::vector<int>& map, const T& record, SharingRecorder& sharing) {
+  const auto& fields = Fields<T>::All();
+  std::array<const Value*, 48> stringValues{};
+  for (std::size_t m = 0; m < map.size(); ++m)
+    if (map[m] >= 0 && fields[map[m]].primitive == PrimitiveType::None) stringValues[map[m]] = &o.values[m];
+  static const Value kMissing = Value::Ref(-2);
+  for (std::size_t f = 0; f < fields.size(); ++f) {
+    if (fields[f].primitive != PrimitiveType::None) continue;
+    // A missing string member keeps its default, a fresh text.
+    sharing.Note(stringValues[f] ? *stringValues[f] : kMissing, record.*fields[f].text);
+  }
+}
+
 template <typename T>
 T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& members,
                SharingRecorder& sharing, StringTexts& texts, int32_t slot) {
   const auto where = [&] { return Where(Fields<T>::kClass, slot); };
   const auto& fields = Fields<T>::All();
   const std::vector<int>& map = members.For(o.classInfo);
-  // Strings are noted in our member order, whatever order the file has.
-  std::array<const Value*, 48> stringValues{};
   T record{};
   for (std::size_t m = 0; m < map.size(); ++m) {
     if (map[m] < 0) continue;  // a member we don't know: skipped
@@ -330,7 +377,6 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
                              g.objects[v.object].kind == nrbf::Object::Kind::String);
       if (!isString) Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
       record.*f.text = v.kind == Value::Kind::Null ? std::string() : texts.Take(v.object);
-      stringValues[map[m]] = &v;
       continue;
     }
     if (!v.Is(f.primitive)) {
@@ -344,12 +390,7 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
       default: break;
     }
   }
-  static const Value kMissing = Value::Ref(-2);
-  for (std::size_t f = 0; f < fields.size(); ++f) {
-    if (fields[f].primitive != PrimitiveType::None) continue;
-    // A missing string member keeps its default, a fresh text.
-    sharing.Note(stringValues[f] ? *stringValues[f] : kMissing, record.*fields[f].text);
-  }
+  NoteStrings(o, map, record, sharing);
   return record;
 }
 
@@ -559,8 +600,15 @@ std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libra
   std::vector<int32_t> slots;
   values.reserve(list.size());
   slots.reserve(list.size());
+  const std::vector<int32_t>* same = sharing ? &sharing->elements : nullptr;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    values.push_back(Value::Ref(AddRecord(g, list[i], strings)));
+    const int32_t first = same && i < same->size() ? (*same)[i] : static_cast<int32_t>(i);
+    if (first >= 0 && static_cast<std::size_t>(first) < i && list[i] == list[first]) {
+      values.push_back(values[first]);
+      strings.Skip(StringMembers<T>());
+    } else {
+      values.push_back(Value::Ref(AddRecord(g, list[i], strings)));
+    }
     slots.push_back(static_cast<int32_t>(i));
   }
   g.objects[items].values = std::move(values);
@@ -611,6 +659,10 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
     // Never more than the elements actually present: a size checked only against a
     // capacity made of null runs could be two billion.
     list.items.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), items ? items->slots.size() : 0));
+    // Per object: the first slot that held it, so that an object in several slots is
+    // decoded once and copied for the others.
+    std::vector<int32_t> firstSlot(size > 0 ? g.objects.size() : 0, -1);
+    std::size_t textBytes = 0;
     std::size_t k = 0;  // index into the array's non-null slots
     for (int32_t slot = 0; slot < size; ++slot) {
       if (k >= items->slots.size() || items->slots[k] != slot) Fail(Where(element, slot) + " is null");
@@ -619,7 +671,21 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
           g.objects[v.object].classInfo->name != element) {
         Fail(Where(element, slot) + " holds " + Describe(g, v) + ", expected an object of class " + std::string(element));
       }
-      list.items.push_back(DecodeRecord<T>(g, g.objects[v.object], members, recorder, texts, slot));
+      const nrbf::Object& o = g.objects[v.object];
+      int32_t& first = firstSlot[v.object];
+      if (first < 0) {
+        first = slot;
+        list.items.push_back(DecodeRecord<T>(g, o, members, recorder, texts, slot));
+      } else {
+        list.items.push_back(list.items[first]);
+        NoteStrings(o, members.For(o.classInfo), list.items.back(), recorder);
+      }
+      recorder.Element(first);
+      textBytes += TextBytes(list.items.back());
+      if (textBytes > kMaxListTextBytes) {
+        Fail("the records' texts take more than " + std::to_string(kMaxListTextBytes >> 20) +
+             " MiB once each record has its own (" + Where(element, slot) + ")");
+      }
     }
     return list;
   });

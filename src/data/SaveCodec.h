@@ -18,6 +18,12 @@
 //  - every empty text is the one shared empty string (the original runtime's "" literal
 //    and every "" it reads are one object), so a new record's six "" are one string.
 // Without a StringSharing (a first save) only the empty texts are shared.
+//
+// A list may hold one record object in several slots (written once, referred to after).
+// Each slot reads as a record of its own with the same values, and a StringSharing also
+// keeps which slots were one object: a slot still equal to the first slot that held its
+// object is written as that object again, so an unchanged file saves to the same bytes.
+// A slot that differs from it is an object of its own.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,6 +46,8 @@ struct StringSharing {
     bool null = false;
   };
   std::vector<Slot> slots;
+  // Lists: per element, the first element that was the same object (itself if none).
+  std::vector<int32_t> elements;
 };
 
 std::vector<uint8_t> EncodePlayerData(const PlayerData& data,
@@ -59,6 +67,10 @@ tt::nrbf::Result<PlayerData> DecodePlayerDataThroughGraph(std::span<const uint8_
 
 // T is TaskInfo, OnlineRewardInfo, SkinInfo or WithdrawalRecordInfo. The list's capacity
 // and version are written as they are (a capacity below the element count is raised to it).
+// A file whose records would hold more than kMaxListTextBytes of text once every shared
+// record and text is a copy of its own is refused (a few bytes of references can stand
+// for a long text thousands of times over).
+inline constexpr std::size_t kMaxListTextBytes = std::size_t{64} << 20;
 template <typename T>
 std::vector<uint8_t> EncodeList(const SavedList<T>& list,
                                 std::string_view libraryName = kDefaultLibraryName,

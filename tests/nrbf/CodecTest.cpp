@@ -26,6 +26,11 @@ const GoldenCase kGolden[] = {
     {"online-defaults", GoldenCase::Online},     {"online-255", GoldenCase::Online},
     {"skins-grown", GoldenCase::Skins},          {"skins-256", GoldenCase::Skins},
     {"withdrawals-populated", GoldenCase::Withdrawals}, {"withdrawals-empty", GoldenCase::Withdrawals},
+    // One object in several slots of a list (written once, referred to after), a text in
+    // two objects or two members of one, all six texts of the record one string.
+    {"player-onetext", GoldenCase::Player},      {"tasks-shared", GoldenCase::Tasks},
+    {"online-shared", GoldenCase::Online},       {"skins-shared", GoldenCase::Skins},
+    {"withdrawals-shared", GoldenCase::Withdrawals},
 };
 
 template <typename T>
@@ -245,6 +250,61 @@ TEST(ListCodec, WithdrawalRecordsKeepDoublesAndSharedAccounts) {
   EXPECT_EQ(again->items, mono->items);
   EXPECT_EQ(again->capacity, 4);
   EXPECT_EQ(again->version, 4);
+}
+
+TEST(ListCodec, ARecordInSeveralSlotsReadsWholeInEachAndSharesWhileUnchanged) {
+  // tasks-shared: one record object in slots 0, 1 and 3, its text also in slot 2's record.
+  StringSharing sharing;
+  auto tasks = DecodeList<TaskInfo>(ReadData("mono-tasks-shared.bin"), &sharing);
+  ASSERT_TRUE(tasks.ok()) << tasks.error().Message();
+  ASSERT_EQ(tasks->size(), 4u);
+  for (const TaskInfo& t : tasks->items) EXPECT_EQ(t.missionDetails, "complete 2 levels");
+  EXPECT_EQ(tasks->items[0], tasks->items[1]);
+  EXPECT_EQ(tasks->items[0], tasks->items[3]);
+  EXPECT_EQ(sharing.elements, (std::vector<int32_t>{0, 0, 2, 0}));
+
+  // A changed slot is a record of its own; the two slots still equal to the first share it.
+  tasks->items[1].progress = 2;
+  StringSharing again;
+  auto back = DecodeList<TaskInfo>(EncodeList(*tasks, kPeerLibrary, &sharing), &again);
+  ASSERT_TRUE(back.ok()) << back.error().Message();
+  EXPECT_EQ(back->items, tasks->items);
+  EXPECT_EQ(again.elements, (std::vector<int32_t>{0, 1, 2, 0}));
+  // The text stays one object for all four.
+  for (const StringSharing::Slot& s : again.slots) EXPECT_EQ(s.first, 0);
+
+  // A sharing that no longer fits the list (a record removed since) shares only equal records.
+  tasks->RemoveAt(0);
+  auto shifted = DecodeList<TaskInfo>(EncodeList(*tasks, kPeerLibrary, &sharing));
+  ASSERT_TRUE(shifted.ok()) << shifted.error().Message();
+  EXPECT_EQ(shifted->items, tasks->items);
+}
+
+TEST(ListCodec, SharedRecordsWhoseCopiesHoldTooMuchTextAreRefused) {
+  // A few bytes per slot refer to one record with a long text: read whole, each slot would
+  // be its own copy of it.
+  const std::string text(std::size_t{4} << 20, 'x');
+  const auto file = [&](int slots) {
+    SavedList<TaskInfo> list;
+    StringSharing sharing;
+    for (int i = 0; i < slots; ++i) {
+      list.Add(TaskInfo(1, 1, text, 0, 0, 1, 0));
+      sharing.slots.push_back({text, 0, false});
+      sharing.elements.push_back(0);
+    }
+    return EncodeList(list, kPeerLibrary, &sharing);
+  };
+  const int fits = static_cast<int>(kMaxListTextBytes / text.size());
+  const Bytes small = file(fits), large = file(fits + 1);
+  EXPECT_LT(large.size(), text.size() + 1000u);  // one record and its text, the rest references
+  auto read = DecodeList<TaskInfo>(small);
+  ASSERT_TRUE(read.ok()) << read.error().Message();
+  EXPECT_EQ(read->size(), static_cast<std::size_t>(fits));
+  EXPECT_EQ(read->items.back().missionDetails, text);
+  auto refused = DecodeList<TaskInfo>(large);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().Message().find("texts take more than 64 MiB"), std::string::npos)
+      << refused.error().Message();
 }
 
 TEST(ListCodec, WrongRootClassIsAnError) {

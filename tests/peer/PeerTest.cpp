@@ -144,11 +144,77 @@ SavedList<WithdrawalRecordInfo> Withdrawals() {
   return l;
 }
 
+// The shared cases: the records as the peer builds them, and the sharing a load of the
+// peer's file gives (which slots were one record object, which members one string), built
+// by hand so that our writer makes the same graph without reading Mono's file first.
+StringSharing Shared(std::vector<std::pair<std::string, int32_t>> strings, std::vector<int32_t> elements) {
+  StringSharing s;
+  for (auto& [text, first] : strings) s.slots.push_back({std::move(text), first, false});
+  s.elements = std::move(elements);
+  return s;
+}
+PlayerData OneText() {
+  PlayerData p;
+  p.createUserDate = p.cumulativeGameTime = p.lastReciveSignDate = p.lastSignDate = p.lastCoinCdTime =
+      p.lastPaypalCdTime = "2024-02-29-12:00:00";
+  return p;
+}
+StringSharing OneTextSharing() {
+  return Shared(std::vector<std::pair<std::string, int32_t>>(6, {"2024-02-29-12:00:00", 0}), {});
+}
+SavedList<TaskInfo> TasksShared() {
+  SavedList<TaskInfo> l;
+  const TaskInfo a(3, 50, "complete 2 levels", 0, 1, 2, 2);
+  l.Add(a);
+  l.Add(a);
+  l.Add(TaskInfo(4, 60, "complete 2 levels", 1, 0, 1, 2));
+  l.Add(a);
+  return l;
+}
+StringSharing TasksSharedSharing() {
+  return Shared(std::vector<std::pair<std::string, int32_t>>(4, {"complete 2 levels", 0}), {0, 0, 2, 0});
+}
+SavedList<OnlineRewardInfo> OnlineShared() {
+  SavedList<OnlineRewardInfo> l;
+  const OnlineRewardInfo r(1, 40, "x40", 1200, 1);
+  l.Add(OnlineRewardInfo(0, 20, "x20", 600, 0));
+  l.Add(r);
+  l.Add(r);
+  l.Add(OnlineRewardInfo(2, 60, "x40", 3600, 2));
+  l.Add(r);
+  return l;
+}
+StringSharing OnlineSharedSharing() {
+  return Shared({{"x20", 0}, {"x40", 1}, {"x40", 1}, {"x40", 1}, {"x40", 1}}, {0, 1, 1, 3, 1});
+}
+SavedList<SkinInfo> SkinsShared() {
+  SavedList<SkinInfo> l;
+  const SkinInfo s(1, 3, 500, 20);
+  l.Add(SkinInfo(0, 4, 0, 0));
+  l.Add(s);
+  l.Add(SkinInfo(2, 0, 10000, 100));
+  l.Add(s);
+  return l;
+}
+SavedList<WithdrawalRecordInfo> WithdrawalsShared() {
+  SavedList<WithdrawalRecordInfo> l;
+  const WithdrawalRecordInfo w(0, "2024-05-01-08:00:00", "li.na@example.com", 1.5, 1);
+  l.Add(w);
+  l.Add(WithdrawalRecordInfo(1, "li.na@example.com", "li.na@example.com", 2.0, 0));
+  l.Add(w);
+  return l;
+}
+StringSharing WithdrawalsSharedSharing() {
+  const std::string date = "2024-05-01-08:00:00", mail = "li.na@example.com";
+  return Shared({{date, 0}, {mail, 1}, {mail, 1}, {mail, 1}, {date, 0}, {mail, 1}}, {0, 1, 0});
+}
+
 struct OurCase {
   const char* peerCase;  // the peer's case built the same way, or nullptr
   bool sameBytes;        // the two graphs share strings alike, so the bytes must match
   std::string text;
   Bytes bytes;
+  const char* label = nullptr;  // for a case of ours alone
 };
 
 std::vector<OurCase> OurCases() {
@@ -171,12 +237,26 @@ std::vector<OurCase> OurCases() {
       EncodeList(SavedList<WithdrawalRecordInfo>{}, kPeerLibrary));
   // Our default library name, which Mono's binder must ignore.
   add(nullptr, false, PopulatedPlayer(), EncodePlayerData(PopulatedPlayer()));
+  c.back().label = "default library name";
+  // One string in several members or records, one record in several slots.
+  const StringSharing oneText = OneTextSharing(), tasks = TasksSharedSharing(), online = OnlineSharedSharing(),
+                      skins = Shared({}, {0, 1, 2, 1}), withdrawals = WithdrawalsSharedSharing();
+  add("player-onetext", true, OneText(), EncodePlayerData(OneText(), kPeerLibrary, &oneText));
+  add("tasks-shared", true, TasksShared(), EncodeList(TasksShared(), kPeerLibrary, &tasks));
+  add("online-shared", true, OnlineShared(), EncodeList(OnlineShared(), kPeerLibrary, &online));
+  add("skins-shared", true, SkinsShared(), EncodeList(SkinsShared(), kPeerLibrary, &skins));
+  add("withdrawals-shared", true, WithdrawalsShared(), EncodeList(WithdrawalsShared(), kPeerLibrary, &withdrawals));
+  // A slot changed since the load is a record object of its own; the others still share.
+  SavedList<TaskInfo> changed = TasksShared();
+  changed.items[1].progress = 2;
+  add(nullptr, false, changed, EncodeList(changed, kPeerLibrary, &tasks));
+  c.back().label = "tasks-shared, slot 1 changed";
   return c;
 }
 
 TEST_F(MonoPeer, MonoReadsOurFilesAsWeMeantThem) {
   for (const OurCase& c : OurCases()) {
-    const std::string label = c.peerCase ? c.peerCase : "default library name";
+    const std::string label = c.peerCase ? c.peerCase : c.label;
     EXPECT_EQ(MonoRead(c.bytes), c.text) << label;
     if (c.peerCase && c.sameBytes) {
       const Bytes mono = MonoWrite(c.peerCase);

@@ -174,6 +174,14 @@ static class Peer {
       p.coin = float.MaxValue; p.paypal = -0.0f;
       return p;
     };
+    c["player-onetext"] = () => {
+      // One text instance in all six string fields.
+      var p = new PlayerData();
+      string t = Fresh("2024-02-29-12:00:00");
+      p.createUserDate = t; p.cumulativeGameTime = t; p.lastReciveSignDate = t;
+      p.lastSignDate = t; p.lastCoinCdTime = t; p.lastPaypalCdTime = t;
+      return p;
+    };
     c["player-edge"] = () => {
       var p = new PlayerData();
       p.level = int.MinValue; p.realLv = int.MaxValue;
@@ -246,6 +254,39 @@ static class Peer {
       return l;
     };
     c["withdrawals-empty"] = () => new List<WithdrawalRecordInfo>();
+    // One object in two or more slots of a list: written once, the later slots refer to it.
+    c["tasks-shared"] = () => {
+      var l = new List<TaskInfo>();
+      var a = new TaskInfo(3, 50, Fresh("complete 2 levels"), 0, 1, 2, 2);
+      l.Add(a); l.Add(a);                                        // the same object in a row
+      l.Add(new TaskInfo(4, 60, a.missionDetails, 1, 0, 1, 2));  // its text in another object
+      l.Add(a);                                                  // and once more after it
+      return l;
+    };
+    c["online-shared"] = () => {
+      var l = new List<OnlineRewardInfo>();
+      var r = new OnlineRewardInfo(1, 40, Fresh("x40"), 1200, 1);
+      l.Add(new OnlineRewardInfo(0, 20, Fresh("x20"), 600, 0));
+      l.Add(r); l.Add(r);
+      l.Add(new OnlineRewardInfo(2, 60, r.missionDetails, 3600, 2));
+      l.Add(r);
+      return l;  // capacity 8
+    };
+    c["skins-shared"] = () => {
+      var l = new List<SkinInfo>();
+      var s = new SkinInfo(1, 3, 500, 20);
+      l.Add(new SkinInfo(0, 4, 0, 0)); l.Add(s); l.Add(new SkinInfo(2, 0, 10000, 100)); l.Add(s);
+      return l;
+    };
+    c["withdrawals-shared"] = () => {
+      var l = new List<WithdrawalRecordInfo>();
+      string mail = Fresh("li.na@example.com");
+      var w = new WithdrawalRecordInfo(0, Fresh("2024-05-01-08:00:00"), mail, 1.5, 1);
+      l.Add(w);
+      l.Add(new WithdrawalRecordInfo(1, mail, mail, 2.0, 0));  // one text in two members
+      l.Add(w);
+      return l;
+    };
     return c;
   }
 
