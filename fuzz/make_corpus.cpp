@@ -42,5 +42,33 @@ int main(int argc, char** argv) {
   w.Add(WithdrawalRecordInfo(1, "2024-03-06-18:07:42", "", 200, 1));
   Put(dir, "withdrawals", EncodeList(w));
   Put(dir, "empty-list", EncodeList(SavedList<SkinInfo>{}));
+
+  // Shared strings and records, as a load of such a file leaves them: one text in all six
+  // members; one task in slots 0, 1 and 3 with its text also in slot 2; one withdrawal
+  // twice, its e-mail also in two members of another.
+  StringSharing sharing;
+  PlayerData one;
+  one.createUserDate = one.cumulativeGameTime = one.lastReciveSignDate = one.lastSignDate = one.lastCoinCdTime =
+      one.lastPaypalCdTime = "2024-02-29-12:00:00";
+  for (int i = 0; i < 6; ++i) sharing.slots.push_back({one.createUserDate, 0, false});
+  Put(dir, "player-onetext", EncodePlayerData(one, kDefaultLibraryName, &sharing));
+  SavedList<TaskInfo> shared;
+  const TaskInfo a(3, 50, "complete 2 levels", 0, 1, 2, 2);
+  shared.Add(a);
+  shared.Add(a);
+  shared.Add(TaskInfo(4, 60, a.missionDetails, 1, 0, 1, 2));
+  shared.Add(a);
+  sharing.slots.assign(4, {a.missionDetails, 0, false});
+  sharing.elements = {0, 0, 2, 0};
+  Put(dir, "tasks-shared", EncodeList(shared, kDefaultLibraryName, &sharing));
+  SavedList<WithdrawalRecordInfo> ws;
+  const WithdrawalRecordInfo x(0, "2024-05-01-08:00:00", "li.na@example.com", 1.5, 1);
+  ws.Add(x);
+  ws.Add(WithdrawalRecordInfo(1, x.account, x.account, 2.0, 0));
+  ws.Add(x);
+  sharing.slots = {{x.time, 0, false}, {x.account, 1, false}, {x.account, 1, false},
+                   {x.account, 1, false}, {x.time, 0, false}, {x.account, 1, false}};
+  sharing.elements = {0, 1, 0};
+  Put(dir, "withdrawals-shared", EncodeList(ws, kDefaultLibraryName, &sharing));
   return 0;
 }

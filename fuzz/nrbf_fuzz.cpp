@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the MS-NRBF reader and to each save codec. Any crash, leak,
 // hang or out-of-memory is a fault; a clean error is the expected outcome for most inputs.
 // A graph that reads must also write, and read back the same; the player record's quick
-// reading and writing must agree with the object graph's.
+// reading and writing must agree with the object graph's; a list reads back the same after
+// a save, shared records and texts included.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -13,13 +14,18 @@
 
 namespace {
 
+// A list that reads writes back (with the sharing read, so records and texts shared in the
+// file are shared again) as a file that reads to the same list, and that file is a fixed
+// point of load and save.
 template <typename T>
 void List(std::span<const uint8_t> bytes) {
-  StringSharing sharing;
+  StringSharing sharing, againSharing;
   auto list = DecodeList<T>(bytes, &sharing);
   if (!list.ok()) return;
-  auto again = DecodeList<T>(EncodeList(*list, kDefaultLibraryName, &sharing));
-  if (!again.ok() || again->items.size() != list->items.size() || again->capacity < list->capacity) {
+  const std::vector<uint8_t> written = EncodeList(*list, kDefaultLibraryName, &sharing);
+  auto again = DecodeList<T>(written, &againSharing);
+  if (!again.ok() || CanonicalText(*again, &againSharing) != CanonicalText(*list, &sharing) ||
+      EncodeList(*again, kDefaultLibraryName, &againSharing) != written) {
     __builtin_trap();
   }
 }
