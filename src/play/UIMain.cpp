@@ -355,8 +355,11 @@ void UIMain::ReturnToBoard(ItemCube* cube, std::function<void()> landed) {
     if (serial != levelSerial) return;
     if (std::find(boardCubes.begin(), boardCubes.end(), cube) == boardCubes.end()) return;
     CoverUnder(cube);
-    cube->SetBackActive(false);
-    cube->SetBtnInteractable(true);
+    // Back on its slot, the tile is free only if nothing on the board lies over it: a tile
+    // that covered it may have come back before it.
+    const bool covered = IsCovered(cube, boardCubes);
+    cube->SetBackActive(covered);
+    cube->SetBtnInteractable(!covered);
     if (landed) landed();
   }, this);
 }
