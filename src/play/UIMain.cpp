@@ -387,6 +387,14 @@ void UIMain::Reshuffle() {
 
 // ---- The level's end
 
+bool UIMain::LevelFailed() const { return !traySlots.empty() && trayCubes.size() >= traySlots.size() && !Busy(); }
+
+void UIMain::ReopenLevelFailed() {
+  if (!LevelFailed()) return;
+  tt::log::Info("play screen: level {} is shown again with a full tray; the level-failed panel opens again", Player().level);
+  OpenPanel(UIName::UILevelFailde);
+}
+
 void UIMain::LevelUp() {
   PlayerData& player = Player();
   player.passLv = player.level;
