@@ -48,8 +48,10 @@ void UILoading::OnLoaded() {
   } catch (const std::exception& ex) {
     tt::log::Error("the loading screen could not show the HUD: {}", ex.what());
   }
-  // A notice the attribution answer opened during loading stays in front of the title
-  // screen and the HUD; neither would bring it back, the notice having been seen.
-  if (UIManager::Instance().GetUIActive(UIName::UINotice)) UIManager::Instance().OpenUI(UIName::UINotice);
+  // What opened during loading stays in front of the title screen and the HUD, where the
+  // player sees it: the announcement of an offer-wall credit reported at launch, and the
+  // notice the attribution answer opened (on top). Neither would be brought back later.
+  for (const char* early : {UIName::UITurntableGift, UIName::UINotice})
+    if (UIManager::Instance().GetUIActive(early)) UIManager::Instance().OpenUI(early);
   element()->Destroy();
 }

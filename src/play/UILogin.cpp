@@ -12,6 +12,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "play/CurrentSkin.h"
+#include "play/UIMain.h"
 #include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -95,5 +96,7 @@ void UILogin::OnPlay() {
   } catch (const std::exception& ex) {
     tt::log::Error("the title screen could not show the HUD: {}", ex.what());
   }
+  // In front of the HUD, as when the level failed.
+  if (auto* play = dynamic_cast<UIMain*>(UIManager::Instance().FindUI(UIName::UIMain))) play->ReopenLevelFailed();
   Hide();
 }

@@ -355,8 +355,11 @@ void UIMain::ReturnToBoard(ItemCube* cube, std::function<void()> landed) {
     if (serial != levelSerial) return;
     if (std::find(boardCubes.begin(), boardCubes.end(), cube) == boardCubes.end()) return;
     CoverUnder(cube);
-    cube->SetBackActive(false);
-    cube->SetBtnInteractable(true);
+    // Back on its slot, the tile is free only if nothing on the board lies over it: a tile
+    // that covered it may have come back before it.
+    const bool covered = IsCovered(cube, boardCubes);
+    cube->SetBackActive(covered);
+    cube->SetBtnInteractable(!covered);
     if (landed) landed();
   }, this);
 }
@@ -383,6 +386,14 @@ void UIMain::Reshuffle() {
 }
 
 // ---- The level's end
+
+bool UIMain::LevelFailed() const { return !traySlots.empty() && trayCubes.size() >= traySlots.size() && !Busy(); }
+
+void UIMain::ReopenLevelFailed() {
+  if (!LevelFailed()) return;
+  tt::log::Info("play screen: level {} is shown again with a full tray; the level-failed panel opens again", Player().level);
+  OpenPanel(UIName::UILevelFailde);
+}
 
 void UIMain::LevelUp() {
   PlayerData& player = Player();

@@ -32,6 +32,11 @@ class UIMain : public UIPanel {
   void LevelUp();
   void LevelFaildRevive();
   void Reshuffle();
+  // A failed level shown again (left for the title screen by the level-failed panel's
+  // close) brings its panel back: a full tray takes no tap, the panel is the way on.
+  void ReopenLevelFailed();
+  // The tray is full and nothing moves: the level has failed and waits for a revive.
+  bool LevelFailed() const;
 
   // What the script lines and tests read.
   const std::vector<ItemCube*>& BoardCubes() const { return boardCubes; }

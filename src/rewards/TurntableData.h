@@ -12,6 +12,8 @@ struct TurntableData {
   // Set when a spin wins the prize, cleared when it is credited: a prize panel opened
   // again by name shows the last prize but pays it only once.
   static inline bool prizeOwed = false;
+  // Counts the prizes won, so a panel can tell the prize it shows from a newer one.
+  static inline uint32_t prizeSerial = 0;
 };
 
 namespace turntable {

@@ -39,6 +39,27 @@ bool TurntablePrizePanel::CreditOwedPrize() {
   return true;
 }
 
+bool TurntablePrizePanel::CreditShownPrize() {
+  if (shownSerial != TurntableData::prizeSerial) {
+    tt::log::Info("wheel prize: a newer prize than the one shown is owed; it is paid on its own panel");
+    return false;
+  }
+  return CreditOwedPrize();
+}
+
+void TurntablePrizePanel::PrizeLanded() {
+  // The flight's end opens the panel again for the new prize.
+  if (inFlight) return;
+  // An announcement in front: its button turns the panel to the prize.
+  if (!closing() && ShowsAnnouncement()) {
+    element()->SetAsLastSibling();
+    return;
+  }
+  // Still showing the prize before (credited by now), or shrinking away: shown anew.
+  if (!closing()) Hide();
+  UIManager::Instance().OpenUI(TypeName());
+}
+
 std::string TurntablePrizePanel::IconPath() { return "Image/RewardIcon/" + TurntableData::GetPropType; }
 
 void TurntablePrizePanel::PlaySound(AudioSourceType sound) {
@@ -75,5 +96,8 @@ void TurntablePrizePanel::FlyPrize(tt::Vec2 target, std::function<void()> credit
     imgDynamic->element()->SetActive(false);
     inFlight = false;
     Hide();
+    // A prize won during the flight is shown now.
+    if (TurntableData::prizeOwed && shownSerial != TurntableData::prizeSerial && ShowsPrizeType(TurntableData::GetPropType))
+      UIManager::Instance().OpenUI(TypeName());
   });
 }

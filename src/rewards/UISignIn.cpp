@@ -33,6 +33,26 @@ void PayDay(PlayerData& player, int32_t multiple) {
   player.reciveSignDays = signin::NextClaimedDays(player.reciveSignDays);
 }
 
+// An online reward claimed by either button: paid once, while it is still claimable, and
+// marked claimed with its payment, so a claim never paid stays claimable (the game quit
+// or the panel hidden over its popup) and a paid one is never paid again.
+bool PayOnline(int32_t index, int32_t id, const char* reason) {
+  auto& rewards = DataManager::Instance().allOnlineRewardInfo;
+  if (index < 0 || static_cast<size_t>(index) >= rewards.size() || rewards[static_cast<size_t>(index)].id != id ||
+      rewards[static_cast<size_t>(index)].state != 1) {
+    tt::log::Warn("sign-in: online reward {} is not claimable now; nothing is paid", id);
+    return false;
+  }
+  OnlineRewardInfo& info = rewards[static_cast<size_t>(index)];
+  {
+    BalanceChange change(reason, info.id);
+    DataManager::Instance().playerData.coin += static_cast<float>(info.coinNum);
+  }
+  info.state = 2;
+  SaveData::SaveOnlineRewardData();
+  return true;
+}
+
 }  // namespace
 
 void UISignIn::Awake() {
@@ -132,15 +152,14 @@ void UISignIn::OnOnlinePress(int32_t reward) {
     tt::log::Warn("sign-in: online reward {} is not claimable; the press is ignored", reward);
     return;
   }
-  OnlineRewardInfo& info = rewards[static_cast<size_t>(reward)];
-  info.state = 2;
-  SaveData::SaveOnlineRewardData();
-  EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
+  // The reward stays claimable until one of the popup's buttons pays it.
+  const OnlineRewardInfo& info = rewards[static_cast<size_t>(reward)];
   OnlineButton& online = onlineButtons[static_cast<size_t>(reward)];
   online.button->interactable = false;
   StopIcon(online);
   receiveMode = 2;
   pressedReward = reward;
+  pressedRewardId = info.id;
   ShowReceivePopup();
   txtCoinNum->SetText(info.missionDetails);
 }
@@ -167,10 +186,8 @@ void UISignIn::OnCollect() {
   if (!claimPaid || *claimPaid) return;
   PlayerData& player = DataManager::Instance().playerData;
   if (receiveMode == 2) {
-    const auto& rewards = DataManager::Instance().allOnlineRewardInfo;
-    if (static_cast<size_t>(pressedReward) >= rewards.size()) return;
-    BalanceChange change("online reward", rewards[static_cast<size_t>(pressedReward)].id);
-    player.coin += static_cast<float>(rewards[static_cast<size_t>(pressedReward)].coinNum);
+    if (!PayOnline(pressedReward, pressedRewardId, "online reward")) return;
+    EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
   } else if (receiveMode == 1) {
     if (!signin::CanClaimDay(player.lastReciveSignDate)) {
       tt::log::Warn("sign-in: today's day is already claimed; nothing more is paid");
@@ -188,23 +205,17 @@ void UISignIn::OnCollect() {
 
 void UISignIn::OnMultiples() {
   if (!claimPaid || *claimPaid || receiveMode == 0) return;
-  int32_t onlineCoins = 0, onlineId = -1;
-  if (receiveMode == 2) {
-    const auto& rewards = DataManager::Instance().allOnlineRewardInfo;
-    if (static_cast<size_t>(pressedReward) >= rewards.size()) return;
-    onlineCoins = rewards[static_cast<size_t>(pressedReward)].coinNum;
-    onlineId = rewards[static_cast<size_t>(pressedReward)].id;
-  }
-  AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineCoins, onlineId, paid = claimPaid] {
+  AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineIndex = pressedReward, onlineId = pressedRewardId,
+                               paid = claimPaid] {
     if (*paid) {
       tt::log::Info("sign-in: this claim is already paid; the ad pays nothing more");
       return;
     }
     PlayerData& player = DataManager::Instance().playerData;
     if (mode == 2) {
-      BalanceChange change("online reward, ad", onlineId);
-      player.coin += static_cast<float>(onlineCoins);
+      if (!PayOnline(onlineIndex, onlineId, "online reward, ad")) return;
       QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
+      EventManager::MainThreadDispatchEvent(EventName::OnOnlineSignInTipsChange);
     } else {
       if (!signin::CanClaimDay(player.lastReciveSignDate)) {
         tt::log::Warn("sign-in: today's day is already claimed; the ad pays nothing more");
@@ -244,8 +255,11 @@ void UISignIn::SetOnlineBtnOnclick() {
     if (info.state == 0 && timer >= info.targetTime) data.OnlineProgressChange(static_cast<int32_t>(k));
   }
   // Only claimable rewards react: a set rebuilt as pending must not leave a button on.
+  // The reward whose claim the popup holds stays off until the popup is gone.
   for (size_t k = 0; k < onlineButtons.size(); ++k) {
-    const bool claimable = k < count && data.allOnlineRewardInfo[k].state == 1;
+    const bool inPopup = receiveMode == 2 && static_cast<size_t>(pressedReward) == k && uiReceive->activeSelf() &&
+                         claimPaid && !*claimPaid;
+    const bool claimable = k < count && data.allOnlineRewardInfo[k].state == 1 && !inPopup;
     onlineButtons[k].button->interactable = claimable;
     if (claimable)
       StartIcon(onlineButtons[k]);

@@ -62,7 +62,8 @@ class UISignIn : public UIPanel {
   tt::Text* txtCoinNum = nullptr;
 
   int32_t receiveMode = 0;  // 1 a day claim, 2 an online claim
-  int32_t pressedReward = -1;
+  int32_t pressedReward = -1;  // its index, and its id
+  int32_t pressedRewardId = -1;
   int32_t currentDay = -1;
   // Shared with the ad's payment: set once the open claim has been paid by either button,
   // so that a second ad, or an ad that pays after a collect, pays nothing more.

@@ -168,6 +168,15 @@ void UITurntable::GivePrize() {
   TurntableData::GetPropType = prize.type;
   TurntableData::GetPropCount = prize.count;
   TurntableData::prizeOwed = true;
-  UIManager::Instance().OpenUI(prize.type == "Coin" ? UIName::UITurntableGift : UIName::UITurntableProp);
+  TurntableData::prizeSerial += 1;
   isSpinning = false;
+  // A prize panel shown already (an offer announcement on the coin panel, or the prize
+  // before) would otherwise be brought forward as it stands: it shows this prize itself.
+  UIManager& manager = UIManager::Instance();
+  const char* panelName = prize.type == "Coin" ? UIName::UITurntableGift : UIName::UITurntableProp;
+  auto* shown = dynamic_cast<TurntablePrizePanel*>(manager.FindUI(panelName));
+  if (shown && shown->element()->activeSelf())
+    shown->PrizeLanded();
+  else
+    manager.OpenUI(panelName);
 }

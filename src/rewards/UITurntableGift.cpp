@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "platform/log/Log.h"
 #include "rewards/TurntableData.h"
 
 void UITurntableGift::Awake() {
@@ -12,7 +13,10 @@ void UITurntableGift::Awake() {
   coinPoint = Find("CoinPoint");
 }
 
-void UITurntableGift::OnEnable() {
+void UITurntableGift::OnEnable() { ShowWheelPrize(); }
+
+void UITurntableGift::ShowWheelPrize() {
+  NoteShownPrize();
   isOffers = false;
   txtTip->element()->SetActive(!DataManager::Instance().playerData.isOrganic);
   txtTip->SetText("Tips:24000 coin\u2248$1");
@@ -41,12 +45,18 @@ void UITurntableGift::OnReceiveOffersReward(int32_t coins) {
 
 void UITurntableGift::OnPress() {
   if (isOffers) {
-    // The offer coins were credited when the wall reported them.
+    // The offer coins were credited when the wall reported them. A coin prize the wheel
+    // won while the announcement stood is shown next, and paid by its own button.
+    if (TurntableData::prizeOwed && ShowsPrizeType(TurntableData::GetPropType)) {
+      tt::log::Info("wheel gift: the offer announcement gives way to the wheel's prize of {} coins", TurntableData::GetPropCount);
+      ShowWheelPrize();
+      return;
+    }
     Close();
     return;
   }
-  FlyPrize(coinPoint->LocalPosition(), [] {
-    CreditOwedPrize();
+  FlyPrize(coinPoint->LocalPosition(), [this] {
+    CreditShownPrize();
     PlaySound(AudioSourceType::GetCoin);
   });
 }

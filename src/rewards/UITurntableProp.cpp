@@ -26,6 +26,7 @@ void UITurntableProp::Awake() {
 }
 
 void UITurntableProp::OnEnable() {
+  NoteShownPrize();
   GrowIn();
   txtCount->SetText("X" + std::to_string(TurntableData::GetPropCount));
   ResetIcon(imgIcon);
@@ -46,5 +47,5 @@ void UITurntableProp::Start() {
 }
 
 void UITurntableProp::Collect() {
-  FlyPrize(flightTarget, [] { CreditOwedPrize(); });
+  FlyPrize(flightTarget, [this] { CreditShownPrize(); });
 }

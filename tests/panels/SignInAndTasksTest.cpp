@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/SaveData.h"
 #include "frame/PanelTestScene.h"
 #include "frame/UIName.h"
 #include "platform/core/Calendar.h"
 #include "platform/ui/Widgets.h"
+#include "rewards/UISignIn.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 
@@ -96,7 +98,10 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   EXPECT_FALSE(reacts("Reward3"));
   Tap("UISignIn/OnlineRewards/TimeSlider/Reward2");
   EXPECT_FALSE(reacts("Reward2")) << "a second press is impossible";
-  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 2);
+  // Claimed only when paid; the HUD's check each second leaves its button off meanwhile.
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 1);
+  t.manager->GetUIComponent<UISignIn>(UIName::UISignIn)->SetOnlineBtnOnclick();
+  EXPECT_FALSE(reacts("Reward2"));
   Tap("UISignIn/UIReceive/BG/BtnMultiples");
   Tap("UISignIn/UIReceive/BG/BtnMultiples");
   PayAd();
@@ -104,6 +109,41 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   Tap("UISignIn/UIReceive/BG/BtnGet");
   EXPECT_FLOAT_EQ(Player().coin, 60);
   EXPECT_EQ(bridge->Sent("AdViewsOnlineCoin"), 1);
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 2);
+}
+
+// A pressed online reward whose popup goes without a payment (the panel hidden over it,
+// or the game quit) is still claimable, and is paid once when claimed again; an ad that
+// pays after the claim was paid another way pays nothing.
+TEST_F(SignInAndTasks, AnOnlineClaimLeftUnpaidStaysClaimableAndIsPaidOnce) {
+  Player().curOnlineRewardTimer = 3600;
+  auto reacts = [this](const char* reward) {
+    return At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
+  };
+  t.manager->OpenUI(UIName::UISignIn);
+  t.Frame();
+  Tap("UISignIn/OnlineRewards/TimeSlider/Reward2");
+  Tap("UISignIn/UIReceive/BG/BtnMultiples");  // an ad asked for, not paid yet
+  t.manager->CloseUI(UIName::UISignIn, false);
+  t.Frame();
+  EXPECT_FLOAT_EQ(Player().coin, 0);
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 1);
+  SaveData::Flush();
+  EXPECT_EQ(SaveData().LoadOnlineRewardData()[2].state, 1) << "what a quit now would leave";
+  t.manager->OpenUI(UIName::UISignIn);
+  t.Frame();
+  EXPECT_TRUE(reacts("Reward2"));
+  Tap("UISignIn/OnlineRewards/TimeSlider/Reward2");
+  Tap("UISignIn/UIReceive/BG/BtnGet");
+  EXPECT_FLOAT_EQ(Player().coin, 60);
+  EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 2);
+  SaveData::Flush();
+  EXPECT_EQ(SaveData().LoadOnlineRewardData()[2].state, 2);
+  PayAd();  // the first ad pays at last
+  EXPECT_FLOAT_EQ(Player().coin, 60);
+  EXPECT_EQ(bridge->Sent("AdViewsOnlineCoin"), 0);
+  t.Run(1.5f);
+  EXPECT_FALSE(reacts("Reward2"));
 }
 
 TEST_F(SignInAndTasks, ADoubledTaskClaimIsPaidOnceAlsoAfterThePanelIsGone) {

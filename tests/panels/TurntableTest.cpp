@@ -14,6 +14,7 @@
 #include "data/DataManager.h"
 #include "frame/EventName.h"
 #include "frame/PanelTestScene.h"
+#include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
 #include "rewards/TurntableData.h"
 #include "rewards/UITurntable.h"
@@ -232,6 +233,73 @@ TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UITurntableGift));
     EXPECT_EQ(Player().coin, c.prizeWaiting ? 580 : 500);
+  }
+}
+
+// A coin prize that lands while the coin prize panel is shown already (an offer
+// announcement over the turning wheel, the prize before still standing or flying to its
+// counter) is shown with its own amount before it is paid, and paid once; what the panel
+// showed before is paid once too (an announcement pays nothing).
+TEST_F(Turntable, ACoinPrizeLandingOnAShownPrizePanelShowsAndPaysItsOwnAmount) {
+  // A seed whose next spin wins coins.
+  auto seedForCoins = [] {
+    for (uint64_t seed = 1;; ++seed) {
+      tt::Random::SeedGlobal(seed);
+      auto range = [](int lo, int hi) { return tt::Random::Global().Range(lo, hi); };
+      const int angle = turntable::DrawSpinAngle(range);
+      if (turntable::PrizeFor(angle, range).type == "Coin") return seed;
+    }
+  };
+  enum class Before { Announcement, PrizeStanding, PrizeFlying };
+  struct Case {
+    const char* name;
+    Before before;
+    int32_t paidBefore;  // coins the panel's earlier content pays
+  };
+  const Case cases[] = {{"offer announcement", Before::Announcement, 0},
+                        {"prize standing", Before::PrizeStanding, 80},
+                        {"prize flying", Before::PrizeFlying, 80}};
+  auto coinText = [this] { return At("UITurntableGift/BG/BgCoin/txtCoin")->Get<tt::Text>()->text(); };
+  // Each case runs to its end or its first failed assertion.
+  auto run = [&](const Case& c) {
+    Player() = PlayerData{};
+    Player().truntableTimes = 1;
+    TurntableData::GetPropType = "Coin";
+    TurntableData::GetPropCount = 80;
+    TurntableData::prizeOwed = c.before != Before::Announcement;
+    tt::Random::SeedGlobal(seedForCoins());
+    Tap("UITurntable/BtnStart");
+    t.Run(1.0f);
+    auto* gift = t.manager->GetUIComponent<UITurntableGift>(UIName::UITurntableGift);
+    if (c.before == Before::Announcement) gift->OnReceiveOffersReward(1200);
+    t.Run(1.85f);
+    if (c.before == Before::PrizeFlying) Tap("UITurntableGift/BG/BtnGet");
+    t.Run(0.3f);
+    ASSERT_FALSE(wheel->isSpinning) << "the prize has landed";
+    ASSERT_EQ(TurntableData::GetPropType, "Coin");
+    const int32_t won = TurntableData::GetPropCount;
+    EXPECT_EQ(Player().coin, c.paidBefore) << "what the panel showed before is paid, the new prize not yet";
+    ASSERT_TRUE(t.manager->GetUIActive(UIName::UITurntableGift));
+    if (c.before == Before::Announcement) {
+      EXPECT_EQ(coinText(), "1200") << "the announcement stays until its button is pressed";
+      Tap("UITurntableGift/BG/BtnGet");
+      t.Run(0.4f);
+      EXPECT_EQ(Player().coin, 0);
+    }
+    t.Run(0.4f);
+    ASSERT_TRUE(t.manager->GetUIActive(UIName::UITurntableGift));
+    EXPECT_EQ(coinText(), std::to_string(won));
+    EXPECT_FALSE(Shown("UITurntableGift/BG/txtTip") &&
+                 At("UITurntableGift/BG/txtTip")->Get<tt::Text>()->text() == "Please claim  you reward offers");
+    Tap("UITurntableGift/BG/BtnGet");
+    t.Run(0.5f);
+    EXPECT_FALSE(t.manager->GetUIActive(UIName::UITurntableGift));
+    EXPECT_EQ(Player().coin, c.paidBefore + won);
+    EXPECT_FALSE(TurntableData::prizeOwed);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(c);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "frame/UIName.h"
 #include "panels/PanelsBehaviours.h"
 #include "play/BoardGeometry.h"
+#include "play/BoardRules.h"
 #include "play/ItemCube.h"
 #include "play/TrayRules.h"
 #include "play/PlayBehaviours.h"
@@ -222,6 +223,59 @@ TEST_F(PlayScreen, ReturnTakesTheRightmostTileBackAndCounts) {
   EXPECT_EQ(Player().returnNum, before - 1);
 }
 
+// A tile that comes back from the tray under a tile that came back before it stays
+// covered: it shows its back and cannot be tapped until the tile over it leaves again.
+TEST_F(PlayScreen, ATileReturnedUnderAnotherStaysCovered) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> taps;  // kinds, each the last board tile of its kind
+    bool revive;                // else Return twice
+    std::string trayAtRest;
+  } cases[] = {
+      // tray 1 1 2: the 2 (over the second 1) goes back first, then that 1
+      {"Return twice", {1, 2, 1}, false, "1"},
+      // tray 3 4 5 6 1 1 2 fails; the revive sends back the 2, then the 1 under it, then the other 1
+      {"revive", {3, 4, 5, 6, 1, 2, 1}, true, "3 4 5 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Board order: the covered 1, the other 1, the 2 over the first, then six more kinds.
+    Open({1, 1, 2, 3, 4, 5, 6, 7, 8});
+    ItemCube* under = main->BoardCubes()[0];
+    ItemCube* over = main->BoardCubes()[2];
+    under->ci.cd.ids = {over->ci.cd.id};
+    under->slot.ids = under->ci.cd.ids;
+    under->SetBackActive(true);
+    under->SetBtnInteractable(false);
+    for (int32_t kind : c.taps) {
+      Tap(kind);
+      Settle();
+    }
+    if (c.revive) {
+      ASSERT_TRUE(t->manager->GetUIActive(UIName::UILevelFailde));
+      EventManager::DispatchEvent(EventName::LevelFaildRevive);
+      Settle();
+    } else {
+      main->UseProp(PropReturn);
+      Settle();
+      main->UseProp(PropReturn);
+      Settle();
+    }
+    EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
+    const auto& board = main->BoardCubes();
+    ASSERT_NE(std::find(board.begin(), board.end(), under), board.end());
+    ASSERT_NE(std::find(board.begin(), board.end(), over), board.end());
+    EXPECT_FALSE(under->Interactable());
+    EXPECT_TRUE(under->ImgBack->element()->activeSelf());
+    EXPECT_TRUE(over->Interactable());
+    // The tile over it leaves: it is free again.
+    EventManager::DispatchEvent(EventName::OnCubeItemClick, over);
+    Settle();
+    EXPECT_TRUE(under->Interactable());
+    EXPECT_FALSE(under->ImgBack->element()->activeSelf());
+  }
+}
+
 TEST_F(PlayScreen, PromptCompletesTheKindInTheTray) {
   struct Case {
     std::vector<int32_t> taps;
@@ -328,6 +382,12 @@ TEST_F(PlayScreen, AStormOfTapsAndPropsKeepsTheRules) {
     for (const ItemCube* c : tray) ASSERT_LT(++kinds[c->ci.size], 3);
     ASSERT_EQ(main->cardArea->childCount(), board.size());
     ASSERT_EQ((total - board.size() - tray.size()) % 3, 0u);
+    // A board tile is tappable exactly when nothing on the board covers it.
+    for (const ItemCube* c : board) {
+      const bool covered = IsCovered(c, board);
+      ASSERT_EQ(c->Interactable(), !covered) << "slot " << c->ci.cd.id;
+      ASSERT_EQ(c->ImgBack->element()->activeSelf(), covered) << "slot " << c->ci.cd.id;
+    }
     eliminated = total - board.size() - tray.size();
   }
   EXPECT_GT(eliminated, 0u);
