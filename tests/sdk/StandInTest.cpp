@@ -34,7 +34,9 @@ struct Rig {
     }
     return ran;
   }
+  // As the game's calls reach a backend: their listeners wait for one report each.
   bool Call(std::string_view method, JavaArgs args) {
+    OpenRequests(args);
     return sdk.CallStatic("com.quorva.sdk.QuorvaVexa", method, std::move(args));
   }
 
@@ -237,6 +239,7 @@ TEST(SdkStandIn, ThePresenterIsToldWhatToDraw) {
                                                       "IronSource 0/3", "IronSource 1/3", "hide wall"}));
 }
 
+// One query, one report: the credits waiting on the wall come added up.
 TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {
   Rig rig(Headless());
   std::vector<int32_t> iron, tap;
@@ -252,12 +255,21 @@ TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {
   ask(OfferWallType::Tapjoy, tap);
   ask(OfferWallType::Ironsource, iron);
   rig.Run(1);
-  std::multiset<int32_t> got(iron.begin(), iron.end());
-  EXPECT_EQ(got, (std::multiset<int32_t>{200, 300}));
+  EXPECT_EQ(iron, (std::vector<int32_t>{500}));
   EXPECT_TRUE(tap.empty());
   ask(OfferWallType::Ironsource, iron);
   rig.Run(1);
-  EXPECT_EQ(iron.size(), 2u);
+  EXPECT_EQ(iron.size(), 1u);
+  // A sum past 32 bits: what fits is reported, the rest waits for the next query.
+  rig.sdk.Credit(OfferWallType::Tapjoy, 2147483000);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 600);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 47);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 1000);
+  ask(OfferWallType::Tapjoy, tap);
+  rig.Run(1);
+  ask(OfferWallType::Tapjoy, tap);
+  rig.Run(1);
+  EXPECT_EQ(tap, (std::vector<int32_t>{2147483647, 1000}));
 }
 
 TEST(SdkStandIn, ACompletedOfferIsCreditedAfterTheWallCloses) {
@@ -446,7 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"sdk credit fyber 10", false}, LineCase{"sdk credit tapjoy 1.5", false},
                     LineCase{"sdk closead", false}, LineCase{"sdk walls stay", true}, LineCase{"sdk walls close", true},
                     LineCase{"sdk walls", false}, LineCase{"sdk walls open", false}, LineCase{"sdk closewall", false},
-                    LineCase{"sdk closewall now", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
+                    LineCase{"sdk closewall now", false}, LineCase{"sdk twice", true},
+                    LineCase{"sdk twice reward", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
                     LineCase{"tap BG/BtnGet", false}));
 
 TEST(SdkStandIn, ScriptLinesChangeTheAnswers) {
