@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -349,6 +350,48 @@ TEST(SdkStandIn, ABrokenOptionFileReachesTheGameAsItIsAndIsDropped) {
                                  std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData>) { ++runs; }))});
   rig.Run(1);
   EXPECT_EQ(runs, 0);
+}
+
+// "sdk twice": the next answer of every kind comes twice, the copy later; the one after
+// that comes once. The listeners here wait for three reports each, so that every report
+// that reaches the game counts.
+TEST(SdkStandIn, TwiceRepeatsTheNextAnswerOfEachKindOnce) {
+  StandInSettings settings = Headless();
+  settings.adSeconds = 0.5;
+  Rig rig(settings);
+  std::map<std::string, int> reports;
+  auto counted = [&](const char* kind) {
+    return [&reports, kind](auto&&...) { ++reports[kind]; };
+  };
+  auto waiting = [](std::shared_ptr<JavaProxy> l) {
+    l->OpenRequest();
+    l->OpenRequest();
+    return l;
+  };
+  auto reward = waiting(std::make_shared<OnRewardListener>(counted("reward")));
+  auto closed = waiting(std::make_shared<OnIntersListener>(counted("interstitial")));
+  auto cashout = waiting(std::make_shared<CashoutCallbackListener>(counted("cashout")));
+  auto wall = waiting(std::make_shared<OnOfferwallListener>(counted("wall")));
+  auto credit = waiting(std::make_shared<OnGetOfferwallListener>(counted("credit")));
+  auto all = [&] {
+    rig.Call("ShowRewardVideoAd", {reward});
+    rig.Run(1);
+    rig.Call("ShowInterstitialAd", {closed});
+    rig.Run(1);
+    rig.Call("CashOut", {CashOutData{"US", "US", 1, 100000}.ToJson(), int32_t{0}, int32_t{1}, int32_t{1}, 1.0, cashout});
+    rig.Call("ShowOfferwall", {int32_t{0}, wall});
+    rig.sdk.Credit(OfferWallType::Tapjoy, 40);
+    rig.Call("GetOfferwall", {int32_t{1}, credit});
+    rig.Run(StandInSdk::headlessWallSeconds + 2);
+  };
+  std::string error;
+  ASSERT_TRUE(rig.sdk.HandleScriptLine("sdk twice", error)) << error;
+  all();
+  const std::map<std::string, int> twice{{"reward", 2}, {"interstitial", 2}, {"cashout", 2}, {"wall", 2}, {"credit", 2}};
+  EXPECT_EQ(reports, twice);
+  all();
+  const std::map<std::string, int> thenOnce{{"reward", 3}, {"interstitial", 3}, {"cashout", 3}, {"wall", 3}, {"credit", 3}};
+  EXPECT_EQ(reports, thenOnce);
 }
 
 struct CashoutCase {

@@ -206,6 +206,12 @@ void StandInSdk::Event(const std::string& kind, const std::string& name, const s
     return;
   }
   journal.Analytics(worker.Now(), kind, name, value);
+  ++eventsSent[name];
+}
+
+int StandInSdk::EventsSent(std::string_view name) const {
+  const auto found = eventsSent.find(name);
+  return found == eventsSent.end() ? 0 : found->second;
 }
 
 void StandInSdk::Cashout(const std::string& data, std::shared_ptr<JavaProxy> listener) {

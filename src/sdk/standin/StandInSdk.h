@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ class StandInSdk : public IJavaBridge {
   // The next answer of every kind arrives twice, the copy `twiceGap` seconds after the
   // first (an SDK that reports again, late): what the script line "sdk twice" does.
   void Twice();
+
+  // How many analytics events of this name the game sent (CUSTOM and LEVEL alike).
+  int EventsSent(std::string_view name) const;
 
   std::optional<AdView> Ad() const;
   std::optional<OfferwallView> Offerwall() const;
@@ -129,6 +133,7 @@ class StandInSdk : public IJavaBridge {
   std::array<std::vector<OfferView>, 2> offers;
   std::array<std::vector<int32_t>, 2> pendingCredits;
   std::array<bool, answerKinds> twiceNext{};
+  std::map<std::string, int, std::less<>> eventsSent;
   IAdPresenter* presenter = nullptr;
   // Last: its thread runs answers that use the members above, so it stops first.
   StandInWorker worker;
