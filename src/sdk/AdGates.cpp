@@ -23,6 +23,7 @@ AdGateServices& Services() {
 }
 
 // The interstitial callbacks are the same every time: one listener per event, reused.
+// Each time it is handed to the SDK is a request of its own, answered by one close.
 std::shared_ptr<OnIntersListener> ClosedListener(std::string_view closedEvent) {
   static std::map<std::string, std::shared_ptr<OnIntersListener>, std::less<>> listeners;
   auto found = listeners.find(closedEvent);

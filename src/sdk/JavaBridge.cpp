@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "sdk/JavaProxy.h"
 #include "sdk/SdkMainThreadQueue.h"
 
 namespace QuorvaSDK {
@@ -24,8 +25,18 @@ std::unique_ptr<IJavaBridge> JavaBridge::Install(std::unique_ptr<IJavaBridge> br
 
 IJavaBridge* JavaBridge::Current() { return Installed().get(); }
 
+void OpenRequests(const JavaArgs& args) {
+  for (const JavaValue& arg : args)
+    if (const auto* listener = std::get_if<std::shared_ptr<JavaProxy>>(&arg); listener && *listener)
+      (*listener)->OpenRequest();
+}
+
 bool JavaBridge::CallStatic(std::string_view javaClass, std::string_view method, JavaArgs args) {
-  if (IJavaBridge* bridge = Current()) return bridge->CallStatic(javaClass, method, std::move(args));
+  if (IJavaBridge* bridge = Current()) {
+    // Opened before the backend has the listener, so that no answer can come first.
+    OpenRequests(args);
+    return bridge->CallStatic(javaClass, method, std::move(args));
+  }
   static std::set<std::string, std::less<>> reported;
   if (reported.find(method) == reported.end()) {
     reported.emplace(method);

@@ -37,6 +37,12 @@ class JavaBridge {
   static bool CallStatic(std::string_view javaClass, std::string_view method, JavaArgs args);
 };
 
+// Every listener among `args` goes to the SDK for one request more (JavaProxy's one
+// report per request). JavaBridge::CallStatic opens them for every call it hands to the
+// installed backend, whichever it is; a test that calls a backend directly opens them
+// itself.
+void OpenRequests(const JavaArgs& args);
+
 // The start of a frame, for the frame loop: the backend's clock moves on, then every
 // listener call that arrived since the last frame runs, on this (the main) thread.
 void BeginFrame(double frameSeconds);

@@ -9,7 +9,7 @@
 namespace QuorvaSDK {
 
 SDKCallbackListener::SDKCallbackListener(ResultDelegate result)
-    : JavaProxy(std::string(JavaNames::resultListener)), result(std::move(result)) {
+    : JavaProxy(std::string(JavaNames::resultListener), Reports::Standing), result(std::move(result)) {
   instance.Set(this);
 }
 

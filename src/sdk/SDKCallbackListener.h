@@ -1,5 +1,8 @@
 #pragma once
-// Brings the SDK's attribution answer back: QuorvaVexaListener.onResult.
+// Brings the SDK's attribution answer back: QuorvaVexaListener.onResult. A standing
+// listener: the SDK tells it again whenever the attribution changes, and every answer
+// runs. It pays nothing itself; it asks for the option list and the credits afresh, each
+// a request of its own that is answered once.
 #include <functional>
 #include <string>
 

@@ -21,7 +21,14 @@ std::string Expect(const std::vector<std::string>& words) {
     if (actual == words[3]) return {};
     return "expected offercoins " + words[3] + ", the panel manager has " + actual;
   }
-  return "sdk expect takes organic yes|no or offercoins N";
+  if (words.size() == 5 && words[2] == "event") {
+    auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
+    if (!standIn) return "sdk expect event needs the stand-in SDK";
+    const std::string actual = std::to_string(standIn->EventsSent(words[3]));
+    if (actual == words[4]) return {};
+    return "expected " + words[4] + " analytics events " + words[3] + ", the stand-in SDK got " + actual;
+  }
+  return "sdk expect takes organic yes|no, offercoins N or event NAME N";
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ StandInSdk* InstallStandInSdk(const SdkSettings& settings, const std::filesystem
 
 // A script line "sdk ..." for the installed stand-in: "" when it was done, otherwise the
 // reason it was not. Besides the stand-in's own lines (StandInSdk::HandleScriptLine) it
-// takes two checks of what the SDK's answers did on the main thread:
+// takes three checks of what the game and the SDK's answers did on the main thread:
 //   sdk expect organic yes|no     the player record's isOrganic
 //   sdk expect offercoins N       the panel manager's offerCoinTotal
+//   sdk expect event NAME N       how many analytics events NAME the stand-in SDK got
 std::string RunSdkScriptLine(std::string_view line);
 
 }  // namespace QuorvaSDK

@@ -43,9 +43,17 @@ int SdkMainThreadQueue::Drain() {
         tt::log::Debug("SDK call {} for the latest listener: there is none", call.method);
         continue;
       }
+      // Taken before the step runs, so that a step that throws is not run again either.
+      if (!call.listener->AnswerRequest()) {
+        tt::log::Warn("SDK call {}.{} answers no request the game is waiting on (it came again, or late); "
+                      "nothing runs",
+                      call.listener->javaInterface, call.method);
+        continue;
+      }
       if (call.listener->Invoke(call.method, call.args)) {
         ++ran;
       } else {
+        call.listener->ReopenRequest();
         tt::log::Warn("SDK call {}.{} with {} arguments does not fit the listener; dropped",
                       call.listener->javaInterface, call.method, call.args.size());
       }

@@ -27,9 +27,10 @@ class SdkMainThreadQueue {
   void PostToLatest(std::function<std::shared_ptr<JavaProxy>()> resolve, std::string method, JavaArgs args);
 
   // Main thread: runs every call posted before this drain began, oldest first; calls
-  // posted while it runs wait for the next frame. A call that does not fit its listener,
-  // or whose handler throws, is logged and the drain goes on with the next. Returns how
-  // many calls ran.
+  // posted while it runs wait for the next frame. A call runs only when it answers a
+  // request of its listener (JavaProxy::AnswerRequest: one report per request). A call
+  // that answers none, does not fit its listener, or whose handler throws, is logged and
+  // the drain goes on with the next. Returns how many calls ran.
   int Drain();
 
   // From now on posted calls are dropped, and so are those still waiting.

@@ -1,5 +1,6 @@
 #include "sdk/SdkStartup.h"
 
+#include <limits>
 #include <memory>
 
 #include "data/DataManager.h"
@@ -51,7 +52,9 @@ void ResultOn(const SdkStateSource& source, bool isOrganic, std::function<void(i
 
 void OnOfferWallCredited(const SdkStartupState& state, int32_t amount) {
   if (!ApplyOfferWallCredit(state.playerData, amount)) return;
-  state.offerCoinTotal += amount;
+  // The run's total only grows; it stops at the most 32 bits hold rather than wrap.
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  state.offerCoinTotal = state.offerCoinTotal > most - amount ? most : state.offerCoinTotal + amount;
   EventManager::MainThreadDispatchEvent(EventName::OpenOffersReward);
   EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
 }

@@ -44,7 +44,7 @@ void OnTapjoyCredited(int32_t amount);
 void ResultOn(const SdkStateSource& source, bool isOrganic, std::function<void(int32_t)> ironSourceCredited,
               std::function<void(int32_t)> tapjoyCredited);
 // One credit report of either wall: ApplyOfferWallCredit, offerCoinTotal += amount, then
-// OpenOffersReward and OnPlayerDataChange are queued.
+// OpenOffersReward and OnPlayerDataChange are queued; a report it refuses does none of it.
 void OnOfferWallCredited(const SdkStartupState& state, int32_t amount);
 
 // The running game's state: DataManager's record and option list, UIManager's

@@ -184,13 +184,12 @@ TEST_F(Offers, ACreditReportPaysCoinsTenDollarsBelow150AndUnlocksRedemption) {
     float coinAfter, paypalAfter;
     bool finished;
   };
-  const float big = static_cast<float>(std::numeric_limits<int32_t>::max());
   for (const Case c : {Case{"no coins still pays the flat $10", false, 100, 0, 50, 110, true},
                        Case{"just under $150 goes past it", false, 149.5f, 300, 350, 159.5f, true},
                        Case{"from $150 no cash", false, 150, 200, 250, 150, true},
                        Case{"organic: coins only", true, 0, 300, 350, 0, true},
-                       Case{"the largest report is paid as it is", false, 10, std::numeric_limits<int32_t>::max(),
-                            50 + big, 20, true},
+                       Case{"a report past the most one may pay is refused", false, 10,
+                            std::numeric_limits<int32_t>::max(), 50, 10, false},
                        Case{"fewer than no coins is no report", false, 100, -40, 50, 100, false}}) {
     SCOPED_TRACE(c.what);
     Player() = PlayerData{};
@@ -228,6 +227,7 @@ TEST_F(Offers, ADamagedCreditIsLoggedAndPaysNothing) {
     Player().coin = 3;
     LogCapture log;
     auto listener = std::make_shared<OnGetOfferwallListener>(&UIOffers::WallCredited);
+    listener->OpenRequest();  // as handed to the SDK with GetOfferwall
     QuorvaSDK::SdkMainThreadQueue::Main().Post(listener, "onCredited", c.args);
     QuorvaSDK::SdkMainThreadQueue::Main().Drain();
     t.Frame();

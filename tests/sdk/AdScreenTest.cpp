@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
+#include "sdk/JavaBridge.h"
 #include "sdk/OnOfferwallListener.h"
 #include "sdk/OnRewardListener.h"
 #include "sdk/SdkMainThreadQueue.h"
@@ -27,6 +28,11 @@ struct AdRig {
       scene.Tick(1.0f / 60);
     }
   }
+  // As the game's calls reach a backend: their listeners wait for one report each.
+  void Call(std::string_view method, JavaArgs args) {
+    OpenRequests(args);
+    sdk.CallStatic("com.quorva.sdk.QuorvaVexa", method, std::move(args));
+  }
   void Tap(const char* path) {
     tt::Element* e = scene.root()->Find(path);
     ASSERT_NE(e, nullptr) << path;
@@ -43,8 +49,7 @@ struct AdRig {
 TEST(SdkAdScreen, ARewardedVideoCountsDownThenItsCloseButtonPays) {
   AdRig rig;
   int rewards = 0;
-  rig.sdk.CallStatic("com.quorva.sdk.QuorvaVexa", "ShowRewardVideoAd",
-                     {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>([&] { ++rewards; }))});
+  rig.Call("ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>([&] { ++rewards; }))});
   rig.Run(0.2);
   tt::Element* ad = rig.scene.root()->Find("SdkAd");
   ASSERT_NE(ad, nullptr);
@@ -62,8 +67,7 @@ TEST(SdkAdScreen, ARewardedVideoCountsDownThenItsCloseButtonPays) {
 TEST(SdkAdScreen, AnOfferWallListsOffersAndCompletingOneMarksItDone) {
   AdRig rig;
   int closed = 0;
-  rig.sdk.CallStatic("com.quorva.sdk.QuorvaVexa", "ShowOfferwall",
-                     {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
+  rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
   rig.Run(0.2);
   ASSERT_NE(rig.scene.root()->Find("SdkOfferwall/BG/Offer0/BtnGo"), nullptr);
   rig.Tap("SdkOfferwall/BG/Offer0/BtnGo");

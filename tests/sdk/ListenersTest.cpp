@@ -60,6 +60,7 @@ TEST(SdkListeners, CallsThatDoNotFitRunNothing) {
   SdkMainThreadQueue queue;
   int32_t credited = 0;
   auto credits = std::make_shared<OnGetOfferwallListener>([&](int32_t amount) { credited += amount; });
+  credits->OpenRequest();  // the calls that do not fit leave its request open for the one that does
   queue.Post(credits, "onCredited", {std::string("250")});
   queue.Post(credits, "onCredited", {});
   queue.Post(credits, "onCredited", {int32_t{1}, int32_t{2}});
@@ -72,8 +73,12 @@ TEST(SdkListeners, CallsThatDoNotFitRunNothing) {
 TEST(SdkListeners, AThrowingHandlerEndsOnlyItsOwnCall) {
   SdkMainThreadQueue queue;
   int rewards = 0;
-  queue.Post(std::make_shared<OnRewardListener>([] { throw std::runtime_error("panel gone"); }), "onReward", {});
-  queue.Post(std::make_shared<OnRewardListener>([&] { ++rewards; }), "onReward", {});
+  auto throwing = std::make_shared<OnRewardListener>([] { throw std::runtime_error("panel gone"); });
+  auto paying = std::make_shared<OnRewardListener>([&] { ++rewards; });
+  throwing->OpenRequest();
+  paying->OpenRequest();
+  queue.Post(throwing, "onReward", {});
+  queue.Post(paying, "onReward", {});
   queue.Drain();
   EXPECT_EQ(rewards, 1);
 }
@@ -83,6 +88,8 @@ TEST(SdkListeners, TheStaticInstanceIsTheLatestConstructed) {
   std::string got;
   auto first = std::make_shared<CashoutCallbackListener>([&](bool) { got += "first "; });
   auto second = std::make_shared<CashoutCallbackListener>([&](bool) { got += "second "; });
+  first->OpenRequest();
+  second->OpenRequest();
   CashoutCallbackListener::onIosResult(true);
   SdkMainThreadQueue::Main().Drain();
   second.reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -34,7 +35,9 @@ struct Rig {
     }
     return ran;
   }
+  // As the game's calls reach a backend: their listeners wait for one report each.
   bool Call(std::string_view method, JavaArgs args) {
+    OpenRequests(args);
     return sdk.CallStatic("com.quorva.sdk.QuorvaVexa", method, std::move(args));
   }
 
@@ -237,6 +240,7 @@ TEST(SdkStandIn, ThePresenterIsToldWhatToDraw) {
                                                       "IronSource 0/3", "IronSource 1/3", "hide wall"}));
 }
 
+// One query, one report: the credits waiting on the wall come added up.
 TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {
   Rig rig(Headless());
   std::vector<int32_t> iron, tap;
@@ -252,12 +256,21 @@ TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {
   ask(OfferWallType::Tapjoy, tap);
   ask(OfferWallType::Ironsource, iron);
   rig.Run(1);
-  std::multiset<int32_t> got(iron.begin(), iron.end());
-  EXPECT_EQ(got, (std::multiset<int32_t>{200, 300}));
+  EXPECT_EQ(iron, (std::vector<int32_t>{500}));
   EXPECT_TRUE(tap.empty());
   ask(OfferWallType::Ironsource, iron);
   rig.Run(1);
-  EXPECT_EQ(iron.size(), 2u);
+  EXPECT_EQ(iron.size(), 1u);
+  // A sum past 32 bits: what fits is reported, the rest waits for the next query.
+  rig.sdk.Credit(OfferWallType::Tapjoy, 2147483000);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 600);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 47);
+  rig.sdk.Credit(OfferWallType::Tapjoy, 1000);
+  ask(OfferWallType::Tapjoy, tap);
+  rig.Run(1);
+  ask(OfferWallType::Tapjoy, tap);
+  rig.Run(1);
+  EXPECT_EQ(tap, (std::vector<int32_t>{2147483647, 1000}));
 }
 
 TEST(SdkStandIn, ACompletedOfferIsCreditedAfterTheWallCloses) {
@@ -337,6 +350,48 @@ TEST(SdkStandIn, ABrokenOptionFileReachesTheGameAsItIsAndIsDropped) {
                                  std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData>) { ++runs; }))});
   rig.Run(1);
   EXPECT_EQ(runs, 0);
+}
+
+// "sdk twice": the next answer of every kind comes twice, the copy later; the one after
+// that comes once. The listeners here wait for three reports each, so that every report
+// that reaches the game counts.
+TEST(SdkStandIn, TwiceRepeatsTheNextAnswerOfEachKindOnce) {
+  StandInSettings settings = Headless();
+  settings.adSeconds = 0.5;
+  Rig rig(settings);
+  std::map<std::string, int> reports;
+  auto counted = [&](const char* kind) {
+    return [&reports, kind](auto&&...) { ++reports[kind]; };
+  };
+  auto waiting = [](std::shared_ptr<JavaProxy> l) {
+    l->OpenRequest();
+    l->OpenRequest();
+    return l;
+  };
+  auto reward = waiting(std::make_shared<OnRewardListener>(counted("reward")));
+  auto closed = waiting(std::make_shared<OnIntersListener>(counted("interstitial")));
+  auto cashout = waiting(std::make_shared<CashoutCallbackListener>(counted("cashout")));
+  auto wall = waiting(std::make_shared<OnOfferwallListener>(counted("wall")));
+  auto credit = waiting(std::make_shared<OnGetOfferwallListener>(counted("credit")));
+  auto all = [&] {
+    rig.Call("ShowRewardVideoAd", {reward});
+    rig.Run(1);
+    rig.Call("ShowInterstitialAd", {closed});
+    rig.Run(1);
+    rig.Call("CashOut", {CashOutData{"US", "US", 1, 100000}.ToJson(), int32_t{0}, int32_t{1}, int32_t{1}, 1.0, cashout});
+    rig.Call("ShowOfferwall", {int32_t{0}, wall});
+    rig.sdk.Credit(OfferWallType::Tapjoy, 40);
+    rig.Call("GetOfferwall", {int32_t{1}, credit});
+    rig.Run(StandInSdk::headlessWallSeconds + 2);
+  };
+  std::string error;
+  ASSERT_TRUE(rig.sdk.HandleScriptLine("sdk twice", error)) << error;
+  all();
+  const std::map<std::string, int> twice{{"reward", 2}, {"interstitial", 2}, {"cashout", 2}, {"wall", 2}, {"credit", 2}};
+  EXPECT_EQ(reports, twice);
+  all();
+  const std::map<std::string, int> thenOnce{{"reward", 3}, {"interstitial", 3}, {"cashout", 3}, {"wall", 3}, {"credit", 3}};
+  EXPECT_EQ(reports, thenOnce);
 }
 
 struct CashoutCase {
@@ -446,7 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"sdk credit fyber 10", false}, LineCase{"sdk credit tapjoy 1.5", false},
                     LineCase{"sdk closead", false}, LineCase{"sdk walls stay", true}, LineCase{"sdk walls close", true},
                     LineCase{"sdk walls", false}, LineCase{"sdk walls open", false}, LineCase{"sdk closewall", false},
-                    LineCase{"sdk closewall now", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
+                    LineCase{"sdk closewall now", false}, LineCase{"sdk twice", true},
+                    LineCase{"sdk twice reward", false}, LineCase{"sdk", false}, LineCase{"sdk dance", false},
                     LineCase{"tap BG/BtnGet", false}));
 
 TEST(SdkStandIn, ScriptLinesChangeTheAnswers) {

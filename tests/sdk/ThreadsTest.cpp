@@ -4,6 +4,7 @@
 // that ran off the main thread would be reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "frame/EventManager.h"
 #include "sdk/OnGetOfferwallListener.h"
 #include "sdk/OnRewardListener.h"
+#include "sdk/JavaBridge.h"
 #include "sdk/QuorvaApp.h"
 #include "sdk/SdkMainThreadQueue.h"
 #include "sdk/SdkStartup.h"
@@ -45,6 +47,12 @@ TEST(SdkThreads, OneHundredThousandCallsFromFourThreadsAllRunOnTheMainThread) {
     ++rewards;
     ++player.AdViewsCoin;
   });
+
+  // Every call answers a request of its own: the listeners were handed over as often.
+  for (int i = 0; i < producers * callsPerProducer / 2; ++i) {
+    credits->OpenRequest();
+    reward->OpenRequest();
+  }
 
   std::atomic<int> finished{0};
   std::vector<std::thread> threads;
@@ -118,20 +126,26 @@ TEST(SdkThreads, TheStandInsAnswersComeFromItsWorkerAndRunOnTheMainThread) {
       ++into;
     };
   };
-  auto onCredit = [&, count = counting(credited)](int32_t) { count(); };
-  sdk.CallStatic("com.quorva.sdk.QuorvaVexa", "GetOfferwall",
-                 {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(onCredit))});
-  sdk.CallStatic("com.quorva.sdk.QuorvaVexa", "GetOfferwall",
-                 {int32_t{1}, std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(onCredit))});
+  int reports = 0;
+  auto onCredit = [&, count = counting(reports)](int32_t amount) {
+    count();
+    credited += amount;
+  };
+  auto call = [&](std::string_view method, JavaArgs args) {
+    OpenRequests(args);
+    sdk.CallStatic("com.quorva.sdk.QuorvaVexa", method, std::move(args));
+  };
+  call("GetOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(onCredit))});
+  call("GetOfferwall", {int32_t{1}, std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(onCredit))});
   for (int ad = 0; ad < 20; ++ad) {
-    sdk.CallStatic("com.quorva.sdk.QuorvaVexa", "ShowRewardVideoAd",
-                   {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>(counting(rewards)))});
+    call("ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(std::make_shared<OnRewardListener>(counting(rewards)))});
     for (int f = 0; f < 60; ++f) {
       sdk.Update(1.0 / 60);
       queue.Drain();
     }
   }
   EXPECT_EQ(credited, 500);
+  EXPECT_EQ(reports, 2);  // one report answers each wall's query
   EXPECT_EQ(rewards, 20);
   EXPECT_EQ(offMain, 0);
 }
@@ -148,13 +162,15 @@ TEST(SdkThreads, ANativeHostCallingTheLatestListenerWhileListenersComeAndGo) {
   int built = 0;
   while (!done.load() || built < 100) {
     auto listener = std::make_shared<OnRewardListener>([&] { ++rewards; });
+    listener->OpenRequest();
     ++built;
     SdkMainThreadQueue::Main().Drain();
   }
   host.join();
   SdkMainThreadQueue::Main().Drain();  // the host's last calls: their listener is gone, so none runs
-  EXPECT_LE(rewards, hostCalls);
+  EXPECT_LE(rewards, std::min(hostCalls, built));
   auto last = std::make_shared<OnRewardListener>([&] { ++rewards; });
+  last->OpenRequest();
   const int before = rewards;
   OnRewardListener::onIosResult();
   SdkMainThreadQueue::Main().Drain();

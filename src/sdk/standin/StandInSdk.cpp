@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -205,12 +206,18 @@ void StandInSdk::Event(const std::string& kind, const std::string& name, const s
     return;
   }
   journal.Analytics(worker.Now(), kind, name, value);
+  ++eventsSent[name];
+}
+
+int StandInSdk::EventsSent(std::string_view name) const {
+  const auto found = eventsSent.find(name);
+  return found == eventsSent.end() ? 0 : found->second;
 }
 
 void StandInSdk::Cashout(const std::string& data, std::shared_ptr<JavaProxy> listener) {
   // The server refuses a request whose option it cannot read.
   const bool readable = CashOutData::FromJson(data).has_value();
-  Answer(cashoutDelay, std::move(listener), "onResult", {readable && settings.cashoutAccepts});
+  Answer(AnswerKind::Cashout, cashoutDelay, std::move(listener), "onResult", {readable && settings.cashoutAccepts});
 }
 
 void StandInSdk::GetGoldCashOut(std::shared_ptr<JavaProxy> listener) {
@@ -258,19 +265,37 @@ void StandInSdk::ShowOfferwall(OfferWallType which, std::shared_ptr<JavaProxy> l
 
 void StandInSdk::GetOfferwall(OfferWallType which, std::shared_ptr<JavaProxy> listener) {
   auto& pending = pendingCredits[WallIndex(which)];
-  for (int32_t amount : pending) Answer(creditDelay, listener, "onCredited", {amount});
-  pending.clear();
+  if (pending.empty()) return;
+  // One report answers the request; the credits are added up, as many as 32 bits hold.
+  int64_t sum = 0;
+  std::size_t taken = 0;
+  while (taken < pending.size() && sum + pending[taken] <= std::numeric_limits<int32_t>::max()) sum += pending[taken++];
+  pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(taken));
+  if (!pending.empty())
+    tt::log::Info("stand-in SDK: {} credits of the {} wall wait for its next query: their sum passes 32 bits",
+                  pending.size(), WallTitle(which));
+  Answer(AnswerKind::Credit, creditDelay, std::move(listener), "onCredited", {static_cast<int32_t>(sum)});
 }
 
 // --- Answers
 
-void StandInSdk::Answer(Delay delay, std::shared_ptr<JavaProxy> listener, std::string method, JavaArgs args) {
+void StandInSdk::Answer(AnswerKind kind, Delay delay, std::shared_ptr<JavaProxy> listener, std::string method,
+                        JavaArgs args) {
   if (!listener) return;
-  worker.Schedule(worker.Now(), delay.min, delay.max,
-                  [this, listener = std::move(listener), method = std::move(method), args = std::move(args)]() mutable {
-                    journal.Answer(worker.Now(), listener->javaInterface, method, args);
-                    queue.Post(std::move(listener), std::move(method), std::move(args));
-                  });
+  auto send = [this, listener, method, args]() mutable {
+    journal.Answer(worker.Now(), listener->javaInterface, method, args);
+    queue.Post(std::move(listener), std::move(method), std::move(args));
+  };
+  const bool twice = std::exchange(twiceNext[static_cast<std::size_t>(kind)], false);
+  worker.Schedule(worker.Now(), delay.min, delay.max, send);
+  if (!twice) return;
+  tt::log::Info("stand-in SDK: {}.{} will arrive twice", listener->javaInterface, method);
+  worker.Schedule(worker.Now(), delay.min + twiceGap, delay.max + twiceGap, std::move(send));
+}
+
+void StandInSdk::Twice() {
+  twiceNext.fill(true);
+  tt::log::Info("stand-in SDK: the next reward, cash-out answer, ad close, wall close and credit arrive twice");
 }
 
 // --- The ad
@@ -291,7 +316,7 @@ void StandInSdk::UpdateAd(double seconds) {
   view.closeEnabled = true;
   if (view.kind == AdKind::RewardedVideo && settings.rewardPays) {
     view.rewarded = true;
-    Answer(adCallbackDelay, ad->listener, "onReward", {});
+    Answer(AnswerKind::Reward, adCallbackDelay, ad->listener, "onReward", {});
   }
   if (settings.headless) {
     EndAd();
@@ -310,7 +335,7 @@ void StandInSdk::EndAd() {
   ActiveAd ended = std::move(*ad);
   ad.reset();
   if (ended.view.kind == AdKind::Interstitial) {
-    Answer(adCallbackDelay, std::move(ended.listener), "onClosed", {});
+    Answer(AnswerKind::InterstitialClose, adCallbackDelay, std::move(ended.listener), "onClosed", {});
   } else if (!ended.view.rewarded) {
     tt::log::Info("stand-in SDK: rewarded video ended before the reward; nothing paid");
   }
@@ -349,7 +374,7 @@ void StandInSdk::CloseOfferwall() {
   if (!wall) return;
   ActiveWall closed = std::move(*wall);
   wall.reset();
-  Answer(adCallbackDelay, std::move(closed.listener), "onClosed", {});
+  Answer(AnswerKind::WallClose, adCallbackDelay, std::move(closed.listener), "onClosed", {});
   if (presenter) presenter->HideOfferwall();
 }
 
@@ -449,7 +474,15 @@ bool StandInSdk::HandleScriptLine(std::string_view line, std::string& error) {
     }
     return true;
   }
-  error = "unknown sdk line; sdk takes organic, ads, reward, cashout, credit, closead, walls or closewall";
+  if (verb == "twice") {
+    if (words.size() != 2) {
+      error = "sdk twice takes no word";
+      return false;
+    }
+    Twice();
+    return true;
+  }
+  error = "unknown sdk line; sdk takes organic, ads, reward, cashout, credit, closead, walls, closewall or twice";
   return false;
 }
 

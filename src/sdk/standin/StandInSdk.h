@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ class StandInSdk : public IJavaBridge {
 
   // A script line "sdk WORD ...": organic yes|no, ads ready|none, reward yes|no,
   // cashout accept|refuse, credit ironsource|tapjoy AMOUNT, closead, walls close|stay,
-  // closewall. False with `error` set for a line it does not take.
+  // closewall, twice. False with `error` set for a line it does not take.
   bool HandleScriptLine(std::string_view line, std::string& error);
 
   // The presenter that draws the ad and the walls (an observer; null for none).
@@ -55,7 +56,19 @@ class StandInSdk : public IJavaBridge {
   bool CompleteOffer(std::size_t index);
   void CloseOfferwall();
   // Leaves a credit that the wall's next GetOfferwall reports (what completing an offer does).
+  // One GetOfferwall is answered by one report: the credits waiting then, added up (as many
+  // as 32 bits hold; the rest wait for the next).
   void Credit(OfferWallType wall, int32_t amount);
+
+  // The answers that can pay or count something, one kind each.
+  enum class AnswerKind { Reward, Cashout, InterstitialClose, WallClose, Credit };
+  static constexpr std::size_t answerKinds = 5;
+  // The next answer of every kind arrives twice, the copy `twiceGap` seconds after the
+  // first (an SDK that reports again, late): what the script line "sdk twice" does.
+  void Twice();
+
+  // How many analytics events of this name the game sent (CUSTOM and LEVEL alike).
+  int EventsSent(std::string_view name) const;
 
   std::optional<AdView> Ad() const;
   std::optional<OfferwallView> Offerwall() const;
@@ -74,6 +87,7 @@ class StandInSdk : public IJavaBridge {
   static constexpr Delay adCallbackDelay{0.05, 0.15};
   // A headless run has nobody to close a wall: it reports closed after this long.
   static constexpr double headlessWallSeconds = 1.0;
+  static constexpr double twiceGap = 0.5;
 
  private:
   struct ActiveAd {
@@ -98,8 +112,8 @@ class StandInSdk : public IJavaBridge {
 
   void SendAttribution();
   // The worker calls `method` of `listener` after a delay: recorded, then handed to the
-  // main thread through the queue.
-  void Answer(Delay delay, std::shared_ptr<JavaProxy> listener, std::string method, JavaArgs args);
+  // main thread through the queue; twice when "sdk twice" asked for the kind.
+  void Answer(AnswerKind kind, Delay delay, std::shared_ptr<JavaProxy> listener, std::string method, JavaArgs args);
   void UpdateAd(double seconds);
   void EndAd();
   void ShowAdState();
@@ -118,6 +132,8 @@ class StandInSdk : public IJavaBridge {
   std::optional<ActiveWall> wall;
   std::array<std::vector<OfferView>, 2> offers;
   std::array<std::vector<int32_t>, 2> pendingCredits;
+  std::array<bool, answerKinds> twiceNext{};
+  std::map<std::string, int, std::less<>> eventsSent;
   IAdPresenter* presenter = nullptr;
   // Last: its thread runs answers that use the members above, so it stops first.
   StandInWorker worker;
