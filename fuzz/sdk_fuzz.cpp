@@ -124,8 +124,10 @@ void Settings(std::string_view text) {
                                    &read.topon_interstitial, &read.tapjoy_sdkkey, &read.ironsource_appkey})
     Check(value->empty() || value->starts_with("\x01value of "), "a marked value read otherwise");
   std::lock_guard lock(linesMutex);
+  // The log writes the marker's control byte as \x01.
   for (const std::string& line : lines)
-    Check(line.find("\x01value of ") == std::string::npos, "a settings value reached the log");
+    Check(line.find("\\x01value of ") == std::string::npos && line.find("\x01value of ") == std::string::npos,
+          "a settings value reached the log");
 }
 
 void Flags(std::string_view text) {
