@@ -60,14 +60,18 @@ void Answer(std::string_view text) {
   const auto response = ParseCashOutList(text);
   if (!response) return;
   Check(response->list.size() <= CashOutData::maxListEntries, "more options than a list holds");
-  // The wrapped answer must give exactly the answer's own array, option by option.
+  // The wrapped answer must give exactly the answer's own array, option by option, less
+  // the elements that are no option on their own.
   const auto bare = nlohmann::json::parse(text, nullptr, false);
-  Check(bare.is_array() && bare.size() == response->list.size(), "the list read is not the answer's array");
-  for (std::size_t i = 0; i < response->list.size(); ++i) {
-    Bounded(response->list[i]);
-    const auto alone = CashOutData::FromJson(bare[i].dump());
-    Check(alone && *alone == response->list[i], "an option of the list reads otherwise on its own");
+  Check(bare.is_array(), "a list read from an answer that is no array");
+  std::size_t next = 0;
+  for (const auto& element : bare) {
+    const auto alone = CashOutData::FromJson(element.dump());
+    if (!alone) continue;
+    Check(next < response->list.size() && *alone == response->list[next], "the list read is not the answer's options");
+    Bounded(response->list[next++]);
   }
+  Check(next == response->list.size(), "the list read holds an option the answer has not");
 }
 
 constexpr const char* settingNames[] = {"adjust_token",       "event_adv_token",    "event_active_token",
@@ -124,8 +128,10 @@ void Settings(std::string_view text) {
                                    &read.topon_interstitial, &read.tapjoy_sdkkey, &read.ironsource_appkey})
     Check(value->empty() || value->starts_with("\x01value of "), "a marked value read otherwise");
   std::lock_guard lock(linesMutex);
+  // The log writes the marker's control byte as \x01.
   for (const std::string& line : lines)
-    Check(line.find("\x01value of ") == std::string::npos, "a settings value reached the log");
+    Check(line.find("\\x01value of ") == std::string::npos && line.find("\x01value of ") == std::string::npos,
+          "a settings value reached the log");
 }
 
 void Flags(std::string_view text) {

@@ -139,11 +139,13 @@ std::optional<Response<CashOutData>> ParseCashOutList(std::string_view answer) {
   }
   Response<CashOutData> response;
   response.list.reserve(list->size());
+  // One faulty option (a country code past the bound, a member of the wrong type) is the
+  // sender's fault in that option alone: the others are still offered.
   for (std::size_t i = 0; i < list->size(); ++i) {
     CashOutData data;
     if (const std::string problem = FromValue((*list)[i], data); !problem.empty()) {
-      tt::log::Warn("cash-out option list dropped: option {}: {}", i, problem);
-      return std::nullopt;
+      tt::log::Warn("cash-out option {} of {} dropped: {}; the other options are kept", i, list->size(), problem);
+      continue;
     }
     response.list.push_back(std::move(data));
   }

@@ -43,8 +43,9 @@ struct Response {
 
 // The SDK's answer to GetGoldCashOut, a bare JSON array of options, read the way the
 // listener reads it: the text is wrapped as { "list": <text>} and read as a Response.
-// Nothing, with a log line, when the answer is not a JSON array of valid options or is
-// larger than the bounds above; the answer is then dropped whole.
+// An element that is no valid option (as FromJson judges it) is left out with a log line
+// and the others are kept in their order. Nothing, with a log line, when the answer is
+// not a JSON array or is larger than the bounds above; the answer is then dropped whole.
 std::optional<Response<CashOutData>> ParseCashOutList(std::string_view answer);
 
 // The text the listener builds around the received array.

@@ -75,6 +75,98 @@ TEST(TemplateTest, FaultsNameTheFileAndTheFault) {
   EXPECT_THROW(tt::Instantiate("Test/Loop"), std::runtime_error);
 }
 
+// The error a template reader gives for the template built by build, or what went wrong
+// instead: only a std::runtime_error is the named-template error its callers expect.
+template <typename Build>
+std::string Refusal(Build build) {
+  try {
+    build();
+    return "built";
+  } catch (const std::runtime_error& ex) {
+    return ex.what();
+  } catch (const std::exception& ex) {
+    return std::string("not the named-template error: ") + ex.what();
+  }
+}
+
+TEST(TemplateTest, AValueOfTheWrongTypeInAnyFieldIsTheNamedTemplateError) {
+  struct Case {
+    const char* json;
+    const char* fault;  // the key or thing the error names
+  };
+  const Case cases[] = {
+      // The element's own fields: flags, texts, pairs, numbers, lists and maps.
+      {R"({"stretch": 1})", "\"stretch\""},
+      {R"({"stretch": null})", "\"stretch\""},
+      {R"({"stretch": "true"})", "\"stretch\""},
+      {R"({"clip": "yes"})", "\"clip\""},
+      {R"({"active": 0})", "\"active\""},
+      {R"({"rowTemplate": [true]})", "\"rowTemplate\""},
+      {R"({"name": 5})", "\"name\""},
+      {R"({"template": 7})", "\"template\""},
+      {R"({"anchor": "middle"})", "\"anchor\""},
+      {R"({"anchorMin": {"x": 0, "y": 0}})", "\"anchorMin\""},
+      {R"({"pivot": [0.5, "0.5"]})", "\"pivot\""},
+      {R"({"scale": 2})", "\"scale\""},
+      {R"({"rotation": "90"})", "\"rotation\""},
+      {R"({"children": "none"})", "\"children\""},
+      {R"({"children": [5]})", "an element must be a JSON object"},
+      {R"({"children": [{"stretch": 1}]})", "\"stretch\""},
+      {R"({"components": {"type": "Image"}})", "\"components\""},
+      {R"({"components": [5]})", "a component without a \"type\""},
+      {R"({"components": [{"type": 5}]})", "a component without a \"type\""},
+      {R"({"texts": ["Title"]})", "\"texts\""},
+      // A component's fields, each kind in turn.
+      {R"({"components": [{"type": "Image", "sprite": 5}]})", "\"sprite\""},
+      {R"({"components": [{"type": "Image", "imageType": 1}]})", "\"imageType\""},
+      {R"({"components": [{"type": "Image", "pixelsPerUnit": true}]})", "\"pixelsPerUnit\""},
+      {R"({"components": [{"type": "Image", "fill": "half"}]})", "\"fill\""},
+      {R"({"components": [{"type": "Image", "nativeSize": 1}]})", "\"nativeSize\""},
+      {R"({"components": [{"type": "Image", "raycast": "no"}]})", "\"raycast\""},
+      {R"({"components": [{"type": "Image", "color": 5}]})", "\"color\""},
+      {R"({"components": [{"type": "Image", "color": {"r": 1}}]})", "\"color\""},
+      {R"({"components": [{"type": "Image", "border": 4}]})", "\"border\""},
+      {R"({"components": [{"type": "Text", "text": 5}]})", "\"text\""},
+      {R"({"components": [{"type": "Text", "font": []}]})", "\"font\""},
+      {R"({"components": [{"type": "Text", "fontSize": "12"}]})", "\"fontSize\""},
+      {R"({"components": [{"type": "Text", "wrap": 1}]})", "\"wrap\""},
+      {R"({"components": [{"type": "Text", "align": 1}]})", "\"align\""},
+      {R"({"components": [{"type": "Text", "shadowOffset": 1}]})", "\"shadowOffset\""},
+      {R"({"components": [{"type": "Button", "interactable": 1}]})", "\"interactable\""},
+      {R"({"components": [{"type": "Toggle", "isOn": "on"}]})", "\"isOn\""},
+      {R"({"components": [{"type": "Toggle", "onGraphic": true}]})", "\"onGraphic\""},
+      {R"({"components": [{"type": "Slider", "min": "0"}]})", "\"min\""},
+      {R"({"components": [{"type": "InputField", "limit": true}]})", "\"limit\""},
+      {R"({"components": [{"type": "Dropdown", "options": 5}]})", "\"options\""},
+      {R"({"components": [{"type": "Dropdown", "options": {"a": {"text": "A"}}}]})", "\"options\""},
+      {R"({"components": [{"type": "Dropdown", "options": ["A"]}]})", "a dropdown option"},
+      {R"({"components": [{"type": "Dropdown", "options": [{"text": 5}]}]})", "\"text\""},
+      {R"({"components": [{"type": "ScrollRect", "content": 1}]})", "\"content\""},
+      {R"({"components": [{"type": "SpriteAnimation", "frames": "a"}]})", "\"frames\""},
+      {R"({"components": [{"type": "SpriteAnimation", "frames": [1]}]})", "\"frames\""},
+      {R"({"components": [{"type": "SpriteAnimation", "loop": 0}]})", "\"loop\""},
+      {R"({"components": [{"type": "GridLayout", "columns": "3"}]})", "\"columns\""},
+      {R"({"components": [{"type": "GridLayout", "cell": "10"}]})", "\"cell\""},
+      {R"({"components": [{"type": "VerticalLayout", "padding": 5}]})", "\"padding\""},
+      {R"({"components": [{"type": "VerticalLayout", "spacing": "5"}]})", "\"spacing\""},
+      // An included piece with a fault is named with the template that includes it, at
+      // the root as well as below it.
+      {R"({"template": "Test/WrongType"})", "includes \"Test/WrongType\": template Test/WrongType: \"stretch\""},
+      {R"({"children": [{"template": "Test/WrongType"}]})", "template Test/WrongType: \"stretch\""},
+  };
+  tt::res::RegisterTemplate("Test/WrongType", json::parse(R"({"stretch": 1})"));
+  for (const auto& c : cases) {
+    const json node = json::parse(c.json);
+    const std::string what = Refusal([&] { tt::BuildElement(node, "Prefabs/UI/Broken"); });
+    EXPECT_TRUE(what.starts_with("template Prefabs/UI/Broken: ")) << c.json << ": " << what;
+    EXPECT_NE(what.find(c.fault), std::string::npos) << c.json << ": " << what;
+    // As the panel manager and the preview build it: by its resource path.
+    tt::res::RegisterTemplate("Test/Hostile", node);
+    const std::string instantiated = Refusal([] { tt::Instantiate("Test/Hostile"); });
+    EXPECT_TRUE(instantiated.starts_with("template Test/Hostile: ")) << c.json << ": " << instantiated;
+  }
+}
+
 TEST(WidgetTest, ToggleSliderAndDropdownNotifyOnlyOnChange) {
   tt::Scene scene;
   tt::Element* t = scene.root()->CreateChild("Toggle");

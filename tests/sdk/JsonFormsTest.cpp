@@ -7,6 +7,7 @@
 #include "data/CashOutData.h"
 #include "sdk/GetGoldCashOutListener.h"
 #include "sdk/QuorvaConfig.h"
+#include "support/LogCapture.h"
 
 using QuorvaSDK::CashOutData;
 using QuorvaSDK::QuorvaConfig;
@@ -119,17 +120,66 @@ INSTANTIATE_TEST_SUITE_P(
                     BadOption{"null", "null"},
                     // Closes the wrapper's member early: only the wrapped text would parse.
                     BadOption{"wrapper break", R"([], "list": [{"country":"X"}])"},
-                    BadOption{"one bad option", R"([{"country":"US"},{"gold":"many"}])"},
-                    BadOption{"element not object", R"([{"country":"US"},7])"},
                     BadOption{"too many options", ManyOptions(CashOutData::maxListEntries + 1)},
-                    BadOption{"too long", "[" + std::string(CashOutData::maxAnswerBytes, ' ') + "]"},
-                    BadOption{"deep nesting", std::string(100000, '[') + std::string(100000, ']')}),
+                    BadOption{"too long", "[" + std::string(CashOutData::maxAnswerBytes, ' ') + "]"}),
     [](const auto& info) {
       std::string name = info.param.why;
       for (char& c : name)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;
     });
+
+// An option the server got wrong is left out with a warning naming it; the others stay,
+// in their order.
+TEST(SdkJsonForms, AFaultyOptionIsDroppedAloneAndTheOthersAreKept) {
+  const std::string us = R"({"country":"United States","abbr":"US","amount":1,"gold":300})";
+  const std::string in = R"({"country":"India","abbr":"IN","amount":5.5,"gold":80000})";
+  struct Case {
+    const char* why;
+    std::string bad;
+    const char* named;  // what the warning says is wrong
+  };
+  const Case cases[] = {
+      {"a country code past the bound", R"({"country":"Brazil","abbr":")" + std::string(257, 'B') + R"(","gold":1})",
+       "abbr is longer than the bound"},
+      {"a country name past the bound", R"({"country":")" + std::string(300, 'x') + R"("})", "country is longer"},
+      {"a forged log line in a code past the bound",
+       R"({"abbr":"US\n20:00:00.000 E forged log line)" + std::string(256, ' ') + R"("})", "abbr is longer"},
+      {"a member of the wrong type", R"({"country":"US","gold":"many"})", "gold is not a number"},
+      {"a count that does not fit", R"({"watch":2147483648})", "watch does not fit"},
+      {"an amount as text", R"({"amount":"29.99"})", "amount is not a number"},
+      {"a number, not an option", "7", "not a JSON object"},
+      {"null, not an option", "null", "not a JSON object"},
+      {"an array, not an option", R"([{"abbr":"US"}])", "not a JSON object"},
+  };
+  for (const auto& c : cases) {
+    for (int at = 0; at < 3; ++at) {  // first, between the two, last
+      std::vector<std::string> items{us, in};
+      items.insert(items.begin() + at, c.bad);
+      std::string answer = "[";
+      for (size_t i = 0; i < items.size(); ++i) answer += (i ? "," : "") + items[i];
+      answer += "]";
+      LogCapture log;
+      const auto response = QuorvaSDK::ParseCashOutList(answer);
+      ASSERT_TRUE(response.has_value()) << c.why;
+      ASSERT_EQ(response->list.size(), 2u) << c.why << " at " << at;
+      EXPECT_EQ(response->list[0].abbr, "US") << c.why;
+      EXPECT_EQ(response->list[1].abbr, "IN") << c.why;
+      EXPECT_EQ(response->list[1].gold, 80000) << c.why;
+      const auto warnings = log.Warnings();
+      ASSERT_EQ(warnings.size(), 1u) << c.why;
+      EXPECT_NE(warnings[0].find("option " + std::to_string(at) + " of 3 dropped"), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find(c.named), std::string::npos) << warnings[0];
+    }
+  }
+  // Every option faulty: the answer offers none. So does one hostile depth, read without
+  // running out of stack.
+  for (const std::string& answer : {std::string(R"([7,{"gold":"x"}])"), std::string(100000, '[') + std::string(100000, ']')}) {
+    const auto none = QuorvaSDK::ParseCashOutList(answer);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->list.empty());
+  }
+}
 
 TEST(SdkJsonForms, ListenerRunsItsCallbackOnlyWithAParsedList) {
   int runs = 0;
@@ -145,6 +195,11 @@ TEST(SdkJsonForms, ListenerRunsItsCallbackOnlyWithAParsedList) {
   listener.onResult("[]");
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(received.empty());
+  // A list with one faulty option still reaches the callback, without that option.
+  listener.onResult(R"([{"abbr":")" + std::string(300, 'U') + R"("},{"country":"India","abbr":"IN","gold":80000}])");
+  EXPECT_EQ(runs, 2);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].abbr, "IN");
 }
 
 }  // namespace

@@ -343,13 +343,20 @@ TEST(SdkStandIn, ShippedOptionListHasTheTenFlagCountries) {
 TEST(SdkStandIn, ABrokenOptionFileReachesTheGameAsItIsAndIsDropped) {
   TempDir folder("sdk");
   StandInSettings settings = Headless();
-  settings.optionsFile = folder.Write("options.json", R"([{"country":"US","gold":"lots"}])");
+  settings.optionsFile = folder.Write("options.json", R"([{"country":"US","gold":"lots"},{"country":"GB","gold":5}])");
   Rig rig(settings);
   int runs = 0;
-  rig.Call("GetGoldCashOut", {std::shared_ptr<JavaProxy>(
-                                 std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData>) { ++runs; }))});
+  std::vector<CashOutData> received;
+  rig.Call("GetGoldCashOut", {std::shared_ptr<JavaProxy>(std::make_shared<GetGoldCashOutListener>(
+                                 [&](std::vector<CashOutData> list) {
+                                   ++runs;
+                                   received = std::move(list);
+                                 }))});
   rig.Run(1);
-  EXPECT_EQ(runs, 0);
+  // The game drops the broken option and keeps the other.
+  EXPECT_EQ(runs, 1);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].country, "GB");
 }
 
 // "sdk twice": the next answer of every kind comes twice, the copy later; the one after

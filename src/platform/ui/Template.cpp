@@ -171,9 +171,13 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     d->captionImagePath = Read<std::string>(c, "captionImage", d->captionImagePath, source);
     d->rowHeight = Read<float>(c, "rowHeight", d->rowHeight, source);
     if (c.contains("options")) {
+      const auto& options = c["options"];
+      if (!options.is_array()) Fail(source, "\"options\" must be an array");
       std::vector<Dropdown::Option> opts;
-      for (const auto& o : c["options"])
+      for (const auto& o : options) {
+        if (!o.is_object()) Fail(source, "a dropdown option must be a JSON object");
         opts.push_back({Read<std::string>(o, "text", "", source), Read<std::string>(o, "image", "", source)});
+      }
       d->AddOptions(opts);
     }
   } else if (type == "ScrollRect") {
@@ -267,7 +271,9 @@ Color ParseColor(const nlohmann::json& v) {
   throw std::runtime_error("colour must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
 }
 
-std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::string& source, int depth) {
+namespace {
+
+std::unique_ptr<Element> BuildNode(const nlohmann::json& node, const std::string& source, int depth) {
   if (depth > 64) Fail(source, "elements nested deeper than 64");
   if (!node.is_object()) Fail(source, "an element must be a JSON object");
   std::unique_ptr<Element> e;
@@ -292,7 +298,7 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
   r.anchorMin = ReadVec2(node, "anchorMin", r.anchorMin, source);
   r.anchorMax = ReadVec2(node, "anchorMax", r.anchorMax, source);
   if (node.contains("anchor")) r.anchorMin = r.anchorMax = ReadVec2(node, "anchor", r.anchorMin, source);
-  if (node.value("stretch", false)) {
+  if (Read<bool>(node, "stretch", false, source)) {
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};
     r.sizeDelta = {0, 0};
@@ -306,7 +312,7 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
   try {
     if (node.contains("children")) {
       if (!node["children"].is_array()) Fail(source, "\"children\" must be an array");
-      for (const auto& child : node["children"]) e->AddChild(BuildElement(child, source, depth + 1));
+      for (const auto& child : node["children"]) e->AddChild(BuildNode(child, source, depth + 1));
     }
     // Components after children, so widgets can find their parts (a toggle's knob).
     if (node.contains("components")) {
@@ -336,6 +342,22 @@ std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::str
   }
   if (!Read<bool>(node, "active", true, source)) e->SetActive(false);
   return e;
+}
+
+}  // namespace
+
+// Every fault of a template leaves as the one error that names it: a value of the wrong
+// type that a JSON access meets (a type_error, an out_of_range...), or a logic error of a
+// library underneath, would otherwise pass callers that catch std::runtime_error and end
+// the game.
+std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::string& source, int depth) {
+  try {
+    return BuildNode(node, source, depth);
+  } catch (const nlohmann::json::exception& ex) {
+    Fail(source, ex.what());
+  } catch (const std::logic_error& ex) {
+    Fail(source, ex.what());
+  }
 }
 
 std::unique_ptr<Element> InstantiateRow(const Element& rowTemplate) {

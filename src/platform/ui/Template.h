@@ -31,9 +31,10 @@ class BehaviourRegistry {
 
 // Builds a detached element tree from the template at a resource path
 // ("Prefabs/UI/UISetting"). The root is named like the template's last path part.
-// Throws std::runtime_error naming the file and the fault.
+// Throws std::runtime_error naming the file and the fault, whatever the fault (a value of
+// the wrong type in any field included): nothing else leaves a build.
 std::unique_ptr<Element> Instantiate(std::string_view templatePath);
-// Builds from JSON already read; source names the file in errors.
+// Builds from JSON already read; source names the file in errors, thrown as above.
 std::unique_ptr<Element> BuildElement(const nlohmann::json& node, const std::string& source, int depth = 0);
 
 // A fresh copy of a row template (an element built with "rowTemplate": true), as its
