@@ -225,7 +225,7 @@ TEST_F(SaveStoreTest, SavesKeepThePreviousCopy) {
   DataManager::Instance().playerData.level = 6;
   SaveData::SavePlayerData();
   SaveData::Flush();
-  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak"}));
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak", "PlayerData.txt.sum"}));
   EXPECT_EQ(SaveData::LoadPlayerData().level, 6);
   // A file moved aside in an earlier run leaves its backup as the latest good state.
   std::filesystem::rename(File(SaveData::PlayerDataFile), File("PlayerData.txt.corrupt"));
