@@ -2,7 +2,9 @@
 // the Back key and the app events.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "SaveStoreSupport.h"
@@ -216,6 +218,35 @@ TEST_F(SaveStoreTest, SaveLineNamesThePathAndTheTypeOnly) {
     EXPECT_EQ(line.find("187.25"), std::string::npos) << line;
     EXPECT_EQ(line.find("someone@"), std::string::npos) << line;
   }
+}
+
+TEST_F(SaveStoreTest, AFolderGoneBeforeTheWriteIsReportedAsSuch) {
+  SaveData::SavePlayerData();
+  SaveData::Flush();
+  // The writer is held after its next file while the folder goes away under the one after.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> holding;
+  bool first = true;
+  SaveData::SetWriteObserver([&](const std::filesystem::path&) {
+    if (!std::exchange(first, false)) return;
+    holding.set_value();
+    released.wait();
+  });
+  LogCapture log;
+  DataManager::Instance().GetAllTask();
+  SaveData::SaveTaskData();
+  holding.get_future().wait();
+  SaveData::SavePlayerData();
+  std::filesystem::remove_all(folder.Path());
+  release.set_value();
+  SaveData::Flush();
+  SaveData::SetWriteObserver({});
+  const auto lines = log.Matching("save of " + File(SaveData::PlayerDataFile).string() + " failed", spdlog::level::err);
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(lines[0].find("kept"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("is gone, and no copy of the file is left on disk"), std::string::npos) << lines[0];
+  std::filesystem::create_directories(folder.Path());
 }
 
 TEST_F(SaveStoreTest, SavesKeepThePreviousCopy) {
