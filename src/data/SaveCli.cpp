@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "data/LevelUseFile.h"
+#include "data/SaveBounds.h"
 #include "data/SaveCodec.h"
 #include "data/SaveData.h"
 #include "data/SaveJson.h"
+#include "platform/store/Checksum.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 
@@ -68,6 +70,12 @@ bool ReadOne(const fs::path& folder, std::string_view name, std::optional<T>& in
     std::fprintf(stderr, "save show: %s: %s\n", path.string().c_str(), s.message.c_str());
     return false;
   }
+  // As the game would: a file its checksum file does not list is damaged.
+  if (const tt::store::Checksums sums = tt::store::ReadChecksums(path); !sums.Accepts(tt::store::FingerprintOf(bytes))) {
+    std::fprintf(stderr, "save show: %s: its content is not the one %s lists for it (damaged)\n", path.string().c_str(),
+                 tt::store::ChecksumPath(path).string().c_str());
+    return false;
+  }
   std::string fault;
   into = decode(bytes, fault);
   if (!into) {
@@ -115,6 +123,24 @@ std::string Refusal(std::string_view name, std::span<const uint8_t> bytes, Decod
   return {};
 }
 
+// The values of `files` out of their ranges (SaveBounds.h), one per file, or "".
+std::string OutOfBoundsIn(const SaveFiles& files) {
+  std::string found;
+  const auto check = [&found](const char* key, auto copy) {
+    const std::vector<OutOfBounds> faults = ClampToBounds(copy);
+    for (const OutOfBounds& fault : faults) {
+      if (!found.empty()) found += "; ";
+      found += std::string(key) + (fault.field.starts_with('[') ? "" : ".") + fault.Text();
+    }
+  };
+  if (files.playerData) check("PlayerData", *files.playerData);
+  if (files.taskData) check("TaskData", *files.taskData);
+  if (files.onlineRewardData) check("OnlineRewardData", *files.onlineRewardData);
+  if (files.withdrawalRecordData) check("WithdrawalRecordData", *files.withdrawalRecordData);
+  if (files.skinData) check("SkinData", *files.skinData);
+  return found.empty() ? found : "values the game never holds: " + found;
+}
+
 int Show(const Options& options) {
   const fs::path folder = Folder(options);
   SaveFiles files;
@@ -146,10 +172,17 @@ int Import(const Options& options) {
     return 2;
   }
 
+  // A value the game cannot have made would be changed at the next start: nothing of
+  // such an input is written.
+  std::string refusal = OutOfBoundsIn(*files);
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "save import: %s: %s; no file was changed\n", options.input.c_str(), refusal.c_str());
+    return 2;
+  }
+
   // Every file's bytes are made, and read back as the game reads them, before the first
   // is written: a file the game refuses would cost the player that file at the next start.
   std::vector<std::pair<std::string_view, std::vector<uint8_t>>> writes;
-  std::string refusal;
   const auto add = [&](std::string_view name, std::vector<uint8_t> bytes, auto decode) {
     if (refusal.empty()) refusal = Refusal(name, bytes, decode);
     writes.emplace_back(name, std::move(bytes));

@@ -17,6 +17,7 @@
 #include "data/DataManager.h"
 #include "data/LevelJson.h"
 #include "data/LevelUseFile.h"
+#include "data/SaveBounds.h"
 #include "data/SaveCodec.h"
 #include "frame/DataPath.h"
 #include "platform/log/Log.h"
@@ -64,7 +65,8 @@ tt::store::AsyncWriter& Writer() {
   // The log is made first so that it outlives the writer, whose last flush may report.
   tt::log::Logger();
   static tt::store::AsyncWriter writer([](const std::filesystem::path& path, const tt::store::Status& status) {
-    if (!status) tt::log::Error("save of {} failed, the previous file is kept: {}", path.string(), status.message);
+    if (!status)
+      tt::log::Error("save of {} failed, {}: {}", path.string(), tt::store::AfterFailedWrite(path), status.message);
     else
       WriteObserver().Tell(path);
   });
@@ -231,9 +233,16 @@ std::optional<T> LoadFile(std::string_view fileName, Decode decode) {
   return loaded;
 }
 
+// A value the game cannot have made reads as the nearest one it can, each with a line.
+template <class T>
+void KeepInBounds(std::string_view fileName, T& loaded) {
+  for (const OutOfBounds& fault : ClampToBounds(loaded))
+    tt::log::Warn("{}: {}; read as {}", fileName, fault.Text(), fault.readAs);
+}
+
 template <class T>
 std::optional<SavedList<T>> LoadList(std::string_view fileName) {
-  return LoadFile<SavedList<T>>(
+  auto loaded = LoadFile<SavedList<T>>(
       fileName, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
         auto result = DecodeList<T>(bytes, &sharing);
         if (!result) {
@@ -242,6 +251,8 @@ std::optional<SavedList<T>> LoadList(std::string_view fileName) {
         }
         return std::optional<SavedList<T>>(std::move(result.value()));
       });
+  if (loaded) KeepInBounds(fileName, *loaded);
+  return loaded;
 }
 
 LevelUseTable ReadLevelUseFile() {
@@ -293,7 +304,9 @@ PlayerData SaveData::LoadPlayerData() {
         }
         return std::optional<PlayerData>(std::move(result.value()));
       });
-  return loaded ? std::move(*loaded) : PlayerData();
+  if (!loaded) return PlayerData();
+  KeepInBounds(PlayerDataFile, *loaded);
+  return std::move(*loaded);
 }
 
 void SaveData::SetWriteObserver(std::function<void(const std::filesystem::path&)> observer) {

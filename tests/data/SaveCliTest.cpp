@@ -65,7 +65,7 @@ class SaveCliTest : public SaveStoreTest {
     DataManager& d = DataManager::Instance();
     d.playerData.coin = 7.038531e-26f;  // through a double this text would read one step off
     d.playerData.paypal = -0.0f;
-    d.playerData.level = std::numeric_limits<int32_t>::min();
+    d.playerData.level = std::numeric_limits<int32_t>::max();
     d.playerData.createUserDate = "tab\t \"quote\" \\ é✓ \x01 start";
     d.playerData.isOrganic = false;
     d.GetAllTask();
@@ -136,16 +136,20 @@ TEST_F(SaveCliTest, ImportOfShowGivesTheSameFilesContent) {
   EXPECT_EQ(store.LoadTaskData().items, DataManager::Instance().allTaskInfo.items);
 }
 
-TEST_F(SaveCliTest, NonNumbersAndPartialInput) {
-  const CliRun run = Import(R"({"PlayerData":{"coin":"NaN","paypal":"-Infinity","level":7},
-                             "WithdrawalRecordData":[{"amount":"Infinity"},{}]})",
+TEST_F(SaveCliTest, PartialInput) {
+  const CliRun run = Import(R"({"PlayerData":{"coin":16777216,"paypal":-0.0,"level":7},
+                             "WithdrawalRecordData":[{"amount":0.5},{}]})",
                          other.Path());
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(Snapshot(other.Path()).size(), 2u) << "files left out are not written";
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : Snapshot(other.Path())) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.sum", "WithdrawalRecordData.txt",
+                                             "WithdrawalRecordData.txt.sum"}))
+      << "files left out are not written";
   tt::store::SetDataFolder(other.Path());
   PlayerData p = SaveData::LoadPlayerData();
-  EXPECT_TRUE(std::isnan(p.coin));
-  EXPECT_EQ(p.paypal, -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(p.coin, 16777216.0f);
+  EXPECT_TRUE(std::signbit(p.paypal));
   EXPECT_EQ(p.level, 7);
   p.coin = 0;
   p.paypal = 0;
@@ -153,8 +157,44 @@ TEST_F(SaveCliTest, NonNumbersAndPartialInput) {
   EXPECT_EQ(p, PlayerData()) << "fields left out take their defaults";
   const auto records = SaveData().LoadWithdrawalRecordData();
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_TRUE(std::isinf(records[0].amount));
+  EXPECT_EQ(records[0].amount, 0.5);
   EXPECT_EQ(records[1], WithdrawalRecordInfo());
+}
+
+TEST_F(SaveCliTest, ImportRefusesValuesTheGameNeverHolds) {
+  SaveOddState();
+  const auto before = Snapshot(folder.Path());
+  struct Case {
+    const char* json;
+    const char* fault;
+  } cases[] = {
+      {R"({"PlayerData":{"coin":-1}})", "PlayerData.coin -1 is outside 0 to 16777216"},
+      {R"({"PlayerData":{"coin":16777218}})", "PlayerData.coin 16777218 is outside"},
+      {R"({"PlayerData":{"coin":"NaN"}})", "PlayerData.coin NaN is outside"},
+      {R"({"PlayerData":{"paypal":"-Infinity"}})", "PlayerData.paypal -Infinity is outside"},
+      {R"({"PlayerData":{"level":-2147483648}})", "PlayerData.level -2147483648 is outside 1 to 2147483647"},
+      {R"({"PlayerData":{"level":0}})", "PlayerData.level 0"},
+      {R"({"PlayerData":{"returnNum":-1}})", "PlayerData.returnNum -1"},
+      {R"({"PlayerData":{"truntableTimes":-1}})", "PlayerData.truntableTimes -1"},
+      {R"({"TaskData":[{},{"state":3}]})", "TaskData[1].state 3 is outside 0 to 2"},
+      {R"({"TaskData":[{"coinNum":-50}]})", "TaskData[0].coinNum -50"},
+      {R"({"OnlineRewardData":[{"targetTime":-1}]})", "OnlineRewardData[0].targetTime -1"},
+      {R"({"SkinData":[{"coin":-10000}]})", "SkinData[0].coin -10000"},
+      {R"({"SkinData":[{"state":-1}]})", "SkinData[0].state -1"},
+      {R"({"WithdrawalRecordData":[{"amount":"Infinity"}]})", "WithdrawalRecordData[0].amount Infinity"},
+      {R"({"WithdrawalRecordData":[{"amount":-0.5}]})", "WithdrawalRecordData[0].amount -0.5"},
+      // Good files beside the bad one are not written either.
+      {R"({"SkinData":[],"PlayerData":{"coin":-1,"refreshNum":-2},"TaskData":[]})",
+       "PlayerData.coin -1 is outside 0 to 16777216; PlayerData.refreshNum -2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const CliRun run = Import(c.json, folder.Path());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.fault), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no file was changed"), std::string::npos) << run.err;
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+  }
 }
 
 TEST_F(SaveCliTest, MalformedInputChangesNoFile) {
@@ -199,13 +239,21 @@ TEST_F(SaveCliTest, MalformedInputChangesNoFile) {
 TEST_F(SaveCliTest, ShowNamesAFileItCannotReadAndPrintsTheOthers) {
   SaveOddState();
   Write(SaveData::TaskDataFile, {0, 1, 2});
+  std::filesystem::remove(File("TaskData.txt.sum"));  // as the .NET game leaves it: read unchecked
+  // A byte changed in a file its checksum file guards.
+  std::vector<uint8_t> skins = FileBytes(SaveData::SkinDataFile);
+  skins.back() ^= 0x01;
+  Write(SaveData::SkinDataFile, skins);
   const auto before = Snapshot(folder.Path());
   const CliRun run = Show(folder.Path());
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.err.find(File(SaveData::TaskDataFile).string()), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(File(SaveData::TaskDataFile).string() + ": "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("offset"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(File(SaveData::SkinDataFile).string() + ": its content is not the one"), std::string::npos)
+      << run.err;
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_FALSE(json.contains("TaskData"));
+  EXPECT_FALSE(json.contains("SkinData"));
   EXPECT_TRUE(json.contains("PlayerData"));
   EXPECT_TRUE(json.contains("LevelUseData"));
   EXPECT_EQ(Snapshot(folder.Path()), before) << "show moves nothing aside";

@@ -13,7 +13,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 std::size_t Find(const Bytes& bytes, std::string_view text) {
-  const auto it = std::search(bytes.begin(), bytes.end(), text.begin(), text.end());
+  const auto it = std::search(bytes.begin(), bytes.end(), text.begin(), text.end(),
+                              [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); });
   return it == bytes.end() ? std::string::npos : static_cast<std::size_t>(it - bytes.begin());
 }
 
@@ -48,6 +49,15 @@ Bytes FirstIntMemberAsSingle(Bytes b, std::string_view lastMemberName, std::size
   b[infos] = 0x0B;
   return b;
 }
+
+// The first `from` replaced by `to` (as long): a value changed on disk that still reads.
+Bytes Replaced(Bytes b, std::string_view from, std::string_view to) {
+  const std::size_t at = Find(b, from);
+  if (at == std::string::npos) return {};
+  std::copy(to.begin(), to.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+  return b;
+}
+using namespace std::string_view_literals;
 
 struct DamageCase {
   const char* name;
@@ -130,6 +140,19 @@ const std::vector<DamageCase>& DamageCases() {
        [](Bytes) { return JsonText(std::string(1000000, '[')); }},
       {"use table with a key that is no layout number", SaveData::LevelUseDataFile,
        [](Bytes) { return JsonText(R"({"first":{"id":1}})"); }},
+      // Changed values that still read: only the checksum file tells them.
+      {"player record with its level changed", SaveData::PlayerDataFile,
+       [](Bytes b) { return Replaced(b, "\x14\0\0\0\x01\0\0\0"sv, "\x15"sv); }},
+      {"tasks with a letter of a text changed", SaveData::TaskDataFile,
+       [](Bytes b) { return Replaced(b, "Use the item", "Use thE item"); }},
+      {"tasks with a progress changed", SaveData::TaskDataFile,
+       [](Bytes b) { return Replaced(b, "\x02\0\0\0\x0a\0\0\0\0\0\0\0"sv, "\xfb"sv); }},
+      {"skins with a state changed", SaveData::SkinDataFile,
+       [](Bytes b) { return Replaced(b, "\x02\0\0\0\x10\x27\0\0\x64\0\0\0"sv, "\x03"sv); }},
+      {"withdrawals with an amount changed", SaveData::WithdrawalRecordDataFile,
+       [](Bytes b) { return Replaced(b, "\0\0\0\0\0\0\xe0\x3f"sv, "\0\0\0\0\0\0\xe0\x40"sv); }},
+      {"use table with a count changed", SaveData::LevelUseDataFile,
+       [](Bytes b) { return Replaced(b, "\"lvUsedTimes\":2", "\"lvUsedTimes\":7"); }},
   };
   return cases;
 }
@@ -182,6 +205,27 @@ TEST_F(SaveStoreTest, DamagedFileWithoutABackupGivesTheDefaults) {
     EXPECT_TRUE(log.Has(c.file, spdlog::level::err)) << "an error names the file whose state is lost";
     EXPECT_EQ(FileBytes(std::string(c.file) + ".corrupt"), damaged);
   }
+}
+
+TEST_F(SaveStoreTest, AFileWithoutAChecksumFileIsReadAsBefore) {
+  // As the .NET game or an older build leaves the folder: no PlayerData.txt.sum.
+  SaveVersion(SaveData::PlayerDataFile, 1);
+  SaveVersion(SaveData::PlayerDataFile, 2);
+  Write(SaveData::PlayerDataFile, Replaced(FileBytes(SaveData::PlayerDataFile), "\x14\0\0\0\x01\0\0\0"sv, "\x15"sv));
+  std::filesystem::remove(File("PlayerData.txt.sum"));
+  ResetHolders();
+  LogCapture log;
+  Load();
+  EXPECT_EQ(StateOf(SaveData::PlayerDataFile), "level 21");
+  EXPECT_FALSE(log.Has(SaveData::PlayerDataFile, spdlog::level::warn));
+  // The next save guards the file again, and its backup with it.
+  SaveData::SavePlayerData();
+  SaveData::Flush();
+  EXPECT_TRUE(Exists("PlayerData.txt.sum"));
+  std::filesystem::rename(File(SaveData::PlayerDataFile), File("PlayerData.txt.corrupt"));
+  ResetHolders();
+  Load();
+  EXPECT_EQ(StateOf(SaveData::PlayerDataFile), "level 21") << "the unguarded file, now the backup, still reads";
 }
 
 TEST_F(SaveStoreTest, BackupAndFileBothDamagedAreBothKept) {

@@ -2,7 +2,9 @@
 // the Back key and the app events.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "SaveStoreSupport.h"
@@ -218,6 +220,35 @@ TEST_F(SaveStoreTest, SaveLineNamesThePathAndTheTypeOnly) {
   }
 }
 
+TEST_F(SaveStoreTest, AFolderGoneBeforeTheWriteIsReportedAsSuch) {
+  SaveData::SavePlayerData();
+  SaveData::Flush();
+  // The writer is held after its next file while the folder goes away under the one after.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<void> holding;
+  bool first = true;
+  SaveData::SetWriteObserver([&](const std::filesystem::path&) {
+    if (!std::exchange(first, false)) return;
+    holding.set_value();
+    released.wait();
+  });
+  LogCapture log;
+  DataManager::Instance().GetAllTask();
+  SaveData::SaveTaskData();
+  holding.get_future().wait();
+  SaveData::SavePlayerData();
+  std::filesystem::remove_all(folder.Path());
+  release.set_value();
+  SaveData::Flush();
+  SaveData::SetWriteObserver({});
+  const auto lines = log.Matching("save of " + File(SaveData::PlayerDataFile).string() + " failed", spdlog::level::err);
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(log.Lines());
+  EXPECT_EQ(lines[0].find("kept"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("is gone, and no copy of the file is left on disk"), std::string::npos) << lines[0];
+  std::filesystem::create_directories(folder.Path());
+}
+
 TEST_F(SaveStoreTest, SavesKeepThePreviousCopy) {
   DataManager::Instance().playerData.level = 5;
   SaveData::SavePlayerData();
@@ -225,7 +256,7 @@ TEST_F(SaveStoreTest, SavesKeepThePreviousCopy) {
   DataManager::Instance().playerData.level = 6;
   SaveData::SavePlayerData();
   SaveData::Flush();
-  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak"}));
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak", "PlayerData.txt.sum"}));
   EXPECT_EQ(SaveData::LoadPlayerData().level, 6);
   // A file moved aside in an earlier run leaves its backup as the latest good state.
   std::filesystem::rename(File(SaveData::PlayerDataFile), File("PlayerData.txt.corrupt"));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "platform/store/AsyncWriter.h"
+#include "platform/store/Checksum.h"
 #include "platform/store/Files.h"
 #include "support/TempDir.h"
 
@@ -38,13 +40,11 @@ TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
   ASSERT_TRUE(WriteFileAtomic(f, B("")));
   EXPECT_EQ(Content(f), "");
   EXPECT_EQ(Content(BackupPath(f)), "ok two");
-  // Nothing but the file and its backup is left behind.
-  int entries = 0;
-  for (const auto& e : fs::directory_iterator(t.Path())) {
-    (void)e;
-    ++entries;
-  }
-  EXPECT_EQ(entries, 2);
+  // Nothing but the file, its backup and their checksums is left behind.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(t.Path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak", "PlayerData.txt.sum"}));
 }
 
 TEST(WriteFileAtomic, FailureLeavesTheOldFile) {
@@ -62,6 +62,123 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFile) {
   EXPECT_NE(big.message.find("previous copy is kept"), std::string::npos) << big.message;
   EXPECT_EQ(Content(g), "ok small");
   EXPECT_FALSE(FileExists(BackupPath(g)));
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WriteFileAtomic, ABackupThatIsALinkOfTheFileLeavesNoTemporaryFile) {
+  // A save killed after keeping its backup leaves NAME.bak a second name of NAME.
+  TempDir t("store");
+  const fs::path f = t.Path() / "PlayerData.txt";
+  ASSERT_TRUE(WriteFileAtomic(f, B("ok one")));
+  fs::create_hard_link(f, BackupPath(f));
+  ASSERT_TRUE(WriteFileAtomic(f, B("ok two")));
+  EXPECT_EQ(Content(f), "ok two");
+  EXPECT_EQ(Content(BackupPath(f)), "ok one");
+  EXPECT_EQ(Names(t.Path()), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak", "PlayerData.txt.sum"}));
+  EXPECT_EQ(ReadWithFallback(f, Parse).source, ReadOutcome::Source::File);
+}
+
+TEST(WriteFileAtomic, AFailedWriteSaysWhatIsLeft) {
+  TempDir t("store");
+  const fs::path f = t.Path() / "PlayerData.txt";
+  EXPECT_EQ(AfterFailedWrite(f), "no earlier copy of the file exists");
+  Put(BackupPath(f), "ok bak");
+  EXPECT_NE(AfterFailedWrite(f).find("its backup"), std::string::npos) << AfterFailedWrite(f);
+  ASSERT_TRUE(WriteFileAtomic(f, B("ok one")));
+  EXPECT_EQ(AfterFailedWrite(f), "the previous file is kept");
+  // The data folder removed while the game runs: nothing is left, and the line says so.
+  fs::remove_all(t.Path());
+  const Status s = WriteFileAtomic(f, B("ok two"));
+  EXPECT_FALSE(s.ok);
+  EXPECT_NE(AfterFailedWrite(f).find("is gone, and no copy of the file is left"), std::string::npos)
+      << AfterFailedWrite(f);
+  const Status big = WriteFileAtomic(f, std::vector<uint8_t>(kMaxFileSize + 1, 'x'));
+  EXPECT_EQ(big.message.find("kept"), std::string::npos) << big.message;
+  fs::create_directory(t.Path());  // for the folder's own removal
+}
+
+TEST(Checksum, KnownValuesAndItsOwnFileIsChecked) {
+  EXPECT_EQ(Crc32(B("123456789")), 0xCBF43926u);
+  EXPECT_EQ(Crc32(B("")), 0u);
+  // Eight bytes at a time and one at a time agree, at every length and alignment.
+  std::vector<uint8_t> data(100);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (std::size_t from = 0; from < 9; ++from) {
+    for (std::size_t n = 0; from + n <= data.size(); n += 7) {
+      uint32_t c = 0xFFFFFFFFu;
+      for (std::size_t i = from; i < from + n; ++i) {
+        c ^= data[i];
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      }
+      EXPECT_EQ(Crc32(std::span(data).subspan(from, n)), ~c) << from << " " << n;
+    }
+  }
+  const std::vector<Fingerprint> listed = {{12, 0xdeadbeef}, {0, 0}};
+  const std::string text = ChecksumText(listed);
+  std::vector<Fingerprint> back;
+  ASSERT_TRUE(ParseChecksumText(text, back));
+  EXPECT_EQ(back, listed);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string changed = text;
+    changed[i] ^= 0x04;
+    EXPECT_FALSE(ParseChecksumText(changed, back)) << "byte " << i;
+  }
+  EXPECT_FALSE(ParseChecksumText(text.substr(0, text.size() - 1), back));
+  EXPECT_FALSE(ParseChecksumText("", back));
+}
+
+TEST(ReadWithFallback, TheChecksumFileDecidesWhichCopyIsRead) {
+  // Every content here parses: only the checksum file tells a changed byte.
+  struct Case {
+    const char* label;
+    bool changeFile;
+    bool changeBackup;
+    const char* sum;  // "saved": as the saves left it; "none"; "damaged"
+    ReadOutcome::Source source;
+    const char* message;  // a line the outcome holds, or nullptr for none
+  } cases[] = {
+      {"both good", false, false, "saved", ReadOutcome::Source::File, nullptr},
+      {"file changed", true, false, "saved", ReadOutcome::Source::Backup, "not the one"},
+      {"both changed", true, true, "saved", ReadOutcome::Source::Defaults, "not the one"},
+      {"file changed, no checksum file (as .NET writes)", true, false, "none", ReadOutcome::Source::File, nullptr},
+      {"checksum file damaged", true, false, "damaged", ReadOutcome::Source::File, "read unchecked"},
+  };
+  for (const Case& c : cases) {
+    TempDir t("store");
+    const fs::path f = t.Path() / "x.txt";
+    ASSERT_TRUE(WriteFileAtomic(f, B("ok 4 props")));
+    ASSERT_TRUE(WriteFileAtomic(f, B("ok 3 props")));
+    if (c.changeFile) Put(f, "ok 251 props");
+    if (c.changeBackup) Put(BackupPath(f), "ok 252 props");
+    if (std::string_view(c.sum) == "none") fs::remove(ChecksumPath(f));
+    if (std::string_view(c.sum) == "damaged") Put(ChecksumPath(f), "tiletray checksums 1\n10 00000000\nend 0\n");
+    std::vector<std::string> seen;
+    const ReadOutcome out = ReadWithFallback(f, [&](std::span<const uint8_t> b) {
+      seen.emplace_back(b.begin(), b.end());
+      return Parse(b);
+    });
+    EXPECT_EQ(out.source, c.source) << c.label;
+    if (c.source == ReadOutcome::Source::Backup) {
+      EXPECT_EQ(seen, std::vector<std::string>{"ok 4 props"}) << c.label << ": the changed file is not parsed";
+      EXPECT_EQ(Content(t.Path() / "x.txt.corrupt"), "ok 251 props") << c.label;
+    }
+    if (c.source == ReadOutcome::Source::Defaults) {
+      EXPECT_TRUE(seen.empty()) << c.label;
+    }
+    if (c.message) {
+      EXPECT_TRUE(std::any_of(out.messages.begin(), out.messages.end(),
+                              [&](const std::string& m) { return m.find(c.message) != std::string::npos; }))
+          << c.label;
+    } else {
+      EXPECT_TRUE(out.messages.empty()) << c.label;
+    }
+  }
 }
 
 TEST(ReadFile, MissingAndTooLargeAreErrors) {

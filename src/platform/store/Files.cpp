@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/store/Checksum.h"
 
 namespace tt::store {
 namespace {
@@ -77,6 +80,13 @@ bool IsTemporaryName(std::string_view name) {
 Status KeepBackup(const fs::path& path) {
   const fs::path folder = path.parent_path();
   const fs::path bak = BackupPath(path);
+  // A save killed between this step and its own rename leaves NAME.bak a link of NAME.
+  // Renaming another link of that file over it would do nothing and leave the staged
+  // link behind, and the backup holds NAME already.
+  struct stat current, backup;
+  if (::stat(path.c_str(), &current) == 0 && ::lstat(bak.c_str(), &backup) == 0 && S_ISREG(backup.st_mode) &&
+      current.st_dev == backup.st_dev && current.st_ino == backup.st_ino)
+    return {};
   fs::path staged;
   {
     const int fd = MakeTemp(folder, path.filename().string() + ".bak", staged);
@@ -97,6 +107,26 @@ Status KeepBackup(const fs::path& path) {
     ::unlink(staged.c_str());
     return Status::Fail(Reason("cannot rename backup to", bak, err));
   }
+  return {};
+}
+
+// Replaces a small file of the store's own (a checksum file) atomically: a temporary file,
+// flushed, renamed over it. No backup is kept.
+Status ReplaceSmallFile(const fs::path& path, std::string_view text) {
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  fs::path temp;
+  Fd f{MakeTemp(folder, path.filename().string(), temp)};
+  if (f.fd < 0) return Status::Fail(Reason("cannot create a temporary file in", folder, errno));
+  const auto abandon = [&](Status s) {
+    ::unlink(temp.c_str());
+    return s;
+  };
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (Status s = WriteAll(f.fd, bytes, temp); !s) return abandon(s);
+  if (::fsync(f.fd) != 0) return abandon(Status::Fail(Reason("cannot flush", temp, errno)));
+  ::fchmod(f.fd, 0644);
+  if (::close(f.Release()) != 0) return abandon(Status::Fail(Reason("cannot close", temp, errno)));
+  if (::rename(temp.c_str(), path.c_str()) != 0) return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
   return {};
 }
 
@@ -150,12 +180,22 @@ fs::path CorruptPath(const fs::path& path) {
   return p;
 }
 
+std::string AfterFailedWrite(const fs::path& path) {
+  if (FileExists(path)) return "the previous file is kept";
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec))
+    return "the folder " + folder.string() + " is gone, and no copy of the file is left on disk";
+  if (FileExists(BackupPath(path))) return "the file is missing, and its backup " + BackupPath(path).string() + " is kept";
+  return "no earlier copy of the file exists";
+}
+
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
   // A file the reader would refuse is never written: the previous copy stays readable.
   if (bytes.size() > kMaxFileSize)
     return Status::Fail("refusing to write " + path.string() + ": " + std::to_string(bytes.size()) +
-                        " bytes is more than the " + std::to_string(kMaxFileSize) +
-                        " a save file may hold; the previous copy is kept");
+                        " bytes is more than the " + std::to_string(kMaxFileSize) + " a save file may hold; " +
+                        (FileExists(path) ? "the previous copy is kept" : "no copy of it is on disk"));
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   fs::path temp;
   Fd f{MakeTemp(folder, path.filename().string(), temp)};
@@ -168,13 +208,53 @@ Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
   if (::fsync(f.fd) != 0) return abandon(Status::Fail(Reason("cannot flush", temp, errno)));
   ::fchmod(f.fd, 0644);
   if (::close(f.Release()) != 0) return abandon(Status::Fail(Reason("cannot close", temp, errno)));
-  if (FileExists(path)) {
+
+  // The checksum file accepts, at every instant, the content of NAME and of NAME.bak
+  // where they were good: before the renames it lists the new content beside the two
+  // present ones, so a kill between any two steps below finds each file listed; after
+  // them it lists the new content and the backup's. A file it did not accept before
+  // (changed on disk) is never added, and neither is a file it lists nothing for.
+  const Fingerprint fresh = FingerprintOf(bytes);
+  const Checksums before = ReadChecksums(path);
+  const auto goodContent = [&](const fs::path& file) -> std::optional<Fingerprint> {
+    if (!FileExists(file)) return std::nullopt;
+    std::vector<uint8_t> old;
+    if (!ReadFile(file, old)) return std::nullopt;
+    const Fingerprint print = FingerprintOf(old);
+    if (!before.Accepts(print)) return std::nullopt;
+    return print;
+  };
+  const bool hadFile = FileExists(path);
+  const std::optional<Fingerprint> current = goodContent(path);
+  const std::optional<Fingerprint> backup = goodContent(BackupPath(path));
+  std::vector<Fingerprint> during{fresh};
+  for (const auto& print : {current, backup})
+    if (print && std::find(during.begin(), during.end(), *print) == during.end()) during.push_back(*print);
+  const bool listedAlready =
+      before.state == Checksums::State::Valid && std::all_of(during.begin(), during.end(), [&](const Fingerprint& p) {
+        return std::find(before.accepted.begin(), before.accepted.end(), p) != before.accepted.end();
+      });
+  if (!listedAlready) {
+    if (Status s = ReplaceSmallFile(ChecksumPath(path), ChecksumText(during)); !s) return abandon(s);
+  }
+
+  if (hadFile) {
     if (Status s = KeepBackup(path); !s) return abandon(s);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
   }
-  return SyncFolder(folder);
+  if (Status s = SyncFolder(folder); !s) return s;
+
+  // The backup is now the file's previous content, or, when there was no file, the
+  // backup left as it was.
+  std::vector<Fingerprint> after{fresh};
+  if (const auto& kept = hadFile ? current : backup; kept && *kept != fresh) after.push_back(*kept);
+  if (after != (listedAlready ? before.accepted : during)) {
+    // A failure here leaves the longer list, which still accepts both files.
+    (void)ReplaceSmallFile(ChecksumPath(path), ChecksumText(after));
+  }
+  return {};
 }
 
 Sweep RemoveStaleTemporaries(const fs::path& folder) {
@@ -206,12 +286,19 @@ ReadOutcome ReadWithFallback(const fs::path& path,
     out.source = ReadOutcome::Source::Defaults;
     return out;
   }
+  // One checksum file covers the file and its backup.
+  const Checksums sums = ReadChecksums(path);
+  if (sums.state == Checksums::State::Damaged)
+    out.messages.push_back(sums.problem + "; " + path.string() + " and its backup are read unchecked");
   // Tries one file; on failure moves it aside. Returns whether it was accepted.
   const auto attempt = [&](const fs::path& file, bool moveAside) {
     std::vector<uint8_t> bytes;
     std::string problem;
     if (Status s = ReadFile(file, bytes); !s) {
       problem = s.message;
+    } else if (!sums.Accepts(FingerprintOf(bytes))) {
+      problem = file.string() + " is damaged: its content is not the one " + ChecksumPath(path).string() +
+                " lists for it";
     } else {
       problem = parse(bytes);
       if (problem.empty()) return true;

@@ -38,7 +38,13 @@ Status DeleteFile(const fs::path& path);
 // current file as NAME.bak (a hard link, or a copy where links are not possible), renames
 // the temporary file over NAME and flushes the folder. On failure the old file is intact.
 // More than kMaxFileSize bytes is a failure: ReadFile would refuse the file.
+// NAME.sum (Checksum.h) is kept beside them, so that ReadWithFallback finds a file changed
+// on disk; the sums are taken here, on the writing thread.
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
+
+// What a failed WriteFileAtomic left of `path`, for the log line: "the previous file is
+// kept" only when it is.
+std::string AfterFailedWrite(const fs::path& path);
 
 struct Sweep {
   int removed = 0;
@@ -61,7 +67,8 @@ struct ReadOutcome {
 };
 
 // Reads `path` and hands its bytes to `parse`, which returns "" when it accepted them or
-// the reason it did not. A missing file (and no backup) gives Defaults quietly. A file that
+// the reason it did not. A file whose content NAME.sum does not list is not handed over:
+// it counts as damaged (a file without a NAME.sum is handed over unchecked). A missing file (and no backup) gives Defaults quietly. A file that
 // cannot be read or parsed is moved aside (CorruptPath) and NAME.bak is tried the same
 // way; when that fails too the outcome is Defaults. A missing file whose NAME.bak exists
 // (moved aside on an earlier start, quit before the next save) loads the backup. Damaged
