@@ -305,7 +305,11 @@ int ScriptRunner::RunText(const std::string& text, const std::string& source) {
       error = std::string("failed: ") + ex.what();
     }
     if (!error.empty()) {
-      std::cerr << source << ":" << number << ": " << line << "\n  " << error << std::endl;
+      // One write, so that a log line of another thread cannot land inside the two lines.
+      const std::string failure = source + ":" + std::to_string(number) + ": " + std::string(line) + "\n  " +
+                                  std::string(error) + "\n";
+      std::cerr.write(failure.data(), static_cast<std::streamsize>(failure.size()));
+      std::cerr.flush();
       return 1;
     }
     if (quit) return 0;
