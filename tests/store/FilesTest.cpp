@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "platform/store/AsyncWriter.h"
@@ -12,6 +17,12 @@
 
 namespace fs = std::filesystem;
 using namespace tt::store;
+
+namespace tt::store {
+void PrintTo(const Fingerprint& f, std::ostream* out) {
+  *out << f.size << " bytes, crc " << std::hex << f.crc << std::dec;
+}
+}  // namespace tt::store
 
 namespace {
 
@@ -82,6 +93,111 @@ TEST(WriteFileAtomic, ABackupThatIsALinkOfTheFileLeavesNoTemporaryFile) {
   EXPECT_EQ(Content(BackupPath(f)), "ok one");
   EXPECT_EQ(Names(t.Path()), (std::vector<std::string>{"PlayerData.txt", "PlayerData.txt.bak", "PlayerData.txt.sum"}));
   EXPECT_EQ(ReadWithFallback(f, Parse).source, ReadOutcome::Source::File);
+}
+
+bool Later(const timespec& a, const timespec& b) {
+  return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
+// Waits until the file system's clock is past the last change of these files, so that a
+// change made now is stamped later (the stamps come from a clock that ticks every few
+// milliseconds).
+void WaitPastLastChange(std::initializer_list<fs::path> files) {
+  timespec last{};
+  for (const fs::path& p : files) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0 && Later(st.st_ctim, last)) last = st.st_ctim;
+  }
+  for (int i = 0; i < 2000; ++i) {
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    if (Later(now, last)) return;
+    ::usleep(500);
+  }
+}
+
+// Writes `s` over the start of the file, in place: same inode, and the same size when
+// `s` is as long as the file.
+void Overwrite(const fs::path& p, const std::string& s) {
+  std::fstream(p, std::ios::in | std::ios::out | std::ios::binary)
+      .write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+void SetTimes(const fs::path& p, const struct stat& from) {
+  const timespec times[2] = {from.st_atim, from.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+}
+
+// A save takes the contents it left on disk from memory, but only while the files are the
+// ones it left: a file changed or replaced behind the store's back (same size, the mtime
+// even set back) is read again. Seen in the checksum file: it lists the backup's content
+// after the next save exactly when that content is one it listed before, and nothing of
+// what the changed file held before.
+TEST(WriteFileAtomic, AFileChangedBehindTheStoresBackIsReadAgain) {
+  struct Case {
+    const char* label;
+    void (*change)(const fs::path& f);
+    const char* backup;  // what NAME.bak holds after the next save
+    bool listed;         // whether the checksum file then accepts it
+  } cases[] = {
+      {"file changed in place", [](const fs::path& f) { Overwrite(f, "ok TWO"); }, "ok TWO", false},
+      {"file changed in place, its mtime set back",
+       [](const fs::path& f) {
+         struct stat st;
+         ASSERT_EQ(::stat(f.c_str(), &st), 0);
+         Overwrite(f, "ok TWO");
+         SetTimes(f, st);
+       },
+       "ok TWO", false},
+      {"file changed in place to the backup's content, its mtime set back",
+       [](const fs::path& f) {
+         struct stat st;
+         ASSERT_EQ(::stat(f.c_str(), &st), 0);
+         Overwrite(f, "ok one");
+         SetTimes(f, st);
+       },
+       "ok one", true},
+      {"file replaced by a copy of the backup with the file's times",
+       [](const fs::path& f) {
+         struct stat st;
+         ASSERT_EQ(::stat(f.c_str(), &st), 0);
+         const fs::path copy = f.parent_path() / "copy";
+         fs::copy_file(BackupPath(f), copy);
+         SetTimes(copy, st);
+         fs::rename(copy, f);
+       },
+       "ok one", true},
+      {"file set aside, backup changed in place to the file's content, its mtime set back",
+       [](const fs::path& f) {
+         fs::rename(f, CorruptPath(f));
+         struct stat st;
+         ASSERT_EQ(::stat(BackupPath(f).c_str(), &st), 0);
+         Overwrite(BackupPath(f), "ok two");
+         SetTimes(BackupPath(f), st);
+       },
+       "ok two", true},
+  };
+  for (const Case& c : cases) {
+    TempDir t("store");
+    const fs::path f = t.Path() / "PlayerData.txt";
+    ASSERT_TRUE(WriteFileAtomic(f, B("ok one")));
+    ASSERT_TRUE(WriteFileAtomic(f, B("ok two")));
+    WaitPastLastChange({f, BackupPath(f)});
+    c.change(f);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WriteFileAtomic(f, B("ok new"))) << c.label;
+    EXPECT_EQ(Content(f), "ok new") << c.label;
+    ASSERT_EQ(Content(BackupPath(f)), c.backup) << c.label;
+    const Checksums sums = ReadChecksums(f);
+    ASSERT_EQ(sums.state, Checksums::State::Valid) << c.label;
+    std::vector<Fingerprint> expected{FingerprintOf(B("ok new"))};
+    if (c.listed) expected.push_back(FingerprintOf(B(c.backup)));
+    EXPECT_EQ(sums.accepted, expected) << c.label;
+    // With the file damaged, the start falls back to the backup exactly when it is listed.
+    Put(f, "ok damaged");
+    EXPECT_EQ(ReadWithFallback(f, Parse).source, c.listed ? ReadOutcome::Source::Backup : ReadOutcome::Source::Defaults)
+        << c.label;
+  }
 }
 
 TEST(WriteFileAtomic, AFailedWriteSaysWhatIsLeft) {

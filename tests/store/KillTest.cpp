@@ -173,7 +173,8 @@ SaveRun SaveKilledBeforeCall(const fs::path& f, uint32_t n, int stop) {
 }
 
 // Each instant of a save, one after another: from a file with a backup and a checksum
-// file, from a file the .NET game wrote (no checksum file, no backup), from one whose
+// file (saved by this process, which remembers what it left there, and by an earlier
+// run, whose files the save reads back), from a file the .NET game wrote (no checksum file, no backup), from one whose
 // backup is a link of the file itself (a save killed after keeping its backup), and from
 // a file set aside at the last start (only the backup left). After each kill the start's
 // view is sound, and so is it after the next save runs through.
@@ -185,6 +186,15 @@ TEST(KilledSave, AtEverySystemCallTheFilesStayReadable) {
       {"saved twice", [](const fs::path& f) {
          ASSERT_TRUE(WriteFileAtomic(f, Version(1)));
          ASSERT_TRUE(WriteFileAtomic(f, Version(2)));
+       }},
+      // Saved by an earlier run: this process has no contents of its own to remember.
+      {"saved twice by an earlier run", [](const fs::path& f) {
+         const pid_t child = fork();
+         ASSERT_GE(child, 0);
+         if (child == 0) _exit(WriteFileAtomic(f, Version(1)) && WriteFileAtomic(f, Version(2)) ? 0 : 3);
+         int status = 0;
+         ::waitpid(child, &status, 0);
+         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
        }},
       {"written by .NET", [](const fs::path& f) {
          const auto b = Version(2);

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/store/Checksum.h"
 
@@ -108,6 +110,82 @@ Status KeepBackup(const fs::path& path) {
     return Status::Fail(Reason("cannot rename backup to", bak, err));
   }
   return {};
+}
+
+// What a save of this process left at a path: the fingerprint of the content and the
+// identity of the file that holds it, so that the next save need not read its own files
+// back to sum them. The identity is the device, inode, size, link count, and the times of
+// the last change of content (mtime) and of the inode (ctime): a write changes both times,
+// a file put in its place has another inode or a new ctime, and no call sets a ctime back
+// (a restored mtime is still seen). Linking and renaming keep the content but change the
+// ctime, so a file's identity is taken after the save's last step that touches it.
+//
+// A file changed in place within the same tick of the file system's clock as that last
+// step, to the same size, goes unseen; the fingerprint then listed is the one of the bytes
+// this process wrote, so the changed file is refused as damaged when it is read, as it
+// would be anyway unless the change restored an earlier content the sums list. Every read
+// still sums what it reads: the cache only spares the writer.
+struct Identity {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t size = 0;
+  nlink_t links = 0;
+  timespec mtime{}, ctime{};
+};
+
+bool operator==(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool operator==(const Identity& a, const Identity& b) {
+  return a.dev == b.dev && a.ino == b.ino && a.size == b.size && a.links == b.links && a.mtime == b.mtime &&
+         a.ctime == b.ctime;
+}
+
+std::optional<Identity> IdentityOf(const fs::path& file) {
+  struct stat st;
+  if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return Identity{st.st_dev, st.st_ino, st.st_size, st.st_nlink, st.st_mtim, st.st_ctim};
+}
+
+class KnownContents {
+ public:
+  // The fingerprint remembered for `file` when the file there is still the one it was
+  // taken of. The entry is forgotten either way: a save that fails leaves none behind.
+  std::optional<Fingerprint> Take(const fs::path& file) {
+    std::optional<Entry> entry;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      const auto it = known_.find(file.string());
+      if (it == known_.end()) return std::nullopt;
+      entry = it->second;
+      known_.erase(it);
+    }
+    const std::optional<Identity> now = IdentityOf(file);
+    if (!now || !(*now == entry->identity) || static_cast<uint64_t>(now->size) != entry->print.size)
+      return std::nullopt;
+    return entry->print;
+  }
+  // `file` holds content with this fingerprint now (nullopt: not known).
+  void Remember(const fs::path& file, const std::optional<Fingerprint>& print) {
+    const std::optional<Identity> now = print ? IdentityOf(file) : std::nullopt;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (now)
+      known_[file.string()] = {*now, *print};
+    else
+      known_.erase(file.string());
+  }
+
+ private:
+  struct Entry {
+    Identity identity;
+    Fingerprint print;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> known_;
+};
+
+// Never destroyed: a writer thread may still save while static objects are destroyed.
+KnownContents& Known() {
+  static KnownContents* known = new KnownContents;
+  return *known;
 }
 
 // Replaces a small file of the store's own (a checksum file) atomically: a temporary file,
@@ -214,19 +292,25 @@ Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
   // present ones, so a kill between any two steps below finds each file listed; after
   // them it lists the new content and the backup's. A file it did not accept before
   // (changed on disk) is never added, and neither is a file it lists nothing for.
+  // The contents are known without reading them when this process wrote them and the
+  // files are still the ones it left (KnownContents).
   const Fingerprint fresh = FingerprintOf(bytes);
   const Checksums before = ReadChecksums(path);
+  const fs::path bak = BackupPath(path);
   const auto goodContent = [&](const fs::path& file) -> std::optional<Fingerprint> {
-    if (!FileExists(file)) return std::nullopt;
-    std::vector<uint8_t> old;
-    if (!ReadFile(file, old)) return std::nullopt;
-    const Fingerprint print = FingerprintOf(old);
-    if (!before.Accepts(print)) return std::nullopt;
+    std::optional<Fingerprint> print = Known().Take(file);
+    if (!print) {
+      if (!FileExists(file)) return std::nullopt;
+      std::vector<uint8_t> old;
+      if (!ReadFile(file, old)) return std::nullopt;
+      print = FingerprintOf(old);
+    }
+    if (!before.Accepts(*print)) return std::nullopt;
     return print;
   };
   const bool hadFile = FileExists(path);
   const std::optional<Fingerprint> current = goodContent(path);
-  const std::optional<Fingerprint> backup = goodContent(BackupPath(path));
+  const std::optional<Fingerprint> backup = goodContent(bak);
   std::vector<Fingerprint> during{fresh};
   for (const auto& print : {current, backup})
     if (print && std::find(during.begin(), during.end(), *print) == during.end()) during.push_back(*print);
@@ -248,8 +332,11 @@ Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
 
   // The backup is now the file's previous content, or, when there was no file, the
   // backup left as it was.
+  const std::optional<Fingerprint>& kept = hadFile ? current : backup;
+  Known().Remember(path, fresh);
+  Known().Remember(bak, kept);
   std::vector<Fingerprint> after{fresh};
-  if (const auto& kept = hadFile ? current : backup; kept && *kept != fresh) after.push_back(*kept);
+  if (kept && *kept != fresh) after.push_back(*kept);
   if (after != (listedAlready ? before.accepted : during)) {
     // A failure here leaves the longer list, which still accepts both files.
     (void)ReplaceSmallFile(ChecksumPath(path), ChecksumText(after));

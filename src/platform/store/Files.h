@@ -39,7 +39,9 @@ Status DeleteFile(const fs::path& path);
 // the temporary file over NAME and flushes the folder. On failure the old file is intact.
 // More than kMaxFileSize bytes is a failure: ReadFile would refuse the file.
 // NAME.sum (Checksum.h) is kept beside them, so that ReadWithFallback finds a file changed
-// on disk; the sums are taken here, on the writing thread.
+// on disk; the sums are taken here, on the writing thread. The contents a save of this
+// process left in NAME and NAME.bak are remembered, and read back only when the files are
+// no longer the ones it left.
 Status WriteFileAtomic(const fs::path& path, std::span<const uint8_t> bytes);
 
 // What a failed WriteFileAtomic left of `path`, for the log line: "the previous file is
