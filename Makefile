@@ -39,7 +39,7 @@ SAN_DEBUG_INFO = $(TEST_DEBUG_INFO)
 # AddressSanitizer and UndefinedBehaviorSanitizer over the unit tests and scripts.
 test-asan:
 	cmake -S . -B build-asan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=address -DTT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
-	  -DTT_PCH=ON -DTT_TEST_PER_BINARY=ON -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
+	  -DTT_PCH=ON -DTT_TEST_PER_BINARY=ON -DTT_SOURCE_CHECKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
@@ -49,7 +49,7 @@ test-asan:
 # are among them: its start reads the level-use table on a thread of its own.
 TSAN_TESTS ?= tsan_sdk tsan_frame tsan_data test_store
 test-tsan:
-	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF \
+	cmake -S . -B build-tsan -G Ninja -DTT_WERROR=$(WERROR) -DTT_SANITIZE=thread -DTT_BENCH=OFF -DTT_SOURCE_CHECKS=OFF \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $(SAN_DEBUG_INFO) -DNDEBUG"
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900 \

@@ -31,7 +31,7 @@ class ConfigData {
   // Removes carriage returns at the end of text, then splits it at any of separators.
   static std::vector<std::string> Split(std::string_view text, std::string_view separators);
   // Kept for the table interface; merging tables is not part of the game.
-  void Append(const GameConfigData& other) {}
+  void Append(const GameConfigData& /*other*/) {}
 
   const std::string& Name() const { return tableName; }
   const std::vector<std::string>& Columns() const { return columns; }

@@ -20,7 +20,7 @@ class IJavaBridge {
 
   // The frame's time, for a backend that plays its part on the game's clock (the
   // stand-in's answer delays and ads). Called at the start of every frame.
-  virtual void Update(double frameSeconds) {}
+  virtual void Update(double /*frameSeconds*/) {}
 };
 
 class JavaBridge {

@@ -171,8 +171,8 @@ TEST_F(EventManagerTest, ASubscriberIsTheSameThroughAnyOfItsBases) {
 }
 
 TEST_F(EventManagerTest, ClosuresAreKnownByTheirToken) {
-  const EventToken first = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int id) { calls.push_back("first"); });
-  const EventToken second = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int id) { calls.push_back("second"); });
+  const EventToken first = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("first"); });
+  const EventToken second = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("second"); });
   ASSERT_NE(first, second);
   EventManager::RemoveEvent(EventName::UseProp, first);
   EventManager::DispatchEvent(EventName::UseProp, 2);

@@ -448,7 +448,7 @@ TEST(AsyncWriter, WritesEverythingHandedOverAndFlushWaits) {
   std::mutex m;
   std::vector<std::string> failures;
   {
-    AsyncWriter writer([&](const fs::path& p, const Status& s) {
+    AsyncWriter writer([&](const fs::path&, const Status& s) {
       if (!s) {
         std::lock_guard<std::mutex> lock(m);
         failures.push_back(s.message);

@@ -12,6 +12,7 @@ resources/Image/CashOut/README.md. Deterministic, like the kit.
 import os
 import sys
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 import uikit as k
 from uikit import Canvas, blur, dilate, erode, minus, shift, union, sticker, gloss, drop_shadow
 

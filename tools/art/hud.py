@@ -11,6 +11,7 @@ resources/Image/Hud/README.md. Deterministic, like the kit.
 import os
 import sys
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 import numpy as np
 
 import uikit as k

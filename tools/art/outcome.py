@@ -11,6 +11,7 @@ import math
 import os
 import sys
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 import numpy as np
 
 import uikit as k

@@ -9,6 +9,7 @@ same bytes.
 """
 import os
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 from PIL import ImageFilter
 
 import draw as d

@@ -14,6 +14,7 @@ import math
 import os
 import sys
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 

@@ -6,6 +6,7 @@ README.md table. Re-make: /usr/bin/python3 tools/art/startkit.py"""
 import os
 import sys
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 import numpy as np
 from PIL import Image
 

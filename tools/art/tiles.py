@@ -22,6 +22,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import pinned  # noqa: F401,E402  (before numpy: the same bytes on every processor)
 from PIL import Image  # noqa: E402
 
 import backgrounds  # noqa: E402

@@ -12,6 +12,7 @@ range. Deterministic: a re-run writes the same bytes.
 import math
 import os
 
+import pinned  # noqa: F401  (before numpy: the same bytes on every processor)
 from PIL import Image, ImageDraw, ImageFilter
 
 import draw

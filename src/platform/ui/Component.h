@@ -113,10 +113,10 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
-  virtual void Update(float dt) {}
+  virtual void Update(float /*dt*/) {}
   virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool hasFocus) {}
-  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
   bool awoken() const { return awakeDone; }

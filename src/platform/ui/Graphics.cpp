@@ -115,7 +115,7 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
 
 // ---- Mesh
 
-void Mesh::Draw(Renderer& r, const Affine& world, const Element& e) {
+void Mesh::Draw(Renderer& r, const Affine& world, const Element& /*e*/) {
   r.DrawMesh(texture.empty() ? nullptr : r.GetSprite(texture), world, vertices, triangles, color);
 }
 
