@@ -162,6 +162,8 @@ int RunSoak(const CommandLine& cl) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // A segment that ended itself as a kill would (a test's lost save) counts as killed.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSoakKilledItself) killedIt = true;
     const SoakState before = state;
     if (std::string last = LastLine(folder / "soak-progress.log", 'P'); !last.empty())
       SoakState::Parse(last.substr(2), state);
@@ -204,7 +206,10 @@ int RunSoak(const CommandLine& cl) {
   std::printf("  steps %lld, invariant checks %lld, ledger entries %lld, game time %.0f s, wall time %.1f s\n",
               state.step, state.step, entries, state.gameSeconds, wall);
   std::printf("  frame logic over %lld frames: p99 %.2f ms, max %.2f ms\n", frames, p99, maxMs);
-  std::printf("  kills that lost unsaved rewards: %lld (%lld ledger entries); saves newer than their journal line: %lld\n",
+  // A change the kill took back that was committed stops the run; these were in flight: made
+  // in the frame the kill came in, or in the few ms before its saves reached the disk.
+  std::printf("  kills that lost changes in flight: %lld (%lld ledger entries); saves newer than their journal line: "
+              "%lld\n",
               lost.lostEvents, lost.lostEntries, lost.newerSaves);
   for (const auto& [reason, n] : lost.lostByReason) std::printf("    lost %s: %lld\n", reason.c_str(), n);
   {
