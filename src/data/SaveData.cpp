@@ -61,12 +61,23 @@ struct FrameSaves {
   std::atomic<std::thread::id> frameThread{};
   std::array<std::atomic<bool>, 6> marked{};
   std::array<std::atomic<uint64_t>, 6> handedOver{};
-  SaveWatcher watcher;  // the frame thread's
+  std::mutex watcherMutex;  // saves outside frame saving may come from two threads
+  SaveWatcher watcher;
 };
 
 FrameSaves& Frames() {
   static FrameSaves frames;
   return frames;
+}
+
+void Took(SaveWatcher::File file) {
+  std::lock_guard lock(Frames().watcherMutex);
+  Frames().watcher.Took(file, DataManager::Instance());
+}
+
+bool Differs(SaveWatcher::File file) {
+  std::lock_guard lock(Frames().watcherMutex);
+  return Frames().watcher.Differs(file, DataManager::Instance());
 }
 
 // The save waits for the frame's end when frame saving is on: its file is marked.
@@ -348,7 +359,7 @@ void WriteFile(std::size_t file) {
     case kSkinFile: SaveList(SaveData::SkinDataFile, data.allSkinInfo); break;
     default: return;
   }
-  if (const auto watched = Watched(file)) Frames().watcher.Took(*watched, data);
+  if (const auto watched = Watched(file)) Took(*watched);
 }
 
 // Hands the files marked in this frame to the writer, each once.
@@ -416,11 +427,10 @@ void SaveData::BeginFrame() {
 
 void SaveData::EndFrame() {
   FrameSaves& frames = Frames();
-  const DataManager& data = DataManager::Instance();
   for (std::size_t i = 0; i < kFileNames.size(); ++i) {
     const bool marked = frames.marked[i].exchange(false);
     const auto watched = Watched(i);
-    if (marked || (watched && frames.watcher.Differs(*watched, data))) WriteFile(i);
+    if (marked || (watched && Differs(*watched))) WriteFile(i);
   }
 }
 
@@ -456,7 +466,7 @@ SavedList<SkinInfo> SaveData::LoadSkinData() {
 void SaveData::Awake() {
   DataManager::Instance().playerData = LoadPlayerData();
   // What the file holds (or the first-use record, which is first written by a change).
-  Frames().watcher.Took(SaveWatcher::File::PlayerData, DataManager::Instance());
+  Took(SaveWatcher::File::PlayerData);
   // The table is first needed when a level past 35 is dealt or the table is saved, never
   // on the first frame: it is read or built on a thread of its own meanwhile.
   LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, LoadOrBuildLevelUseTable));
@@ -487,7 +497,7 @@ void SaveData::Start() {
   // The lists as loaded or first built: a default list is written by its first change.
   for (SaveWatcher::File file : {SaveWatcher::File::Tasks, SaveWatcher::File::OnlineRewards,
                                  SaveWatcher::File::WithdrawalRecords, SaveWatcher::File::Skins})
-    Frames().watcher.Took(file, data);
+    Took(file);
 }
 
 void SaveData::resetTimes() { resetTimesLeft = 1.0; }
