@@ -319,59 +319,6 @@ LevelUseTable LoadOrBuildLevelUseTable() {
   return table;
 }
 
-void WritePlayerData() {
-  FileState& state = StateOf(SaveData::PlayerDataFile);
-  std::lock_guard lock(state.mutex);
-  std::vector<uint8_t> bytes;
-  try {
-    bytes = EncodePlayerData(DataManager::Instance().playerData, kDefaultLibraryName,
-                             state.hasSharing ? &state.sharing : nullptr);
-  } catch (const std::exception& e) {
-    tt::log::Error("{} not saved, the previous file is kept: {}", SaveData::PlayerDataFile, e.what());
-    return;
-  }
-  HandOver(SaveData::PlayerDataFile, std::move(bytes), "PlayerData");
-}
-
-void WriteLevelUseData() {
-  // Taken before the file's lock: a table still on its way takes that lock when it arrives.
-  const LevelUseTable& table = LevelManager::Instance().dicLevel();
-  FileState& state = StateOf(SaveData::LevelUseDataFile);
-  std::lock_guard lock(state.mutex);
-  const auto path = PathOrLog(SaveData::LevelUseDataFile);
-  if (!path) return;
-  Assembler().Submit(*path, LevelUseWriter().Snapshot(table));
-  ++Frames().handedOver[kLevelUseFile];
-  tt::log::Debug("write data：path：{} , data: {}", path->string(),
-                 "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
-}
-
-// Saves the file now: its bytes go to the writer, and the watcher takes what they hold
-// (also when the save failed: a failure is logged once, not at every frame's end).
-void WriteFile(std::size_t file) {
-  DataManager& data = DataManager::Instance();
-  switch (file) {
-    case kPlayerFile: WritePlayerData(); break;
-    case kLevelUseFile: WriteLevelUseData(); break;
-    case kTaskFile: SaveList(SaveData::TaskDataFile, data.allTaskInfo); break;
-    case kOnlineRewardFile: SaveList(SaveData::OnlineRewardDataFile, data.allOnlineRewardInfo); break;
-    case kWithdrawalRecordFile: SaveList(SaveData::WithdrawalRecordDataFile, data.allWithdrawalRecordInfo); break;
-    case kSkinFile: SaveList(SaveData::SkinDataFile, data.allSkinInfo); break;
-    default: return;
-  }
-  if (const auto watched = Watched(file)) Took(*watched);
-}
-
-// Hands the files marked in this frame to the writer, each once.
-void WriteMarked() {
-  for (std::size_t i = 0; i < kFileNames.size(); ++i)
-    if (Frames().marked[i].exchange(false)) WriteFile(i);
-}
-
-void Save(std::size_t file) {
-  if (!MarkForFrameEnd(file)) WriteFile(file);
-}
-
 }  // namespace
 
 std::filesystem::path SaveData::FilePath(std::string_view fileName) {
@@ -412,12 +359,66 @@ void SaveData::SetWriteObserver(std::function<void(const std::filesystem::path&)
   WriteObserver().observer = std::move(observer);
 }
 
-void SaveData::SavePlayerData() { Save(kPlayerFile); }
-void SaveData::SaveLevelUseData() { Save(kLevelUseFile); }
-void SaveData::SaveTaskData() { Save(kTaskFile); }
-void SaveData::SaveOnlineRewardData() { Save(kOnlineRewardFile); }
-void SaveData::SaveWithdrawalRecordData() { Save(kWithdrawalRecordFile); }
-void SaveData::SaveSkinData() { Save(kSkinFile); }
+void SaveData::WritePlayerData() {
+  FileState& state = StateOf(PlayerDataFile);
+  std::lock_guard lock(state.mutex);
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = EncodePlayerData(DataManager::Instance().playerData, kDefaultLibraryName,
+                             state.hasSharing ? &state.sharing : nullptr);
+  } catch (const std::exception& e) {
+    tt::log::Error("{} not saved, the previous file is kept: {}", PlayerDataFile, e.what());
+    return;
+  }
+  HandOver(PlayerDataFile, std::move(bytes), "PlayerData");
+}
+
+void SaveData::WriteLevelUseData() {
+  // Taken before the file's lock: a table still on its way takes that lock when it arrives.
+  const LevelUseTable& table = LevelManager::Instance().dicLevel();
+  FileState& state = StateOf(LevelUseDataFile);
+  std::lock_guard lock(state.mutex);
+  const auto path = PathOrLog(LevelUseDataFile);
+  if (!path) return;
+  Assembler().Submit(*path, LevelUseWriter().Snapshot(table));
+  ++Frames().handedOver[kLevelUseFile];
+  tt::log::Debug("write data：path：{} , data: {}", path->string(),
+                 "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
+}
+
+// Saves the file now: its bytes go to the writer, and the watcher takes what they hold
+// (also when the save failed: a failure is logged once, not at every frame's end).
+void SaveData::WriteFile(std::size_t file) {
+  DataManager& data = DataManager::Instance();
+  switch (file) {
+    case kPlayerFile: WritePlayerData(); break;
+    case kLevelUseFile: WriteLevelUseData(); break;
+    case kTaskFile: SaveList(SaveData::TaskDataFile, data.allTaskInfo); break;
+    case kOnlineRewardFile: SaveList(SaveData::OnlineRewardDataFile, data.allOnlineRewardInfo); break;
+    case kWithdrawalRecordFile: SaveList(SaveData::WithdrawalRecordDataFile, data.allWithdrawalRecordInfo); break;
+    case kSkinFile: SaveList(SaveData::SkinDataFile, data.allSkinInfo); break;
+    default: return;
+  }
+  if (const auto watched = Watched(file)) Took(*watched);
+}
+
+// Hands the files marked in this frame to the writer, each once.
+void SaveData::WriteMarked() {
+  for (std::size_t i = 0; i < kFileNames.size(); ++i)
+    if (Frames().marked[i].exchange(false)) WriteFile(i);
+}
+
+// Saves the file now, or marks it for the frame's end under frame saving.
+void SaveData::SaveFile(std::size_t file) {
+  if (!MarkForFrameEnd(file)) WriteFile(file);
+}
+
+void SaveData::SavePlayerData() { SaveFile(kPlayerFile); }
+void SaveData::SaveLevelUseData() { SaveFile(kLevelUseFile); }
+void SaveData::SaveTaskData() { SaveFile(kTaskFile); }
+void SaveData::SaveOnlineRewardData() { SaveFile(kOnlineRewardFile); }
+void SaveData::SaveWithdrawalRecordData() { SaveFile(kWithdrawalRecordFile); }
+void SaveData::SaveSkinData() { SaveFile(kSkinFile); }
 
 void SaveData::BeginFrame() {
   FrameSaves& frames = Frames();

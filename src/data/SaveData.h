@@ -41,6 +41,7 @@
 //   OnApplicationQuit()   the app is about to quit: sends the note, waits for the writes
 //   OnApplicationPause(p) to the background (true) or back (false): sends the note
 //   OnApplicationFocus(f) focus lost (false): saves the player record, sends the note
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -114,6 +115,14 @@ class SaveData {
   SavedList<SkinInfo> LoadSkinData();
 
  private:
+  // A save point: the file (by its number in the table above) is handed to the writer at
+  // once, or marked for the frame's end.
+  static void SaveFile(std::size_t file);
+  static void WriteFile(std::size_t file);
+  static void WriteMarked();
+  static void WritePlayerData();
+  static void WriteLevelUseData();
+
   // The one-second reset of backPressCount (the resetTimes sequence); < 0 when idle.
   void resetTimes();
   double resetTimesLeft = -1;
