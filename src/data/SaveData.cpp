@@ -43,6 +43,16 @@ constexpr std::array<std::string_view, 6> kFileNames = {
 constexpr std::size_t kPlayerFile = 0, kLevelUseFile = 1, kTaskFile = 2, kOnlineRewardFile = 3,
                       kWithdrawalRecordFile = 4, kSkinFile = 5;
 
+// The order a frame's saves go to the writer in. The files are replaced one by one, and a
+// kill can come between two of them: each file goes before or after the player record so
+// that such a kill never pays twice and never takes a player's coins for nothing. A claim
+// (a daily task, an online reward) is on disk before its pay: a kill between loses the
+// reward in flight but cannot leave it paid and claimable again. A skin is owned before
+// its price is taken. A cash-out's record follows the balance it took: a kill between
+// cannot give back the coins of a payout that is on its way.
+constexpr std::array<std::size_t, 6> kFrameOrder = {kTaskFile, kOnlineRewardFile, kSkinFile, kPlayerFile,
+                                                     kWithdrawalRecordFile, kLevelUseFile};
+
 std::size_t FileNumber(std::string_view fileName) {
   for (std::size_t i = 0; i < kFileNames.size(); ++i)
     if (kFileNames[i] == fileName) return i;
@@ -404,7 +414,7 @@ void SaveData::WriteFile(std::size_t file) {
 
 // Hands the files marked in this frame to the writer, each once.
 void SaveData::WriteMarked() {
-  for (std::size_t i = 0; i < kFileNames.size(); ++i)
+  for (std::size_t i : kFrameOrder)
     if (Frames().marked[i].exchange(false)) WriteFile(i);
 }
 
@@ -428,7 +438,7 @@ void SaveData::BeginFrame() {
 
 void SaveData::EndFrame() {
   FrameSaves& frames = Frames();
-  for (std::size_t i = 0; i < kFileNames.size(); ++i) {
+  for (std::size_t i : kFrameOrder) {
     const bool marked = frames.marked[i].exchange(false);
     const auto watched = Watched(i);
     if (marked || (watched && Differs(*watched))) WriteFile(i);

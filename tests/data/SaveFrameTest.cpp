@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -265,6 +266,36 @@ TEST(SaveWatcher, FloatsCompareAsTheFileHoldsThem) {
   EXPECT_FALSE(watcher.Differs(SaveWatcher::File::WithdrawalRecords, data));
   data.allWithdrawalRecordInfo[0].state = 1;
   EXPECT_TRUE(watcher.Differs(SaveWatcher::File::WithdrawalRecords, data));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveFrameTest, AFramesFilesGoSoThatAKillBetweenTwoNeverPaysTwice) {
+  // A daily task claimed (its coins and its state), a skin bought and a redemption
+  // recorded, all in one frame.
+  std::vector<std::string> written;
+  std::mutex mutex;
+  SaveData::SetWriteObserver([&](const std::filesystem::path& file) {
+    std::lock_guard lock(mutex);
+    written.push_back(file.filename().string());
+  });
+  DataManager& data = DataManager::Instance();
+  SaveData::BeginFrame();
+  data.playerData.coin += 50;
+  data.allTaskInfo[0].state = 2;
+  SaveData::SavePlayerData();
+  SaveData::SaveTaskData();
+  data.allSkinInfo[3].state = 3;
+  data.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(0, "2026-01-01-09:00:00", "a@b.cd", 1.0, 0));
+  data.allOnlineRewardInfo[0].state = 2;
+  SaveData::SaveWithdrawalRecordData();
+  SaveData::EndFrame();
+  SaveData::Flush();
+  SaveData::SetWriteObserver({});
+  EXPECT_EQ(written, (std::vector<std::string>{"TaskData.txt", "OnlineRewardData.txt", "SkinData.txt",
+                                               "PlayerData.txt", "WithdrawalRecordData.txt"}));
 }
 
 }  // namespace
