@@ -8,7 +8,6 @@
 // theirs alone is no reason to write the record, and they go to disk with the next save.
 // The four lists (daily tasks, online-time rewards, withdrawal records, skins) are watched
 // whole. Comparing allocates nothing; taking a copy reuses the copy's storage.
-#include <array>
 #include <cstddef>
 
 #include "data/PlayerData.h"
