@@ -4,7 +4,9 @@
 //
 // 1. Each save point: the time the call holds the calling (frame loop's) thread, and the
 //    time its flush to disk then takes on the background writer. A frame at 60 Hz has
-//    16.7 ms; a save should hold it for well under 1 ms.
+//    16.7 ms; a save should hold it for well under 1 ms. Then the same for a frame's end
+//    under frame saving (the frame's changes and marked saves handed over), and the frame
+//    end's cost when nothing changed (every frame pays it).
 // 2. Building the level-use table from the 135 shipped layouts against merely reading
 //    their bytes: through the game's one reader (what the start does), and through a
 //    JSON tree of each file first, for comparison.
@@ -128,6 +130,46 @@ int main(int argc, char** argv) {
   BenchSave("SaveWithdrawalRecordData", SaveData::SaveWithdrawalRecordData, iterations);
   BenchSave("SaveSkinData", SaveData::SaveSkinData, iterations);
   BenchSave("SaveLevelUseData", SaveData::SaveLevelUseData, iterations);
+  std::printf("frame ends (frame saving: BeginFrame, the change, EndFrame):\n");
+  BenchSave("coins paid", [&] {
+    SaveData::BeginFrame();
+    data.playerData.coin += 1;
+    SaveData::EndFrame();
+  }, iterations);
+  BenchSave("coins paid, a task claimed", [&] {
+    SaveData::BeginFrame();
+    data.playerData.coin += 1;
+    data.allTaskInfo[0].state = data.allTaskInfo[0].state == 2 ? 1 : 2;
+    SaveData::EndFrame();
+  }, iterations);
+  BenchSave("every save point twice", [&] {
+    SaveData::BeginFrame();
+    data.playerData.coin += 1;
+    for (int twice = 0; twice < 2; ++twice) {
+      SaveData::SavePlayerData();
+      SaveData::SaveTaskData();
+      SaveData::SaveOnlineRewardData();
+      SaveData::SaveWithdrawalRecordData();
+      SaveData::SaveSkinData();
+      SaveData::SaveLevelUseData();
+    }
+    SaveData::EndFrame();
+  }, iterations);
+  {
+    // The frame end of a frame that changed nothing, or only ticked the online timer.
+    std::vector<double> idle;
+    SaveData::BeginFrame();
+    for (int i = 0; i < iterations * 50; ++i) {
+      if (i % 60 == 0) ++data.playerData.curOnlineRewardTimer;
+      const auto t0 = Clock::now();
+      SaveData::EndFrame();
+      idle.push_back(Ms(Clock::now() - t0) * 1000);
+    }
+    const Figures f = Summarise(idle);
+    std::printf("%-26s frame thread %7.3f us median %7.3f p99 %7.3f max (%d frames; the online timer ticking)\n",
+                "nothing to save", f.median, f.p99, f.max, iterations * 50);
+    SaveData::EndFrameSaving();
+  }
   {
     const auto t0 = Clock::now();
     const LevelUseTable loaded = store.LoadLevelUseData();

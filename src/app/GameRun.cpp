@@ -3,6 +3,7 @@
 #include "app/GameBehaviours.h"
 #include "app/PlayScriptLines.h"
 #include "app/ScriptLines.h"
+#include "data/SaveData.h"
 #include "frame/UIManager.h"
 #include "platform/core/DeviceId.h"
 #include "platform/script/ScriptRunner.h"
@@ -39,9 +40,13 @@ GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesyste
   adScreen = std::make_unique<QuorvaSDK::AdScreen>(gameScene->scene.root(), *standIn);
   standIn->SetPresenter(adScreen.get());
   frameLoop.onQuit = [this] { Quit(); };
+  // What a frame changes of the player's data is with the save writer by its end.
+  frameLoop.onFrameStart = [] { SaveData::BeginFrame(); };
+  frameLoop.onFrameEnd = [] { SaveData::EndFrame(); };
 }
 
 GameRun::~GameRun() {
+  EndFrameSaving();
   standIn->SetPresenter(nullptr);
   gameScene.reset();
   // The stand-in's thread stops in order before the process ends.
@@ -70,7 +75,15 @@ std::unique_ptr<tt::SessionRecorder> GameRun::StartRecording(const std::string& 
   return recorder;
 }
 
+void GameRun::EndFrameSaving() {
+  frameLoop.onFrameStart = nullptr;
+  frameLoop.onFrameEnd = nullptr;
+  SaveData::EndFrameSaving();
+}
+
 void GameRun::Quit() {
+  // From here on the save points write at once, as the app's quit notices expect.
+  EndFrameSaving();
   gameScene->scene.SendFocus(false);
   QuorvaSDK::BeginQuit();
   gameScene->scene.SendQuit();

@@ -49,6 +49,8 @@ class GameRun {
   void Quit();
 
  private:
+  // The frame's end no longer saves; what the last frames marked is handed over now.
+  void EndFrameSaving();
   QuorvaSDK::StandInSdk* standIn;  // owned by the SDK bridge
   std::unique_ptr<GameScene> gameScene;
   tt::FrameLoop frameLoop;

@@ -121,6 +121,11 @@ int RunSoak(const CommandLine& cl) {
   long long restarts = 0, kills = 0;
   const auto wallStart = std::chrono::steady_clock::now();
   const std::string log = (folder / "soak-game.log").string();
+  // The real time a segment that was not killed ran, as a running mean. A kill's moment is
+  // drawn over the life of such a segment, so that it falls inside one: a fixed window of
+  // 2.5 s fell after most segments had ended (they take some 0.6 s), and only one segment
+  // in sixteen was killed instead of one in three.
+  double typicalSegment = 1.0;
   while (state.levels < o.levels) {
     // A segment: the game from start to quit on the soak's data folder.
     std::vector<std::string> args = {"/proc/self/exe", "--headless", "--seed", std::to_string(seed), "--data-dir",
@@ -129,7 +134,7 @@ int RunSoak(const CommandLine& cl) {
     if (!cl.sdkConfig.empty()) args.insert(args.end(), {"--sdk-config", cl.sdkConfig});
     args.insert(args.end(), {"--soak-segment", state.Text()});
     const bool kill = !o.steady && chance(rng) < 0.35;
-    const double killAfter = 0.05 + chance(rng) * 2.5;  // seconds of real time
+    const double killAfter = 0.02 + chance(rng) * 1.2 * typicalSegment;  // seconds of real time
 
     const pid_t child = ::fork();
     if (child < 0) {
@@ -162,6 +167,11 @@ int RunSoak(const CommandLine& cl) {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (!killedIt)
+      typicalSegment = 0.8 * typicalSegment +
+                       0.2 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // A segment that ended itself as a kill would (a test's lost save) counts as killed.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSoakKilledItself) killedIt = true;
     const SoakState before = state;
     if (std::string last = LastLine(folder / "soak-progress.log", 'P'); !last.empty())
       SoakState::Parse(last.substr(2), state);
@@ -204,7 +214,10 @@ int RunSoak(const CommandLine& cl) {
   std::printf("  steps %lld, invariant checks %lld, ledger entries %lld, game time %.0f s, wall time %.1f s\n",
               state.step, state.step, entries, state.gameSeconds, wall);
   std::printf("  frame logic over %lld frames: p99 %.2f ms, max %.2f ms\n", frames, p99, maxMs);
-  std::printf("  kills that lost unsaved rewards: %lld (%lld ledger entries); saves newer than their journal line: %lld\n",
+  // A change the kill took back that was committed stops the run; these were in flight: made
+  // in the frame the kill came in, or in the few ms before its saves reached the disk.
+  std::printf("  kills that lost changes in flight: %lld (%lld ledger entries); saves newer than their journal line: "
+              "%lld\n",
               lost.lostEvents, lost.lostEntries, lost.newerSaves);
   for (const auto& [reason, n] : lost.lostByReason) std::printf("    lost %s: %lld\n", reason.c_str(), n);
   {

@@ -43,8 +43,12 @@ const char* const kNames[SoakLedger::kValues] = {
 
 bool Allowed(int rule, double delta) { return rule > 0 ? delta >= 0 : rule < 0 ? delta <= 0 : delta == 0; }
 
-// Coins and cash are floats in the record: a sum of their changes may be off by rounding.
-bool Same(double a, double b) { return std::fabs(a - b) <= 1e-3 * std::max(1.0, std::fabs(b)); }
+// The values compare exactly. Coins and cash are floats in the record, and each entry adds
+// the difference of two of them, which a double holds exactly, to a total that is itself
+// the record's float after the previous entry: every total is exactly a value the record
+// held. (A tolerance relative to the balance hid a lost 20-coin reward while the coins
+// stood above 20,000, until a redemption took them below it.)
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 std::string Encode(std::string_view reason) {
   std::string s(reason);
@@ -119,14 +123,17 @@ SoakLedger::SoakLedger(const std::filesystem::path& folder) {
     } else if (tag == "E") {
       Entry e;
       std::string reason;
-      long long step = 0;
-      if (!(words >> step >> e.day >> e.id >> reason) || !ReadValues(words, e.totals)) break;  // torn tail
+      if (!(words >> e.step >> e.day >> e.id >> reason) || !ReadValues(words, e.totals)) break;  // torn tail
       e.reason = Decode(reason);
       e.moved = e.totals != (live.empty() ? baseline : live.back().totals);
       live.push_back(std::move(e));
     } else if (tag == "R") {
       std::size_t n = 0;
       if (words >> n && n < live.size()) live.resize(n);
+      committed = std::min(committed, live.size());
+    } else if (tag == "C") {
+      std::size_t n = 0;
+      if (words >> n) committed = std::min(n, live.size());
     } else if (tag == "T") {
       words >> renewedAt;
     } else if (tag == "G") {
@@ -175,6 +182,15 @@ std::string SoakLedger::Resume(const PlayerData& loaded) {
         if (!Same(now[i], last[i])) text += " " + std::string(kNames[i]) + " is " + std::to_string(now[i]) +
                                             ", the ledger last held " + std::to_string(last[i]) + ";";
       return text;
+    }
+    if (match < committed) {
+      std::size_t k = match;
+      while (k + 1 < committed && !live[k].moved) ++k;
+      const Entry& e = live[k];
+      return "a kill lost a change that was on disk: entry " + std::to_string(k + 1) + " \"" + e.reason + "\" (id " +
+             std::to_string(e.id) + ") of step " + std::to_string(e.step) + ", day " + std::to_string(e.day) +
+             "; the first " + std::to_string(committed) + " entries were committed, the loaded record holds the first " +
+             std::to_string(match);
     }
     if (match < live.size()) {
       lostAtResume = static_cast<int>(live.size() - match);
@@ -250,13 +266,24 @@ void SoakLedger::Changed(const char* reason, int32_t id, const PlayerData& befor
   bool moved = false;
   for (double d : delta) moved = moved || d != 0;
   // A step that found its claim already paid changes nothing and claims nothing.
-  Entry e{reason, id, currentDay, totals, moved};
+  Entry e{reason, id, currentStep, currentDay, totals, moved};
   Judge(e, delta, before);
   Claim(e);
   if (moved && e.reason.ends_with(", ad")) ++adsPaid;
   Append("E " + std::to_string(currentStep) + " " + std::to_string(currentDay) + " " + std::to_string(id) + " " +
          Encode(e.reason) + ValuesText(totals));
   live.push_back(std::move(e));
+}
+
+void SoakLedger::Commit() {
+  committed = live.size();
+  Append("C " + std::to_string(committed));
+}
+
+bool SoakLedger::MovedAfter(std::size_t n) const {
+  for (std::size_t k = n; k < live.size(); ++k)
+    if (live[k].moved) return true;
+  return false;
 }
 
 long long SoakLedger::Paid(std::string_view reason) const {

@@ -5,9 +5,13 @@
 //   B v...                     the record's values at the very first start
 //   G n                        a segment started with n entries standing
 //   E step day id reason v...  a rule's change; v are the ledger's running totals after it
-//   R n lost...                the entries after the first n were lost with a kill (the
-//                              game saves at its save points), by reason
-// After every step the record must hold the running totals; a change no rule named shows
+//   C n                        the first n entries are committed: the frames that made
+//                              them ended and their saves are on disk
+//   R n lost...                the entries after the first n were lost with a kill, by
+//                              reason: they were in flight (made after the last C line)
+// At a start after a kill the loaded record must hold the totals of an entry at or after
+// the last C line: a committed change the kill took back is a break. After every step the
+// record must hold the running totals; a change no rule named shows
 // as a difference. The rules' own limits are checked as each entry comes in: which
 // values a rule may move and which way, ad views one at a time, and nothing claimed twice
 // on one day.
@@ -48,6 +52,11 @@ class SoakLedger : public BalanceLedger {
   void Changed(const char* reason, int32_t id, const PlayerData& before, const PlayerData& after) override;
   // Empty when the record holds the running totals and no entry broke a rule.
   std::string Check(const PlayerData& record) const;
+  // Writes "C n" for the entries standing: their saves are on disk.
+  void Commit();
+  std::size_t Committed() const { return committed; }
+  // Whether an entry after the first n changed a value.
+  bool MovedAfter(std::size_t n) const;
 
   // Entries lost by the kill before this segment (0 when none) and their reasons.
   int lostAtResume = 0;
@@ -62,7 +71,7 @@ class SoakLedger : public BalanceLedger {
   struct Entry {
     std::string reason;
     int32_t id = -1;
-    long long day = 0;
+    long long step = 0, day = 0;
     Values totals{};
     bool moved = false;  // it changed a value
   };
@@ -75,8 +84,9 @@ class SoakLedger : public BalanceLedger {
   Values totals{};
   std::vector<Entry> live;
   std::map<std::string, long long> claimedOn;  // claim key -> the day it was last claimed
-  std::size_t segmentStart = 0;
-  std::size_t renewedAt = 0;  // the entries standing when the daily tasks were last renewed  // entries standing when this segment started
+  std::size_t segmentStart = 0;  // entries standing when this segment started
+  std::size_t renewedAt = 0;  // the entries standing when the daily tasks were last renewed
+  std::size_t committed = 0;  // the entries of the last C line
   long long currentStep = 0, currentDay = 0;
   std::string fault;
 };

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr std::string_view kFlags[] = {"--soak-player",  "--soak-sdk",   "--soak-day-minutes", "--soak-organic",
-                                       "--soak-trace",   "--soak-break", "--soak-segment"};
+                                       "--soak-trace",   "--soak-break", "--soak-lose",
+                                       "--soak-segment"};
 
 bool Fail(std::string& error, std::string_view flag, std::string_view takes, const std::string& value) {
   error = std::string(flag) + " takes " + std::string(takes) + ", not '" + value + "'";
@@ -62,11 +63,11 @@ bool SoakOptions::ParseFlag(std::string_view flag, const std::string& value, std
     trace = value;
     return true;
   }
-  if (flag == "--soak-break") {
+  if (flag == "--soak-break" || flag == "--soak-lose") {
     long long s = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
     if (ec != std::errc() || end != value.data() + value.size() || s < 0) return Fail(error, flag, "a step", value);
-    breakAtStep = s;
+    (flag == "--soak-break" ? breakAtStep : loseAtStep) = s;
     return true;
   }
   if (flag == "--soak-segment") {
@@ -84,5 +85,6 @@ std::vector<std::string> SoakOptions::Flags() const {
   if (organic) f.insert(f.end(), {"--soak-organic", *organic ? "yes" : "no"});
   if (!trace.empty()) f.insert(f.end(), {"--soak-trace", trace});
   if (breakAtStep >= 0) f.insert(f.end(), {"--soak-break", std::to_string(breakAtStep)});
+  if (loseAtStep >= 0) f.insert(f.end(), {"--soak-lose", std::to_string(loseAtStep)});
   return f;
 }

@@ -23,6 +23,10 @@ struct SoakOptions {
   // Tests only: at this step a coin is put into the record outside any rule, which the
   // ledger must catch.
   long long breakAtStep = -1;
+  // Tests only: from this step on, the first frame that pays skips its end's saves, and the
+  // segment ends at once as a kill would, its ledger taking the frame's entries as on disk;
+  // the next start must find the paid change lost.
+  long long loseAtStep = -1;
   // Set by the driver for the segment processes it starts: where the run stands.
   std::string segment;
 

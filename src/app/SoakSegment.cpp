@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -222,13 +223,28 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
       slow.clear();
     };
     auto step = [&] {
+      const bool lose = o.loseAtStep >= 0 && state.step >= o.loseAtStep;
+      std::function<void()> frameEnd;
+      if (lose) frameEnd = std::exchange(loop.onFrameEnd, nullptr);
       const auto t0 = std::chrono::steady_clock::now();
       loop.StepFixed();
       const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      if (lose) loop.onFrameEnd = std::move(frameEnd);
       ++buckets[us / 10];
       ++segmentFrame;
       if (us >= 100000) slow.emplace_back(segmentFrame, us);
       state.gameSeconds += tt::FrameLoop::kFixedStep;
+      // The frame made entries (or the input before it did): once its saves are on disk
+      // they are committed, and a kill from here on must not take them back.
+      if (ledger.Entries() > ledger.Committed()) {
+        if (lose && ledger.MovedAfter(ledger.Committed())) {
+          ledger.Commit();
+          std::cerr << "soak: --soak-lose: the frame's saves were skipped at step " << state.step << std::endl;
+          ::_exit(kSoakKilledItself);
+        }
+        SaveData::Flush();
+        ledger.Commit();
+      }
     };
     step();  // the first frame: the scene's first-frame steps
     writeSlow("the segment's first frame");

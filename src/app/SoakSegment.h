@@ -25,6 +25,7 @@ struct SoakState {
 // Exit codes of a segment process.
 inline constexpr int kSoakSegmentDone = 0;
 inline constexpr int kSoakBroken = 10;
+inline constexpr int kSoakKilledItself = 11;  // --soak-lose: it ended as a kill would
 
 // The install kind of a run: the options' when given, else drawn from the seed, the same
 // for every segment.

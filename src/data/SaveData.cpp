@@ -1,6 +1,7 @@
 #include "data/SaveData.h"
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "data/LevelUseFile.h"
 #include "data/SaveBounds.h"
 #include "data/SaveCodec.h"
+#include "data/SaveWatcher.h"
 #include "frame/DataPath.h"
 #include "platform/log/Log.h"
 #include "platform/store/AsyncWriter.h"
@@ -35,15 +37,77 @@ struct FileState {
   bool hasSharing = false;
 };
 
+// The six files by number, in this order everywhere below.
+constexpr std::array<std::string_view, 6> kFileNames = {
+    SaveData::PlayerDataFile,       SaveData::LevelUseDataFile,         SaveData::TaskDataFile,
+    SaveData::OnlineRewardDataFile, SaveData::WithdrawalRecordDataFile, SaveData::SkinDataFile};
+constexpr std::size_t kPlayerFile = 0, kLevelUseFile = 1, kTaskFile = 2, kOnlineRewardFile = 3,
+                      kWithdrawalRecordFile = 4, kSkinFile = 5;
+
+// The order a frame's saves go to the writer in. The files are replaced one by one, and a
+// kill can come between two of them: each file goes before or after the player record so
+// that such a kill never pays twice and never takes a player's coins for nothing. A claim
+// (a daily task, an online reward) is on disk before its pay: a kill between loses the
+// reward in flight but cannot leave it paid and claimable again. A skin is owned before
+// its price is taken. A cash-out's record follows the balance it took: a kill between
+// cannot give back the coins of a payout that is on its way.
+constexpr std::array<std::size_t, 6> kFrameOrder = {kTaskFile, kOnlineRewardFile, kSkinFile, kPlayerFile,
+                                                     kWithdrawalRecordFile, kLevelUseFile};
+
+std::size_t FileNumber(std::string_view fileName) {
+  for (std::size_t i = 0; i < kFileNames.size(); ++i)
+    if (kFileNames[i] == fileName) return i;
+  return 0;
+}
+
 FileState& StateOf(std::string_view fileName) {
   static std::array<FileState, 6> states;
-  static constexpr std::array<std::string_view, 6> names = {
-      SaveData::PlayerDataFile,           SaveData::LevelUseDataFile, SaveData::TaskDataFile,
-      SaveData::OnlineRewardDataFile,     SaveData::WithdrawalRecordDataFile,
-      SaveData::SkinDataFile};
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == fileName) return states[i];
-  return states[0];
+  return states[FileNumber(fileName)];
+}
+
+// Frame saving (SaveData.h): whether it is on and on which thread, the files marked in
+// the frame, how often each file went to the writer, and what each last gave it.
+struct FrameSaves {
+  std::atomic<bool> on{false};
+  std::atomic<std::thread::id> frameThread{};
+  std::array<std::atomic<bool>, 6> marked{};
+  std::array<std::atomic<uint64_t>, 6> handedOver{};
+  std::mutex watcherMutex;  // saves outside frame saving may come from two threads
+  SaveWatcher watcher;
+};
+
+FrameSaves& Frames() {
+  static FrameSaves frames;
+  return frames;
+}
+
+void Took(SaveWatcher::File file) {
+  std::lock_guard lock(Frames().watcherMutex);
+  Frames().watcher.Took(file, DataManager::Instance());
+}
+
+bool Differs(SaveWatcher::File file) {
+  std::lock_guard lock(Frames().watcherMutex);
+  return Frames().watcher.Differs(file, DataManager::Instance());
+}
+
+// The save waits for the frame's end when frame saving is on: its file is marked.
+bool MarkForFrameEnd(std::size_t file) {
+  if (!Frames().on.load()) return false;
+  Frames().marked[file] = true;
+  return true;
+}
+
+// The watcher's name of a file; nullopt for the level-use table, which holds no money.
+std::optional<SaveWatcher::File> Watched(std::size_t file) {
+  switch (file) {
+    case kPlayerFile: return SaveWatcher::File::PlayerData;
+    case kTaskFile: return SaveWatcher::File::Tasks;
+    case kOnlineRewardFile: return SaveWatcher::File::OnlineRewards;
+    case kWithdrawalRecordFile: return SaveWatcher::File::WithdrawalRecords;
+    case kSkinFile: return SaveWatcher::File::Skins;
+    default: return std::nullopt;
+  }
 }
 
 // Who is told of each file replaced on disk (a soak's journal); nobody in play.
@@ -160,6 +224,7 @@ void HandOver(std::string_view fileName, std::vector<uint8_t> bytes, std::string
   const auto path = PathOrLog(fileName);
   if (!path) return;
   Writer().Write(*path, std::move(bytes));
+  ++Frames().handedOver[FileNumber(fileName)];
   tt::log::Debug("write data：path：{} , data: {}", path->string(), typeName);
 }
 
@@ -288,6 +353,9 @@ std::filesystem::path SaveData::FilePath(std::string_view fileName) {
 }
 
 void SaveData::Flush() {
+  // The marked files are the frame thread's to hand over (a load on another thread waits
+  // only for what the writer has).
+  if (Frames().on.load() && Frames().frameThread.load() == std::this_thread::get_id()) WriteMarked();
   Assembler().Drain();
   Writer().Flush();
 }
@@ -314,7 +382,7 @@ void SaveData::SetWriteObserver(std::function<void(const std::filesystem::path&)
   WriteObserver().observer = std::move(observer);
 }
 
-void SaveData::SavePlayerData() {
+void SaveData::WritePlayerData() {
   FileState& state = StateOf(PlayerDataFile);
   std::lock_guard lock(state.mutex);
   std::vector<uint8_t> bytes;
@@ -328,7 +396,7 @@ void SaveData::SavePlayerData() {
   HandOver(PlayerDataFile, std::move(bytes), "PlayerData");
 }
 
-void SaveData::SaveLevelUseData() {
+void SaveData::WriteLevelUseData() {
   // Taken before the file's lock: a table still on its way takes that lock when it arrives.
   const LevelUseTable& table = LevelManager::Instance().dicLevel();
   FileState& state = StateOf(LevelUseDataFile);
@@ -336,21 +404,66 @@ void SaveData::SaveLevelUseData() {
   const auto path = PathOrLog(LevelUseDataFile);
   if (!path) return;
   Assembler().Submit(*path, LevelUseWriter().Snapshot(table));
+  ++Frames().handedOver[kLevelUseFile];
   tt::log::Debug("write data：path：{} , data: {}", path->string(),
                  "System.Collections.Generic.Dictionary`2[System.Int32,LevelUseData]");
 }
 
-void SaveData::SaveTaskData() { SaveList(TaskDataFile, DataManager::Instance().allTaskInfo); }
-
-void SaveData::SaveOnlineRewardData() {
-  SaveList(OnlineRewardDataFile, DataManager::Instance().allOnlineRewardInfo);
+// Saves the file now: its bytes go to the writer, and the watcher takes what they hold
+// (also when the save failed: a failure is logged once, not at every frame's end).
+void SaveData::WriteFile(std::size_t file) {
+  DataManager& data = DataManager::Instance();
+  switch (file) {
+    case kPlayerFile: WritePlayerData(); break;
+    case kLevelUseFile: WriteLevelUseData(); break;
+    case kTaskFile: SaveList(SaveData::TaskDataFile, data.allTaskInfo); break;
+    case kOnlineRewardFile: SaveList(SaveData::OnlineRewardDataFile, data.allOnlineRewardInfo); break;
+    case kWithdrawalRecordFile: SaveList(SaveData::WithdrawalRecordDataFile, data.allWithdrawalRecordInfo); break;
+    case kSkinFile: SaveList(SaveData::SkinDataFile, data.allSkinInfo); break;
+    default: return;
+  }
+  if (const auto watched = Watched(file)) Took(*watched);
 }
 
-void SaveData::SaveWithdrawalRecordData() {
-  SaveList(WithdrawalRecordDataFile, DataManager::Instance().allWithdrawalRecordInfo);
+// Hands the files marked in this frame to the writer, each once.
+void SaveData::WriteMarked() {
+  for (std::size_t i : kFrameOrder)
+    if (Frames().marked[i].exchange(false)) WriteFile(i);
 }
 
-void SaveData::SaveSkinData() { SaveList(SkinDataFile, DataManager::Instance().allSkinInfo); }
+// Saves the file now, or marks it for the frame's end under frame saving.
+void SaveData::SaveFile(std::size_t file) {
+  if (!MarkForFrameEnd(file)) WriteFile(file);
+}
+
+void SaveData::SavePlayerData() { SaveFile(kPlayerFile); }
+void SaveData::SaveLevelUseData() { SaveFile(kLevelUseFile); }
+void SaveData::SaveTaskData() { SaveFile(kTaskFile); }
+void SaveData::SaveOnlineRewardData() { SaveFile(kOnlineRewardFile); }
+void SaveData::SaveWithdrawalRecordData() { SaveFile(kWithdrawalRecordFile); }
+void SaveData::SaveSkinData() { SaveFile(kSkinFile); }
+
+void SaveData::BeginFrame() {
+  FrameSaves& frames = Frames();
+  frames.frameThread = std::this_thread::get_id();
+  frames.on = true;
+}
+
+void SaveData::EndFrame() {
+  FrameSaves& frames = Frames();
+  for (std::size_t i : kFrameOrder) {
+    const bool marked = frames.marked[i].exchange(false);
+    const auto watched = Watched(i);
+    if (marked || (watched && Differs(*watched))) WriteFile(i);
+  }
+}
+
+void SaveData::EndFrameSaving() {
+  Frames().on = false;
+  EndFrame();
+}
+
+uint64_t SaveData::HandedOver(std::string_view fileName) { return Frames().handedOver[FileNumber(fileName)]; }
 
 // The store's own loads.
 
@@ -376,6 +489,8 @@ SavedList<SkinInfo> SaveData::LoadSkinData() {
 
 void SaveData::Awake() {
   DataManager::Instance().playerData = LoadPlayerData();
+  // What the file holds (or the first-use record, which is first written by a change).
+  Took(SaveWatcher::File::PlayerData);
   // The table is first needed when a level past 35 is dealt or the table is saved, never
   // on the first frame: it is read or built on a thread of its own meanwhile.
   LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, LoadOrBuildLevelUseTable));
@@ -403,6 +518,10 @@ void SaveData::Start() {
   data.GetAllChest();
   data.GetAllTypes();
   data.allWithdrawalRecordInfo = LoadWithdrawalRecordData();
+  // The lists as loaded or first built: a default list is written by its first change.
+  for (SaveWatcher::File file : {SaveWatcher::File::Tasks, SaveWatcher::File::OnlineRewards,
+                                 SaveWatcher::File::WithdrawalRecords, SaveWatcher::File::Skins})
+    Took(file);
 }
 
 void SaveData::resetTimes() { resetTimesLeft = 1.0; }
@@ -450,6 +569,8 @@ void SaveData::OnApplicationPause(bool paused) {
 void SaveData::OnApplicationFocus(bool focused) {
   if (focused) return;
   SavePlayerData();
+  // The app may be put away before the next frame ends: the frame's saves go now.
+  if (Frames().on.load()) EndFrame();
   SendAdViewNote();
 }
 

@@ -13,6 +13,17 @@
 // makes the file's bytes at once and hands them to a background writer, which replaces
 // the file atomically and keeps the previous copy as NAME.bak; Flush() waits for it.
 //
+// Frame saving: while the frame loop runs (BeginFrame up to EndFrameSaving), a save
+// point's call only marks its file, and the end of each frame (EndFrame, after the SDK's
+// answers, sequences and animations of the frame ran) hands each marked file to the
+// writer once, together with each file whose content changed since it was last handed
+// over although nobody called its save point (SaveWatcher.h): every change of a balance,
+// a prop count, an ad-view count, a claim or a try-out is with the writer by the end of
+// the frame it was made in, one write per file and frame. An input handled between two
+// frames belongs to the frame after it. Outside frame saving (tests, the save tool, the
+// quit path) a save point hands its file over at once; Flush() hands the marked files
+// over first.
+//
 // A load reads a file that exists; one that cannot be read or decoded is moved aside as
 // NAME.corrupt, then NAME.bak is tried, then the defaults are used, each step logged.
 //
@@ -30,6 +41,7 @@
 //   OnApplicationQuit()   the app is about to quit: sends the note, waits for the writes
 //   OnApplicationPause(p) to the background (true) or back (false): sends the note
 //   OnApplicationFocus(f) focus lost (false): saves the player record, sends the note
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,8 +64,18 @@ class SaveData {
   static void SaveWithdrawalRecordData();
   static void SaveSkinData();
 
-  // Waits until every save handed to the background writer is on disk.
+  // Waits until every save handed to the background writer is on disk (the files marked
+  // in this frame are handed over first).
   static void Flush();
+
+  // The frame loop's hooks (see the top of this file). BeginFrame starts frame saving;
+  // EndFrame hands the frame's saves to the writer; EndFrameSaving does so and makes the
+  // save points write at once again (the game is quitting).
+  static void BeginFrame();
+  static void EndFrame();
+  static void EndFrameSaving();
+  // How many times the file's bytes were handed to the writer in this process.
+  static uint64_t HandedOver(std::string_view fileName);
   // Calls observer on the writer's thread after each file it has replaced on disk (a
   // soak journals what was saved); an empty one stops that.
   static void SetWriteObserver(std::function<void(const std::filesystem::path& file)> observer);
@@ -93,6 +115,14 @@ class SaveData {
   SavedList<SkinInfo> LoadSkinData();
 
  private:
+  // A save point: the file (by its number in the table above) is handed to the writer at
+  // once, or marked for the frame's end.
+  static void SaveFile(std::size_t file);
+  static void WriteFile(std::size_t file);
+  static void WriteMarked();
+  static void WritePlayerData();
+  static void WriteLevelUseData();
+
   // The one-second reset of backPressCount (the resetTimes sequence); < 0 when idle.
   void resetTimes();
   double resetTimesLeft = -1;

@@ -2,7 +2,8 @@
 # A short soak on a fixed seed: levels played through the real screens by the random
 # player, with restarts and kills, and every invariant checked after every step. Then
 # the checks themselves: a change no rule made stops the soak with the seed and the step,
-# and a save file changed behind the game's back is found at the next start.
+# so does a paid change that a kill took back after its frame had saved it, and a save
+# file changed behind the game's back is found at the next start.
 source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 levels=150
 [ -n "${ASAN_OPTIONS:-}" ] && levels=20  # the sanitizer build runs some ten times slower
@@ -16,6 +17,14 @@ if "$bin" --headless --soak 5 --seed 7 --soak-sdk steady --soak-break 40 --data-
 fi
 grep -q "soak broken at step 40 (seed 7, segment 0): the record differs from the ledger: coin is" broken.log ||
   { echo "the break did not name the seed, the step and the ledger"; cat broken.log; exit 1; }
+
+# A frame whose saves are skipped at a paid change, and a kill right after it: the next
+# start finds the committed change lost, and names the seed, the step and the entry.
+if "$bin" --headless --soak 5 --seed 7 --soak-sdk steady --soak-lose 40 --data-dir "$work/lost" > lost.log 2>&1; then
+  echo "a paid change that a kill took back went unnoticed"; cat lost.log; exit 1
+fi
+grep -q "soak broken at step [0-9]* (seed 7, segment 1): a kill lost a change that was on disk: entry [0-9]* \"" lost.log ||
+  { echo "the lost change was not named with the seed, the step and the entry"; cat lost.log; exit 1; }
 
 # A record put in place of the saved one between two runs on one folder.
 "$bin" --headless --soak 2 --seed 7 --soak-sdk steady --data-dir "$work/edited" > first.log 2>&1 || { cat first.log; exit 1; }

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/store/AsyncWriter.h"
 #include "platform/store/Checksum.h"
@@ -467,6 +470,35 @@ TEST(AsyncWriter, WritesEverythingHandedOverAndFlushWaits) {
   }  // the destructor flushes
   EXPECT_EQ(Content(t.Path() / "last"), "ok last");
   ASSERT_EQ(failures.size(), 1u);
+}
+
+TEST(AsyncWriter, AFileHandedOverAgainIsWrittenInItsNewestPlace) {
+  // A frame hands a claim's file over before the record that pays it; the record was
+  // still waiting from an earlier frame. The claim must reach the disk first.
+  TempDir t("store");
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false;
+  std::vector<std::string> order;
+  {
+    AsyncWriter writer([&](const fs::path& p, const Status&) {
+      std::unique_lock<std::mutex> lock(m);
+      order.push_back(p.filename().string());
+      if (p.filename() == "busy") cv.wait(lock, [&] { return release; });
+    });
+    writer.Write(t.Path() / "busy", B("x"));  // holds the writer while the rest is handed over
+    writer.Write(t.Path() / "record", B("earlier frame"));
+    writer.Write(t.Path() / "claim", B("claimed"));
+    writer.Write(t.Path() / "record", B("paid"));
+    {
+      std::lock_guard<std::mutex> lock(m);
+      release = true;
+    }
+    cv.notify_all();
+    writer.Flush();
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"busy", "claim", "record"}));
+  EXPECT_EQ(Content(t.Path() / "record"), "paid");
 }
 
 }  // namespace

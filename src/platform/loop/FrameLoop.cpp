@@ -12,9 +12,11 @@ namespace tt {
 FrameLoop::FrameLoop(Scene& scene, std::unique_ptr<Renderer> renderer) : sceneRef(scene), output(std::move(renderer)) {}
 
 void FrameLoop::Frame(float dt, bool draw) {
+  if (onFrameStart) onFrameStart();
   // A set calendar runs on with game time, so scripted dates move with their waits.
   Calendar::Advance(dt);
   sceneRef.Tick(dt);
+  if (onFrameEnd) onFrameEnd();
   if (draw) DrawFrame();
 }
 

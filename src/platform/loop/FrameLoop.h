@@ -1,6 +1,9 @@
 #pragma once
 // The frame loop: a window with real time, or headless on a fixed 1/60 s step. Each
 // frame runs the scene's steps and draws it.
+//
+// A frame: onFrameStart, the calendar moved on, the scene's tick (its frame steps, starts,
+// updates, sequences, animations and deferred destroys), onFrameEnd, then the drawing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +63,11 @@ class FrameLoop {
   bool quitting() const { return quitRequested; }
   // Called once when the loop ends because of a quit (the app's quit notice).
   std::function<void()> onQuit;
+  // Called at the start and at the end of each frame's logic (the end after the scene's
+  // sequences, animations and deferred destroys, before the frame is drawn); either may
+  // be empty.
+  std::function<void()> onFrameStart;
+  std::function<void()> onFrameEnd;
 
   // Pointer input in window pixels, for the window loop and tests.
   void PointerDownAt(float px, float py);

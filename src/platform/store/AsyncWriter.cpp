@@ -17,12 +17,9 @@ AsyncWriter::~AsyncWriter() {
 void AsyncWriter::Write(fs::path path, std::vector<uint8_t> bytes) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (Job& job : jobs_) {
-      if (job.path == path) {
-        job.bytes = std::move(bytes);  // not started yet: the newest bytes win
-        return;
-      }
-    }
+    // A file not yet started is written once, with the newest bytes, in the place of the
+    // newest hand-over: files handed over in an order reach the disk in that order.
+    std::erase_if(jobs_, [&](const Job& job) { return job.path == path; });
     jobs_.push_back({std::move(path), std::move(bytes)});
   }
   wake_.notify_one();

@@ -2,7 +2,8 @@
 // Moves the disk work of saves off the frame loop. The caller encodes on its own thread
 // and hands the bytes over; one background thread writes them with WriteFileAtomic, in the
 // order given. When a file is handed over again before its previous bytes were written,
-// only the newest bytes are written (a save replaces the whole file anyway).
+// only the newest bytes are written (a save replaces the whole file anyway), in the place
+// of that newest hand-over: files reach the disk in the order of their last hand-over.
 //
 // Flush() waits until everything handed over is on disk: call it before quitting, and
 // before reading back a file that was just saved. The destructor flushes.
