@@ -1,5 +1,7 @@
 #include "sdk/SdkStartup.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "data/DataManager.h"
@@ -51,7 +53,9 @@ void ResultOn(const SdkStateSource& source, bool isOrganic, std::function<void(i
 
 void OnOfferWallCredited(const SdkStartupState& state, int32_t amount) {
   if (!ApplyOfferWallCredit(state.playerData, amount)) return;
-  state.offerCoinTotal += amount;
+  // Saturating: a report of Integer.MAX_VALUE would otherwise wrap the total negative.
+  const int64_t total = static_cast<int64_t>(state.offerCoinTotal) + amount;
+  state.offerCoinTotal = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
   EventManager::MainThreadDispatchEvent(EventName::OpenOffersReward);
   EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
 }

@@ -176,7 +176,10 @@ jobject ListenerTable::ProxyFor(JNIEnv* env, const std::shared_ptr<JavaProxy>& l
     // the SDK may still hold, unless the JVM has collected it.
     if (jobject alive = env->NewLocalRef(byId.at(known->second).proxy)) return alive;
   }
-  const int64_t id = nextId++;
+  // Unique for the process: a proxy the SDK kept from an earlier backend never names a
+  // listener of this one.
+  static std::atomic<int64_t> nextId{1};
+  const int64_t id = nextId.fetch_add(1);
   jstring name = NewJavaString(env, listener->javaInterface);
   jobject handlerObject = name ? env->NewObject(handler, handlerNew, static_cast<jlong>(id), name) : nullptr;
   jobject loader = env->CallObjectMethod(javaInterface, classLoader);

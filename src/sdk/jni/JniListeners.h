@@ -63,7 +63,6 @@ class ListenerTable {
   mutable std::mutex mutex;
   std::unordered_map<int64_t, Entry> byId;
   std::unordered_map<const JavaProxy*, int64_t> byListener;
-  int64_t nextId = 1;
 };
 
 // Main thread: the handler's calls go to `table` from now on (null: dropped). Closing
