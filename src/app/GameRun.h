@@ -49,7 +49,7 @@ class GameRun {
   void Quit();
 
  private:
-  QuorvaSDK::StandInSdk* standIn;  // owned by the SDK bridge
+  QuorvaSDK::StandInSdk* standIn;  // owned by the SDK bridge; null on the JNI backend
   std::unique_ptr<GameScene> gameScene;
   tt::FrameLoop frameLoop;
   std::unique_ptr<QuorvaSDK::AdScreen> adScreen;

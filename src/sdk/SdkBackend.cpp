@@ -6,6 +6,7 @@
 
 #include "data/DataManager.h"
 #include "sdk/SdkStartup.h"
+#include "sdk/jni/JavaSdkBackend.h"
 
 namespace QuorvaSDK {
 namespace {
@@ -47,6 +48,7 @@ std::string RunSdkScriptLine(std::string_view line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   if (words.size() >= 2 && words[0] == "sdk" && words[1] == "expect") return Expect(words);
+  if (auto java = JavaSdkScriptLine(line)) return *java;
   auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
   if (!standIn) return "sdk lines need the stand-in SDK";
   std::string error;

@@ -124,6 +124,15 @@ TEST_F(SdkStartup, ACreditOfFewerThanNoCoinsPaysNothing) {
   EXPECT_TRUE(TakeQueuedEvents().empty());
 }
 
+// An SDK may report Integer.MAX_VALUE coins, and more than once: the claim total stops at
+// the largest int instead of wrapping round to a negative count.
+TEST_F(SdkStartup, TheClaimTotalStopsAtTheLargestInt) {
+  UIManagerSdk::OnOfferWallCredited(State(), 2147483647);
+  UIManagerSdk::OnOfferWallCredited(State(), 2147483647);
+  EXPECT_EQ(offerCoinTotal, 2147483647);
+  EXPECT_FLOAT_EQ(player.coin, 2.0f * 2147483647.0f);
+}
+
 TEST_F(SdkStartup, TwoCreditsAddUpInTheClaimTotal) {
   sdktest::ScopedFakeBridge bridge;
   UIManagerSdk::ResultOn(Source(), false, Credit(), Credit());
