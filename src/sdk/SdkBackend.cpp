@@ -23,8 +23,12 @@ std::string Expect(const std::vector<std::string>& words) {
     return "expected offercoins " + words[3] + ", the panel manager has " + actual;
   }
   if (words.size() == 5 && words[2] == "event") {
+    // The Java double counts the events it got itself.
+    std::string joined = words[0];
+    for (std::size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
+    if (auto java = JavaSdkScriptLine(joined)) return *java;
     auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
-    if (!standIn) return "sdk expect event needs the stand-in SDK";
+    if (!standIn) return "sdk expect event needs the stand-in SDK or the Java double";
     const std::string actual = std::to_string(standIn->EventsSent(words[3]));
     if (actual == words[4]) return {};
     return "expected " + words[4] + " analytics events " + words[3] + ", the stand-in SDK got " + actual;

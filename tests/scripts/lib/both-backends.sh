@@ -15,7 +15,16 @@ cd "$work"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 
 # The same calendar for both: the start line fixes the seed and the time the run starts at.
-{ echo "start --seed 7 --now 2026-06-01-10:00:00"; cat "$script"; } > play.tts
+# A script with a start line of its own keeps it, with the seed or time it lacks added.
+first="$(head -n 1 "$script")"
+if [[ "$first" == "start "* ]]; then
+  start="$first"
+  [[ " $start " == *" --seed "* ]] || start="$start --seed 7"
+  [[ " $start " == *" --now "* ]] || start="$start --now 2026-06-01-10:00:00"
+  { echo "$start"; tail -n +2 "$script"; } > play.tts
+else
+  { echo "start --seed 7 --now 2026-06-01-10:00:00"; cat "$script"; } > play.tts
+fi
 
 run() {
   local name="$1"

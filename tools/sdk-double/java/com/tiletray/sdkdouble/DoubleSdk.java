@@ -6,6 +6,8 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.HashMap;
 import java.util.HashSet;
 import java.util.List;
 import java.util.Map;
@@ -28,6 +30,12 @@ public final class DoubleSdk {
   private static final double[] CREDIT_DELAY = {0.2, 0.5};
   private static final double[] AD_CALLBACK_DELAY = {0.05, 0.15};
   private static final double HEADLESS_WALL_SECONDS = 1.0;
+  // "sdk twice": the copy of an answer comes this much later than the first.
+  private static final double TWICE_GAP = 0.5;
+
+  // The answers that can pay or count something, one kind each ("sdk twice" repeats the
+  // next of every kind).
+  private enum AnswerKind { REWARD, CASHOUT, INTERSTITIAL_CLOSE, WALL_CLOSE, CREDIT }
   private static final String[][] OFFERS = {
     {"Reach level 20 in Gem Quarry", "300", "Install and open Farm Days", "120", "Answer a short survey", "200"},
     {"Play Word Town for 10 minutes", "150", "Sign up for Recipe Box", "250", "Watch a video", "20"},
@@ -42,6 +50,9 @@ public final class DoubleSdk {
   private final AtomicLong attributionGeneration = new AtomicLong();
   private final List<List<Integer>> pendingCredits = List.of(new ArrayList<>(), new ArrayList<>());
   private final Set<String> throwNext = new HashSet<>();
+  private final boolean[] twiceNext = new boolean[AnswerKind.values().length];
+  // How many analytics events of each name the game sent (CUSTOM and LEVEL alike).
+  private final Map<String, Integer> eventsSent = new HashMap<>();
 
   // The ad playing, if any.
   private boolean adShowing;
@@ -104,6 +115,7 @@ public final class DoubleSdk {
       return;
     }
     journal.analytics(worker.now(), kind, name, value);
+    eventsSent.merge(name, 1, Integer::sum);
   }
 
   public void cashOut(String data, int coin, int days, int adViews, double amount,
@@ -115,7 +127,7 @@ public final class DoubleSdk {
     // The server refuses a request whose option it cannot read.
     boolean readable = Json.parse(data) instanceof Map;
     boolean accepted = readable && settings.cashoutAccepts;
-    answer(CASHOUT_DELAY, QuorvaVexa.QuorvaCashoutListener.class, "onResult", () -> listener.onResult(accepted),
+    answer(AnswerKind.CASHOUT, CASHOUT_DELAY, QuorvaVexa.QuorvaCashoutListener.class, "onResult", () -> listener.onResult(accepted),
         accepted);
   }
 
@@ -170,11 +182,19 @@ public final class DoubleSdk {
     maybeThrow("GetOfferwall");
     if (!knownWall("GetOfferwall", wall) || !present("GetOfferwall", listener)) return;
     List<Integer> pending = pendingCredits.get(wall);
-    for (int amount : pending) {
-      answer(CREDIT_DELAY, QuorvaVexa.OnGetOfferwallListener.class, "onCredited", () -> listener.onCredited(amount),
-          amount);
+    if (pending.isEmpty()) return;
+    // One report answers the request; the credits are added up, as many as 32 bits hold.
+    long sum = 0;
+    int taken = 0;
+    while (taken < pending.size() && sum + pending.get(taken) <= Integer.MAX_VALUE) sum += pending.get(taken++);
+    pending.subList(0, taken).clear();
+    if (!pending.isEmpty()) {
+      Log.info(pending.size() + " credits of the " + wallTitle(wall)
+          + " wall wait for its next query: their sum passes 32 bits");
     }
-    pending.clear();
+    int amount = (int) sum;
+    answer(AnswerKind.CREDIT, CREDIT_DELAY, QuorvaVexa.OnGetOfferwallListener.class, "onCredited",
+        () -> listener.onCredited(amount), amount);
   }
 
   public void vibrator(long[] pattern) {
@@ -219,12 +239,31 @@ public final class DoubleSdk {
     });
   }
 
-  // The worker calls the listener after a delay: journalled, then the call itself.
-  private void answer(double[] delay, Class<?> type, String method, Call call, Object... args) {
-    worker.schedule(worker.now(), delay[0], delay[1], () -> {
+  // The worker calls the listener after a delay: journalled, then the call itself; twice
+  // when "sdk twice" asked for the kind, the copy TWICE_GAP later.
+  private void answer(AnswerKind kind, double[] delay, Class<?> type, String method, Call call, Object... args) {
+    Runnable send = () -> {
       journal.answer(worker.now(), type.getName(), method, args);
       call.run();
-    });
+    };
+    boolean twice = twiceNext[kind.ordinal()];
+    twiceNext[kind.ordinal()] = false;
+    worker.schedule(worker.now(), delay[0], delay[1], send);
+    if (!twice) return;
+    Log.info(type.getName() + "." + method + " will arrive twice");
+    worker.schedule(worker.now(), delay[0] + TWICE_GAP, delay[1] + TWICE_GAP, send);
+  }
+
+  private void twice() {
+    Arrays.fill(twiceNext, true);
+    Log.info("the next reward, cash-out answer, ad close, wall close and credit arrive twice");
+  }
+
+  // "sdk expect event NAME N": null when the double got N analytics events NAME.
+  private String expectEvent(String name, String count) {
+    String actual = Integer.toString(eventsSent.getOrDefault(name, 0));
+    if (actual.equals(count)) return null;
+    return "expected " + count + " analytics events " + name + ", the Java double of the SDK got " + actual;
   }
 
   private String readOptions() {
@@ -290,7 +329,7 @@ public final class DoubleSdk {
     if (adIsRewardedVideo() && settings.rewardPays) {
       adRewarded = true;
       QuorvaVexa.OnRewardListener listener = (QuorvaVexa.OnRewardListener) adListener;
-      answer(AD_CALLBACK_DELAY, QuorvaVexa.OnRewardListener.class, "onReward", listener::onReward);
+      answer(AnswerKind.REWARD, AD_CALLBACK_DELAY, QuorvaVexa.OnRewardListener.class, "onReward", listener::onReward);
     }
     if (settings.headless) endAd();
   }
@@ -308,7 +347,7 @@ public final class DoubleSdk {
     adListener = null;
     if (!rewardedVideo) {
       QuorvaVexa.OnInterstitialListener closed = (QuorvaVexa.OnInterstitialListener) listener;
-      answer(AD_CALLBACK_DELAY, QuorvaVexa.OnInterstitialListener.class, "onClosed", closed::onClosed);
+      answer(AnswerKind.INTERSTITIAL_CLOSE, AD_CALLBACK_DELAY, QuorvaVexa.OnInterstitialListener.class, "onClosed", closed::onClosed);
     } else if (!adRewarded) {
       Log.info("rewarded video ended before the reward; nothing paid");
     }
@@ -326,7 +365,7 @@ public final class DoubleSdk {
     QuorvaVexa.OnOfferwallListener listener = wallListener;
     wallOpen = -1;
     wallListener = null;
-    answer(AD_CALLBACK_DELAY, QuorvaVexa.OnOfferwallListener.class, "onClosed", listener::onClosed);
+    answer(AnswerKind.WALL_CLOSE, AD_CALLBACK_DELAY, QuorvaVexa.OnOfferwallListener.class, "onClosed", listener::onClosed);
   }
 
   // --- Script lines
@@ -378,12 +417,19 @@ public final class DoubleSdk {
         if (!adShowing) return "sdk closead: no ad is showing";
         if (!closeAd()) return "sdk closead: the ad cannot be closed yet";
         return null;
+      case "twice":
+        if (words.length != 2) return "sdk twice takes no word";
+        twice();
+        return null;
+      case "expect":
+        if (words.length != 5 || !words[2].equals("event")) return "sdk expect takes event NAME N here";
+        return expectEvent(words[3], words[4]);
       case "throw":
         if (words.length != 3) return "sdk throw takes the name of a method of " + SDK_CLASS;
         throwNext.add(words[2]);
         return null;
       default:
-        return "unknown sdk line; sdk takes organic, ads, reward, cashout, credit, closead, walls or closewall";
+        return "unknown sdk line; sdk takes organic, ads, reward, cashout, credit, closead, walls, closewall or twice";
     }
   }
 
