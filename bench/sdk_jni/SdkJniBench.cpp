@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
   long lost = 0, offMain = 0;
   for (int r = 0; r < rounds + 1; ++r) {
     auto counter = std::make_shared<Counter>();
+    // Each call answers a request of its own, as if the listener had been handed over as often.
+    for (int i = 0; i < threads * each; ++i) counter->OpenRequest();
     jobject proxy = jni->ProxyFor(counter);
     const auto begin = Clock::now();
     const jint failed = env->CallStaticIntMethod(jni->ControlClass(), call, proxy, method, args, threads, each);

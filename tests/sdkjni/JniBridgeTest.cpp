@@ -1,4 +1,7 @@
-// The JNI backend in a real JVM, on the Java double of the SDK (tools/sdk-double).
+// The JNI backend in a real JVM, on the Java double of the SDK (tools/sdk-double). It is
+// installed as the game's bridge, so that listeners are handed over the game's way
+// (JavaBridge::CallStatic opens their requests): a report from Java runs a listener's
+// step only when it answers such a request.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,10 +17,13 @@
 #include "sdk/GetGoldCashOutListener.h"
 #include "sdk/JavaNames.h"
 #include "sdk/JavaProxy.h"
+#include "sdk/OnRewardListener.h"
+#include "sdk/QuorvaApp.h"
 #include "sdk/SdkMainThreadQueue.h"
 #include "sdk/jni/JniSdk.h"
 #include "sdk/jni/JniText.h"
 #include "sdk/jni/JvmHost.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -26,7 +32,8 @@ using namespace QuorvaSDK;
 // A listener that records the calls that reach it, and on which thread they ran.
 class Recorder : public JavaProxy {
  public:
-  explicit Recorder(std::string_view javaInterface) : JavaProxy(std::string(javaInterface)) {}
+  explicit Recorder(std::string_view javaInterface, Reports reports = Reports::OncePerRequest)
+      : JavaProxy(std::string(javaInterface), reports) {}
   bool Invoke(std::string_view method, const JavaArgs& args) override {
     calls.push_back({std::string(method), args});
     if (std::this_thread::get_id() != mainThread) ++offMain;
@@ -55,13 +62,31 @@ class JniBridge : public ::testing::Test {
     start.dataFolder = folder;
     start.seed = 7;
     std::string error;
-    sdk = JniSdk::Start(start, error, queue);
-    ASSERT_TRUE(sdk) << error;
+    auto started = JniSdk::Start(start, error, queue);
+    ASSERT_TRUE(started) << error;
+    sdk = started.get();
     env = sdk->Env();
+    JavaBridge::Install(std::move(started));
   }
   void TearDown() override {
-    sdk.reset();
+    JavaBridge::Install(nullptr);
     std::filesystem::remove_all(folder);
+  }
+
+  // The game's call: through the installed bridge, which opens the listeners' requests.
+  void Hand(std::string_view method, JavaArgs args) { JavaBridge::CallStatic(JavaNames::sdkClass, method, std::move(args)); }
+  // A credit query the double has nothing waiting for: the listener waits for one report.
+  void HandForCredit(const std::shared_ptr<JavaProxy>& listener) {
+    Hand("GetOfferwall", {int32_t{0}, listener});
+  }
+  // Frames of the double's clock until `count` reports wait on the queue (at most `seconds`).
+  void AwaitReports(std::size_t count, double seconds = 2) {
+    for (int frame = 0; frame < seconds * 60 && queue.Pending() < count; ++frame) sdk->Update(1.0 / 60);
+  }
+  // The double's cash-out option list: what its next GetGoldCashOut answers.
+  void WriteOptions(const std::string& text) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "options.json", std::ios::binary) << text;
   }
 
   // Calls `method` of the listener's Java proxy from `threads` Java threads, `times` each,
@@ -106,7 +131,7 @@ class JniBridge : public ::testing::Test {
 
   std::filesystem::path folder;
   SdkMainThreadQueue queue;
-  std::unique_ptr<JniSdk> sdk;
+  JniSdk* sdk = nullptr;  // the installed bridge
   JNIEnv* env = nullptr;
 };
 
@@ -114,28 +139,40 @@ const std::string emojiAndCjk = "\xF0\x9F\x98\x80 \xE6\xBC\xA2\xE5\xAD\x97 \xC3\
 
 TEST_F(JniBridge, TextsCrossBothWaysWhole) {
   // Game to Java: the double journals the event's texts as it received them.
-  sdk->CallStatic(JavaNames::sdkClass, "Event", {std::string("CUSTOM"), emojiAndCjk, std::string("1")});
+  QuorvaApp::CustomEvent(emojiAndCjk, "1");
   EXPECT_NE(ReadFile("analytics.jsonl").find("\"name\":\"" + emojiAndCjk + "\""), std::string::npos)
       << ReadFile("analytics.jsonl");
-  // Java to game: a listener's text arrives as the same UTF-8.
+  // Java to game: the double answers the option list with its file's text, which it read
+  // as UTF-8; the listener gets the same UTF-8.
+  WriteOptions(emojiAndCjk);
   auto listener = std::make_shared<Recorder>(JavaNames::goldCashOutListener);
+  Hand("GetGoldCashOut", {listener});
+  AwaitReports(1);
+  ASSERT_EQ(queue.Drain(), 1);
+  ASSERT_EQ(listener->calls.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(listener->calls[0].args.at(0)), emojiAndCjk);
+  // And a text made in UTF-16 on the Java side, called from a Java thread.
   const std::u16string utf16 = jni::Utf16FromUtf8(emojiAndCjk);
+  Hand("GetGoldCashOut", {listener});  // the double's own answer waits for a clock that stays
   CallFromJava(listener, "onResult", [&] {
     return Objects({env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()))});
   });
   ASSERT_EQ(queue.Drain(), 1);
-  ASSERT_EQ(listener->calls.size(), 1u);
-  EXPECT_EQ(std::get<std::string>(listener->calls[0].args.at(0)), emojiAndCjk);
+  ASSERT_EQ(listener->calls.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(listener->calls[1].args.at(0)), emojiAndCjk);
 }
 
 TEST_F(JniBridge, CallsFromManyJavaThreadsRunOnTheMainThreadAndNoneIsLost) {
   auto listener = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
+  // As many requests as calls: what handing the listener over 8,000 times opens.
+  for (int i = 0; i < 8000; ++i) listener->OpenRequest();
   EXPECT_EQ(CallFromJava(listener, "onCredited", [&] { return Objects({Integer(5)}); }, 8, 1000), 0);
   EXPECT_EQ(queue.Pending(), 8000u);
   EXPECT_EQ(queue.Drain(), 8000);
   EXPECT_EQ(listener->calls.size(), 8000u);
   EXPECT_EQ(listener->offMain, 0);
   EXPECT_EQ(sdk->Listeners().counts.posted.load(), 8000u);
+  EXPECT_EQ(listener->OpenRequests(), 0);
 }
 
 TEST_F(JniBridge, ObjectMethodsAnswerInJavaAndNeverReachTheGame) {
@@ -161,7 +198,8 @@ TEST_F(JniBridge, ObjectMethodsAnswerInJavaAndNeverReachTheGame) {
 }
 
 TEST_F(JniBridge, NullTextsAreEmptyAndOtherKindsAreDropped) {
-  auto listener = std::make_shared<Recorder>(JavaNames::resultListener);
+  // The attribution's listener, which the SDK may tell again and again, as the game's is.
+  auto listener = std::make_shared<Recorder>(JavaNames::resultListener, Reports::Standing);
   CallFromJava(listener, "onResult",
                [&] { return Objects({nullptr, Boolean(false), nullptr, env->NewStringUTF("group")}); });
   ASSERT_EQ(queue.Drain(), 1);
@@ -171,18 +209,22 @@ TEST_F(JniBridge, NullTextsAreEmptyAndOtherKindsAreDropped) {
   EXPECT_EQ(std::get<std::string>(args.at(2)), "");
   // A long where no listener takes one: the call is dropped, not guessed at.
   auto credits = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
+  HandForCredit(credits);
   jclass longClass = env->FindClass("java/lang/Long");
   jobject aLong = env->CallStaticObjectMethod(longClass, env->GetStaticMethodID(longClass, "valueOf", "(J)Ljava/lang/Long;"),
                                               jlong{5});
   // The proxy's interface takes an int: Java refuses the Long before the game sees it.
   EXPECT_EQ(CallFromJava(credits, "onCredited", [&] { return Objects({aLong}); }), 1);
   EXPECT_EQ(queue.Drain(), 0);
+  EXPECT_EQ(credits->OpenRequests(), 1);  // still waiting for its report
 }
 
 TEST_F(JniBridge, CreditsOfAnyIntArriveAsSent) {
   auto listener = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
-  for (int32_t amount : {-5, 0, INT_MAX, INT_MIN})
+  for (int32_t amount : {-5, 0, INT_MAX, INT_MIN}) {
+    HandForCredit(listener);
     CallFromJava(listener, "onCredited", [&] { return Objects({Integer(amount)}); });
+  }
   ASSERT_EQ(queue.Drain(), 4);
   std::vector<int32_t> got;
   for (const auto& call : listener->calls) got.push_back(std::get<int32_t>(call.args.at(0)));
@@ -192,14 +234,50 @@ TEST_F(JniBridge, CreditsOfAnyIntArriveAsSent) {
 TEST_F(JniBridge, OptionListsThatAreNotJsonOrHugeLeaveTheCallbackUnrun) {
   int runs = 0;
   auto listener = std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData>) { ++runs; });
+  // Each is the double's answer to the game's request, read from its option file.
   const std::string huge = "[" + std::string(10 * 1024 * 1024, ' ') + "]";
-  for (const std::string& answer : {std::string("not json"), std::string("{\"list\": []}"), huge})
-    CallFromJava(listener, "onResult", [&] { return Objects({jni::NewJavaString(env, answer)}); });
-  EXPECT_EQ(queue.Drain(), 3);
+  for (const std::string& answer : {std::string("not json"), std::string("{\"list\": []}"), huge}) {
+    WriteOptions(answer);
+    QuorvaApp::GetGoldCashOut(listener);
+    AwaitReports(1);
+    EXPECT_EQ(queue.Drain(), 1);
+  }
   EXPECT_EQ(runs, 0);
-  CallFromJava(listener, "onResult", [&] { return Objects({env->NewStringUTF("[]")}); });
+  WriteOptions("[]");
+  QuorvaApp::GetGoldCashOut(listener);
+  AwaitReports(1);
   queue.Drain();
   EXPECT_EQ(runs, 1);
+}
+
+// One payment per report holds across JNI: a second report of one request, whether the
+// double repeats itself ("sdk twice") or Java threads race to report, runs nothing.
+TEST_F(JniBridge, ASecondReportFromJavaOfOneRequestRunsNothing) {
+  LogCapture log;
+  int rewards = 0;
+  auto reward = std::make_shared<OnRewardListener>([&] { ++rewards; });
+  ASSERT_EQ(sdk->DoubleScriptLine("sdk twice"), "");
+  QuorvaApp::ShowRewardVideoAd(reward);
+  // The ad plays 3 s; its reward comes 0.05 to 0.15 s after, and the copy 0.5 s later.
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    sdk->Update(1.0 / 60);
+    queue.Drain();
+  }
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(log.Count("answers no request", spdlog::level::warn), 1);
+  std::istringstream journal(ReadFile("sdk-calls.jsonl"));
+  int answered = 0;
+  for (std::string line; std::getline(journal, line);)
+    if (line.find("\"onReward\"") != std::string::npos) ++answered;
+  EXPECT_EQ(answered, 2);  // the double did report twice
+
+  // Eight Java threads report one request 10 times each: one report runs.
+  auto credits = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
+  HandForCredit(credits);
+  EXPECT_EQ(CallFromJava(credits, "onCredited", [&] { return Objects({Integer(40)}); }, 8, 10), 0);
+  EXPECT_EQ(queue.Drain(), 1);
+  EXPECT_EQ(credits->calls.size(), 1u);
+  EXPECT_EQ(log.Count("answers no request", spdlog::level::warn), 1 + 79);
 }
 
 TEST_F(JniBridge, AJavaExceptionIsCaughtAtTheCallAndTheNextCallWorks) {
@@ -214,7 +292,9 @@ TEST_F(JniBridge, AJavaExceptionIsCaughtAtTheCallAndTheNextCallWorks) {
 }
 
 TEST_F(JniBridge, CallsAfterQuitAndAfterTheBackendIsGoneAreDropped) {
+  ASSERT_EQ(sdk->DoubleScriptLine("sdk ads none"), "");
   auto listener = std::make_shared<Recorder>(JavaNames::rewardListener);
+  Hand("ShowRewardVideoAd", {listener});  // waits for its reward, which only the test sends
   jobject kept = env->NewGlobalRef(sdk->ProxyFor(listener));
   queue.BeginQuit();
   CallFromJava(listener, "onReward", [&] { return Objects({}); });
@@ -223,7 +303,8 @@ TEST_F(JniBridge, CallsAfterQuitAndAfterTheBackendIsGoneAreDropped) {
   // The SDK keeps the proxy after the backend went: its calls reach nothing.
   JavaVM* vm = nullptr;
   env->GetJavaVM(&vm);
-  sdk.reset();
+  JavaBridge::Install(nullptr);
+  sdk = nullptr;
   JNIEnv* e = jni::AttachedEnv(vm);
   jclass control = e->FindClass("com/tiletray/sdkdouble/DoubleControl");
   jmethodID call = e->GetStaticMethodID(control, "call", "(Ljava/lang/Object;Ljava/lang/String;[Ljava/lang/Object;II)I");
@@ -238,7 +319,7 @@ TEST_F(JniBridge, AListenerTheSdkDropsIsLetGoOnceTheJvmCollectedIt) {
   ASSERT_EQ(sdk->DoubleScriptLine("sdk ads none"), "");
   auto listener = std::make_shared<Recorder>(JavaNames::rewardListener);
   std::weak_ptr<Recorder> watch = listener;
-  sdk->CallStatic(JavaNames::sdkClass, "ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(listener)});
+  Hand("ShowRewardVideoAd", {std::shared_ptr<JavaProxy>(listener)});
   listener.reset();
   EXPECT_FALSE(watch.expired());  // the table holds it while the proxy may be called
   EXPECT_EQ(sdk->Listeners().Size(), 1u);
