@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,13 +126,23 @@ TEST_F(SdkStartup, ACreditOfFewerThanNoCoinsPaysNothing) {
   EXPECT_TRUE(TakeQueuedEvents().empty());
 }
 
-// An SDK may report Integer.MAX_VALUE coins, and more than once: the claim total stops at
-// the largest int instead of wrapping round to a negative count.
+// The claim total counts every credit of the run, and the player may spend the coins
+// between credits: credits each within the bound can sum past the largest int, where the
+// total stops instead of wrapping round to a negative count.
 TEST_F(SdkStartup, TheClaimTotalStopsAtTheLargestInt) {
-  UIManagerSdk::OnOfferWallCredited(State(), 2147483647);
-  UIManagerSdk::OnOfferWallCredited(State(), 2147483647);
-  EXPECT_EQ(offerCoinTotal, 2147483647);
-  EXPECT_FLOAT_EQ(player.coin, 2.0f * 2147483647.0f);
+  const int32_t most = ShippedOfferCreditLimits().maxCredit;
+  const int32_t credits = std::numeric_limits<int32_t>::max() / most + 1;
+  for (int32_t i = 0; i < credits; ++i) {
+    player.coin = 0;  // spent
+    UIManagerSdk::OnOfferWallCredited(State(), most);
+    ASSERT_FLOAT_EQ(player.coin, static_cast<float>(most)) << "credit " << i << " was not paid";
+    if (i + 1 < credits) {
+      ASSERT_EQ(offerCoinTotal, (i + 1) * most);
+    }
+  }
+  EXPECT_EQ(offerCoinTotal, std::numeric_limits<int32_t>::max());
+  UIManagerSdk::OnOfferWallCredited(State(), 1);
+  EXPECT_EQ(offerCoinTotal, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SdkStartup, TwoCreditsAddUpInTheClaimTotal) {
