@@ -42,7 +42,12 @@ test-asan:
 	  -DTT_PCH=ON -DTT_TEST_PER_BINARY=ON -DTT_SOURCE_CHECKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="$(SAN_DEBUG_INFO)"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench'
+	  ctest --output-on-failure -j $(JOBS) --timeout 900 -E 'Peer|peer|Bench' -LE sdk-java
+	# The JNI tests run in a JVM: HotSpot takes SIGSEGV for its own null checks and safepoints
+	# (handle_segv=0 leaves the signal to it), and the JVM's own allocations and the bridge's
+	# never-freed handler state are no leaks of the game (detect_leaks=0).
+	cd build-asan && ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --timeout 900 -L sdk-java
 
 # ThreadSanitizer over the tests that cross threads: the tsan_* binaries hold only their
 # files (tests/CMakeLists.txt), test_store is small enough whole. The save store's tests

@@ -16,6 +16,8 @@ PACKAGES=(
   fonts-comfortaa fonts-noto-color-emoji fonts-dejavu-core fonts-mplus
   # generators in tools/ and looking at the game headless
   python3 python3-pil python3-numpy vorbis-tools xvfb
+  # the JNI backend of the SDK bridge (javac, jni.h and libjvm) and its tests' JSON compare
+  openjdk-17-jdk-headless jq
 )
 
 SUDO=""

@@ -6,6 +6,8 @@
 //
 //   bench_startup [--runs N] [--game BINARY]...   several --game: each is timed in every
 //                                                 round (an older build beside this one)
+//   bench_startup --sdk-java build/tiletray-sdk-double.jar   each game also on the JNI
+//                                                 backend: what starting the JVM costs
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,10 +46,23 @@ double TimeRun(std::vector<std::string> args) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-double TimeGame(const std::string& binary) {
+// A game to time: its binary and the flags it starts with (--sdk-java JAR, say).
+struct Game {
+  std::string binary;
+  std::vector<std::string> flags;
+  std::string Name() const {
+    std::string name = binary;
+    for (const auto& f : flags) name += " " + (f.size() > 24 ? "..." + f.substr(f.size() - 21) : f);
+    return name;
+  }
+};
+
+double TimeGame(const Game& game) {
   std::string dataDir = (std::filesystem::temp_directory_path() / "tiletray-start-XXXXXX").string();
   if (!mkdtemp(dataDir.data())) return -1;
-  const double ms = TimeRun({binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir, "--log", "error"});
+  std::vector<std::string> args{game.binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir, "--log", "error"};
+  args.insert(args.end(), game.flags.begin(), game.flags.end());
+  const double ms = TimeRun(args);
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
   return ms;
@@ -57,13 +72,19 @@ double TimeGame(const std::string& binary) {
 
 int main(int argc, char** argv) {
   int runs = 21;
-  std::vector<std::string> games;
+  std::vector<Game> games;
+  std::string sdkJava;  // --sdk-java JAR: each game is timed on the JNI backend as well
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    else if (flag == "--game") games.push_back(argv[i + 1]);
+    else if (flag == "--game") games.push_back({argv[i + 1], {}});
+    else if (flag == "--sdk-java") sdkJava = argv[i + 1];
   }
-  if (games.empty()) games.push_back(std::string(TT_BINARY_DIR) + "/tiletray");
+  if (games.empty()) games.push_back({std::string(TT_BINARY_DIR) + "/tiletray", {}});
+  if (!sdkJava.empty()) {
+    const std::size_t plain = games.size();
+    for (std::size_t g = 0; g < plain; ++g) games.push_back({games[g].binary, {"--sdk-java", sdkJava}});
+  }
   const auto png = tt::res::Find("Image/UI/bg_menu", {".png"});
   const auto font = tt::res::Find("Fonts/UI-Bold", {".otf"});
   if (!png || !font) {
@@ -73,7 +94,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bare = {TT_BARE_EXE, png->string(), font->string()};
 
   TimeRun(bare);  // the first run of each pays for the page cache
-  for (const std::string& game : games) TimeGame(game);
+  for (const Game& game : games) TimeGame(game);
   std::vector<double> bareMs;
   std::vector<std::vector<double>> gameMs(games.size()), ratios(games.size());
   for (int r = 0; r < runs; ++r) {
@@ -86,7 +107,7 @@ int main(int argc, char** argv) {
     for (std::size_t g = 0; g < games.size(); ++g) {
       const double t = TimeGame(games[g]);
       if (t < 0) {
-        std::fprintf(stderr, "startup bench: %s failed\n", games[g].c_str());
+        std::fprintf(stderr, "startup bench: %s failed\n", games[g].Name().c_str());
         return 1;
       }
       gameMs[g].push_back(t);
@@ -97,7 +118,7 @@ int main(int argc, char** argv) {
   std::printf("  bare SDL2 (one PNG, one font, one frame)  %7.1f ms\n", Median(bareMs));
   for (std::size_t g = 0; g < games.size(); ++g) {
     const double ratio = Median(ratios[g]);
-    std::printf("  %-40s %7.1f ms  %5.2fx the bare program (goal <= 1.5x) %s\n", games[g].c_str(),
+    std::printf("  %-40s %7.1f ms  %5.2fx the bare program (goal <= 1.5x) %s\n", games[g].Name().c_str(),
                 Median(gameMs[g]), ratio, ratio <= 1.5 ? "met" : "NOT met");
   }
   return 0;

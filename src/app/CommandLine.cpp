@@ -53,6 +53,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       if (!value(out.logLevel)) return "--log needs a level";
     } else if (a == "--sdk-config") {
       if (!value(out.sdkConfig) || out.sdkConfig.empty()) return "--sdk-config needs a file";
+    } else if (a == "--sdk-java") {
+      if (!value(out.sdkJava) || out.sdkJava.empty()) return "--sdk-java needs a class path";
     } else if (a == "--soak") {
       int n = 0;
       if (!value(v)) return "--soak needs a number of levels";

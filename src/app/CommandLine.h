@@ -20,6 +20,7 @@ struct CommandLine {
   // --sdk-* flags, passed on to the stand-in SDK as they were given.
   std::vector<std::pair<std::string, std::string>> sdkFlags;
   std::string sdkConfig;
+  std::string sdkJava;  // --sdk-java CLASSPATH
   std::string logLevel = "info";
   SoakOptions soak;  // --soak LEVELS and the --soak-* flags
 };

@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include <stdexcept>
+
 #include "app/GameBehaviours.h"
 #include "app/PlayScriptLines.h"
 #include "app/ScriptLines.h"
@@ -12,6 +14,7 @@
 #include "sdk/SdkAnalytics.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkStartup.h"
+#include "sdk/jni/JavaSdkBackend.h"
 #include "sdk/standin/StandInSdk.h"
 
 namespace {
@@ -22,7 +25,14 @@ QuorvaSDK::StandInSdk* StartSdk(const QuorvaSDK::SdkSettings& sdkSettings, const
                                 bool headless) {
   tt::SetDeviceIdFolder(dataFolder);
   RegisterGameBehaviours();
-  QuorvaSDK::StandInSdk* standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, headless);
+  // The stand-in, unless the SDK's calls go to a JVM (main started it before the window).
+  QuorvaSDK::StandInSdk* standIn = nullptr;
+  std::string error;
+  if (sdkSettings.javaClassPath.empty())
+    standIn = QuorvaSDK::InstallStandInSdk(sdkSettings, dataFolder, headless);
+  else if (!QuorvaSDK::JavaSdkInstalled() &&
+           !QuorvaSDK::InstallJavaSdk(sdkSettings, sdkSettings.javaClassPath, dataFolder, error))
+    throw std::runtime_error("--sdk-java " + sdkSettings.javaClassPath + ": " + error);
   QuorvaSDK::ConnectAnalytics();
   UIManager::onCreated = [sdkSettings] { UIManagerSdk::Init(sdkSettings.LoadConfig()); };
   return standIn;
@@ -37,8 +47,10 @@ GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesyste
       gameScene(std::make_unique<GameScene>()),
       frameLoop(gameScene->scene, std::move(renderer)) {
   gameScene->Build(frameLoop, headless);
-  adScreen = std::make_unique<QuorvaSDK::AdScreen>(gameScene->scene.root(), *standIn);
-  standIn->SetPresenter(adScreen.get());
+  if (standIn) {
+    adScreen = std::make_unique<QuorvaSDK::AdScreen>(gameScene->scene.root(), *standIn);
+    standIn->SetPresenter(adScreen.get());
+  }
   frameLoop.onQuit = [this] { Quit(); };
   // What a frame changes of the player's data is with the save writer by its end.
   frameLoop.onFrameStart = [] { SaveData::BeginFrame(); };
@@ -47,7 +59,7 @@ GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesyste
 
 GameRun::~GameRun() {
   EndFrameSaving();
-  standIn->SetPresenter(nullptr);
+  if (standIn) standIn->SetPresenter(nullptr);
   gameScene.reset();
   // The stand-in's thread stops in order before the process ends.
   QuorvaSDK::JavaBridge::Install(nullptr);

@@ -51,7 +51,7 @@ class GameRun {
  private:
   // The frame's end no longer saves; what the last frames marked is handed over now.
   void EndFrameSaving();
-  QuorvaSDK::StandInSdk* standIn;  // owned by the SDK bridge
+  QuorvaSDK::StandInSdk* standIn;  // owned by the SDK bridge; null on the JNI backend
   std::unique_ptr<GameScene> gameScene;
   tt::FrameLoop frameLoop;
   std::unique_ptr<QuorvaSDK::AdScreen> adScreen;

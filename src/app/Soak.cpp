@@ -132,6 +132,7 @@ int RunSoak(const CommandLine& cl) {
                                      folder.string(), "--log", "warn"};
     for (const std::string& f : o.Flags()) args.push_back(f);
     if (!cl.sdkConfig.empty()) args.insert(args.end(), {"--sdk-config", cl.sdkConfig});
+    if (!cl.sdkJava.empty()) args.insert(args.end(), {"--sdk-java", cl.sdkJava});
     args.insert(args.end(), {"--soak-segment", state.Text()});
     const bool kill = !o.steady && chance(rng) < 0.35;
     const double killAfter = 0.02 + chance(rng) * 1.2 * typicalSegment;  // seconds of real time

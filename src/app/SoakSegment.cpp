@@ -165,6 +165,7 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
   const bool organic = SoakOrganic(o, seed);
   QuorvaSDK::SdkSettings sdk;
   if (!cl.sdkConfig.empty()) sdk.configFile = cl.sdkConfig;
+  sdk.javaClassPath = cl.sdkJava;  // --sdk-java: the same answers from the SDK's Java class
   std::string ignored;
   sdk.ParseFlag("--sdk-organic", organic ? "yes" : "no", ignored);
   if (!o.steady) {

@@ -22,6 +22,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
 #include "sdk/SdkSettings.h"
+#include "sdk/jni/JavaSdkBackend.h"
 
 namespace {
 
@@ -105,6 +106,16 @@ int main(int argc, char** argv) {
       std::string error;
       sdkSettings.ParseFlag(flag, value, error);  // checked when the start line was read
     }
+  // Or the SDK's Java class in a JVM: started now, so that a missing JVM or class ends the
+  // run before any window opens.
+  sdkSettings.javaClassPath = cl.sdkJava;
+  if (!cl.sdkJava.empty()) {
+    std::string error;
+    if (!QuorvaSDK::InstallJavaSdk(sdkSettings, cl.sdkJava, dataFolder, error)) {
+      std::cerr << "tiletray: --sdk-java " << cl.sdkJava << ": " << error << "\n";
+      return 2;
+    }
+  }
 
   std::unique_ptr<tt::Renderer> renderer;
   if (cl.headless) {

@@ -1,5 +1,6 @@
 #include "play/UIPropTips.h"
 
+#include <deque>
 #include <string>
 
 #include "data/BalanceLedger.h"
@@ -10,6 +11,18 @@
 #include "play/PropPurchase.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
+
+namespace {
+
+// The props the panel's ads paid for, oldest first, each used by its UsePropTips. The prop
+// used is the one paid for, not the one the panel shows when the event comes: the player
+// may have opened the panel for another prop while the reward was on its way.
+std::deque<int32_t>& EarnedProps() {
+  static std::deque<int32_t> earned;
+  return earned;
+}
+
+}  // namespace
 
 void UIPropTips::Awake() {
   imgIcon = Part<tt::Image>("BG/imgIconBg/imgIcon");
@@ -40,7 +53,16 @@ void UIPropTips::OnEnable() {
 }
 
 void UIPropTips::Start() {
-  Listen(EventName::UsePropTips, [this] { EventManager::DispatchEvent(EventName::UseProp, propInfo.id); });
+  Listen(EventName::UsePropTips, [] {
+    std::deque<int32_t>& earned = EarnedProps();
+    if (earned.empty()) {
+      tt::log::Warn("prop panel: no prop paid by an ad waits to be used; nothing used");
+      return;
+    }
+    const int32_t id = earned.front();
+    earned.pop_front();
+    EventManager::DispatchEvent(EventName::UseProp, id);
+  });
   OnClick("BG/btnClose", [this] { CloseThen(); });
   OnClick("BG/BtnGrid/btnSpendByCoin", [this] { OnSpendByCoin(); });
   OnClick("BG/BtnGrid/btnSpendByPaypal", [this] { OnSpendByPaypal(); });
@@ -55,6 +77,12 @@ int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {
     case 3: return &player.returnNum;
     default: return nullptr;
   }
+}
+
+// Its queued UsePropTips go unheard: the props they were for stay in the player's counts.
+void UIPropTips::OnDestroy() {
+  EarnedProps().clear();
+  OutcomePanel::OnDestroy();
 }
 
 void UIPropTips::OnSpendByCoin() {
@@ -110,7 +138,10 @@ void UIPropTips::OnPlay() {
                                 SendEvent(CustomEventName::ClickPropTips);
                                 BalanceChange change("prop, ad", id);
                                 PlayerData& player = DataManager::Instance().playerData;
-                                if (int32_t* count = PropCount(player, id)) *count += 1;
+                                if (int32_t* count = PropCount(player, id)) {
+                                  *count += 1;
+                                  EarnedProps().push_back(id);
+                                }
                                 if (id == 1) player.refreshAdViews += 1;
                                 if (id == 2) player.promptAdViews += 1;
                                 EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);

@@ -17,6 +17,7 @@ class UIPropTips : public OutcomePanel, public PropTipsPanel {
   void Start() override;
   void OnEnable() override;
   void SetData(int propId) override;
+  void OnDestroy() override;
 
   PropInfo propInfo;
 

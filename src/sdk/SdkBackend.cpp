@@ -6,6 +6,7 @@
 
 #include "data/DataManager.h"
 #include "sdk/SdkStartup.h"
+#include "sdk/jni/JavaSdkBackend.h"
 
 namespace QuorvaSDK {
 namespace {
@@ -22,8 +23,12 @@ std::string Expect(const std::vector<std::string>& words) {
     return "expected offercoins " + words[3] + ", the panel manager has " + actual;
   }
   if (words.size() == 5 && words[2] == "event") {
+    // The Java double counts the events it got itself.
+    std::string joined = words[0];
+    for (std::size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
+    if (auto java = JavaSdkScriptLine(joined)) return *java;
     auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
-    if (!standIn) return "sdk expect event needs the stand-in SDK";
+    if (!standIn) return "sdk expect event needs the stand-in SDK or the Java double";
     const std::string actual = std::to_string(standIn->EventsSent(words[3]));
     if (actual == words[4]) return {};
     return "expected " + words[4] + " analytics events " + words[3] + ", the stand-in SDK got " + actual;
@@ -47,6 +52,7 @@ std::string RunSdkScriptLine(std::string_view line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   if (words.size() >= 2 && words[0] == "sdk" && words[1] == "expect") return Expect(words);
+  if (auto java = JavaSdkScriptLine(line)) return *java;
   auto* standIn = dynamic_cast<StandInSdk*>(JavaBridge::Current());
   if (!standIn) return "sdk lines need the stand-in SDK";
   std::string error;

@@ -20,7 +20,8 @@ StandInSdk* InstallStandInSdk(const SdkSettings& settings, const std::filesystem
 // takes three checks of what the game and the SDK's answers did on the main thread:
 //   sdk expect organic yes|no     the player record's isOrganic
 //   sdk expect offercoins N       the panel manager's offerCoinTotal
-//   sdk expect event NAME N       how many analytics events NAME the stand-in SDK got
+//   sdk expect event NAME N       how many analytics events NAME the stand-in SDK (or the
+//                                 Java double, which counts them itself) got
 std::string RunSdkScriptLine(std::string_view line);
 
 }  // namespace QuorvaSDK

@@ -44,6 +44,8 @@ std::vector<std::string> SdkSettings::HelpLines() {
   std::vector<std::string> lines{
       "  --sdk-config FILE          the SDK's configuration values (default: sdk.json in",
       "                             $XDG_CONFIG_HOME/tiletray, else ~/.config/tiletray)",
+      "  --sdk-java CLASSPATH       call the SDK's Java class com.quorva.sdk.QuorvaVexa in a JVM",
+      "                             (e.g. build/tiletray-sdk-double.jar; the JDK from JAVA_HOME)",
   };
   for (auto& line : StandInSettings::HelpLines()) lines.push_back(std::move(line));
   return lines;

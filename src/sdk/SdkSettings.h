@@ -15,6 +15,9 @@ namespace QuorvaSDK {
 
 struct SdkSettings {
   std::filesystem::path configFile;  // --sdk-config FILE; empty: the default place
+  // --sdk-java CLASSPATH: the SDK's calls cross JNI into a JVM with this class path;
+  // empty: the stand-in answers.
+  std::string javaClassPath;
   StandInSettings standIn;
 
   // Whether the flag is one of the SDK's (--sdk-config or one of the stand-in's).

@@ -315,6 +315,25 @@ TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
   EXPECT_EQ(bridge->Sent("ClickPropTips"), 3);
 }
 
+// The panel shows another prop by the time the reward of its ad comes (the player opened
+// it for Return while the Refresh ad's reward was on its way): the prop paid for is used.
+TEST_F(OutcomePanels, ThePropPanelsAdUsesThePropItPaidForWhateverThePanelShowsNow) {
+  bridge->rewardReady = true;
+  Player().refreshNum = 0;
+  Player().returnNum = 0;
+  t.manager->ShowPropTips(1);
+  t.Run(0.4f);
+  Tap("UIPropTips/BG/BtnGrid/btnPlay");
+  t.manager->ShowPropTips(3);
+  t.Run(0.4f);
+  ASSERT_EQ(At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Return");
+  PayLastAd();
+  t.Run(0.1f);
+  EXPECT_EQ(Player().refreshNum, 1);
+  EXPECT_EQ(Player().returnNum, 0);
+  EXPECT_EQ(used, std::vector<int32_t>{1});
+}
+
 TEST(OutcomeAmounts, CashIsWrittenWithTwoDecimalsAndPricesInTheirShortestForm) {
   struct Case {
     float amount;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +124,25 @@ TEST_F(SdkStartup, ACreditOfFewerThanNoCoinsPaysNothing) {
   EXPECT_FALSE(player.isFinishOffers);
   EXPECT_EQ(offerCoinTotal, 0);
   EXPECT_TRUE(TakeQueuedEvents().empty());
+}
+
+// The claim total counts every credit of the run, and the player may spend the coins
+// between credits: credits each within the bound can sum past the largest int, where the
+// total stops instead of wrapping round to a negative count.
+TEST_F(SdkStartup, TheClaimTotalStopsAtTheLargestInt) {
+  const int32_t most = ShippedOfferCreditLimits().maxCredit;
+  const int32_t credits = std::numeric_limits<int32_t>::max() / most + 1;
+  for (int32_t i = 0; i < credits; ++i) {
+    player.coin = 0;  // spent
+    UIManagerSdk::OnOfferWallCredited(State(), most);
+    ASSERT_FLOAT_EQ(player.coin, static_cast<float>(most)) << "credit " << i << " was not paid";
+    if (i + 1 < credits) {
+      ASSERT_EQ(offerCoinTotal, (i + 1) * most);
+    }
+  }
+  EXPECT_EQ(offerCoinTotal, std::numeric_limits<int32_t>::max());
+  UIManagerSdk::OnOfferWallCredited(State(), 1);
+  EXPECT_EQ(offerCoinTotal, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SdkStartup, TwoCreditsAddUpInTheClaimTotal) {
