@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/LevelDeal.h"
-#include "data/SaveData.h"
+#include "data/SavePoints.h"
 #include "frame/Tool.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
@@ -16,11 +16,28 @@ std::unique_ptr<DataManager>& Holder() {
   return holder;
 }
 
+// Constant-initialised, so the store may install itself before main in any order.
+SavePoints* savePoints = nullptr;
+
 }  // namespace
 
 DataManager& DataManager::Instance() { return *Holder(); }
 
 void DataManager::ResetForTests() { Holder() = std::make_unique<DataManager>(); }
+
+void DataManager::SaveThrough(SavePoints* points) { savePoints = points; }
+
+void DataManager::SaveTaskList() {
+  if (savePoints) savePoints->SaveTaskData();
+}
+
+void DataManager::SaveOnlineRewardList() {
+  if (savePoints) savePoints->SaveOnlineRewardData();
+}
+
+void DataManager::SaveSkinList() {
+  if (savePoints) savePoints->SaveSkinData();
+}
 
 void DataManager::GetAllTypes() {
   for (int32_t kind = 1; kind <= AllTypeCount; ++kind) allTypes.push_back(kind);
@@ -54,7 +71,7 @@ void DataManager::TaskProgressChange(int32_t taskType) {
     // A claimed task (state 2) stays claimed.
     if (task.progress == task.target && task.state == 0) task.state = 1;
   }
-  SaveData::SaveTaskData();
+  SaveTaskList();
 }
 
 bool DataManager::GetTaskCanReceive() const {
@@ -94,7 +111,7 @@ void DataManager::OnlineProgressChange(int32_t rewardId) {
   for (OnlineRewardInfo& reward : allOnlineRewardInfo) {
     if (reward.id != rewardId) continue;
     reward.state = 1;
-    SaveData::SaveOnlineRewardData();
+    SaveOnlineRewardList();
   }
 }
 
@@ -125,13 +142,13 @@ void DataManager::CheckSkinByID(int32_t skinId) {
   }
   playerData.skinID = skinId;
   playerData.isTryOutSkin = false;
-  SaveData::SaveSkinData();
+  SaveSkinList();
 }
 
 void DataManager::ChangeSkinState(int32_t skinId, int32_t state) {
   for (SkinInfo& skin : allSkinInfo)
     if (skin.id == skinId) skin.state = state;
-  SaveData::SaveSkinData();
+  SaveSkinList();
 }
 
 int32_t DataManager::GetTryoutSkinId() const {
