@@ -130,7 +130,7 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
   }
   auto& records = data.allWithdrawalRecordInfo;
   records.Add(WithdrawalRecordInfo(static_cast<int32_t>(records.size()), tt::Calendar::Format(tt::Calendar::Now()),
-                                   account, good.amount, 0));
+                                   account, good.amount, WithdrawalState::Made));
   SaveData::SaveWithdrawalRecordData();
   // The price is saved with the record: a restart before the next save point must not
   // give the coins back for a payout already on its way.

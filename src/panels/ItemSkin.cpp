@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t Locked = 0, LockedNext = 1, ForSale = 2, Owned = 3, InUse = 4;
+using enum SkinState::Value;
 
 void ShowTip(const std::string& text) {
   if (UIManager* manager = UIManager::TryInstance())

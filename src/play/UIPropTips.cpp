@@ -50,9 +50,9 @@ void UIPropTips::Start() {
 
 int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {
   switch (propId) {
-    case 1: return &player.refreshNum;
-    case 2: return &player.promptNum;
-    case 3: return &player.returnNum;
+    case PropId::Refresh: return &player.refreshNum;
+    case PropId::Prompt: return &player.promptNum;
+    case PropId::Return: return &player.returnNum;
     default: return nullptr;
   }
 }
