@@ -118,7 +118,7 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
   DataManager& data = DataManager::Instance();
   PlayerData& player = data.playerData;
   // The price was there when the request went out; coins spent while it was under way
-  BalanceChange change("coin redemption accepted");
+  BalanceChange change(BalanceReason::CoinRedemptionAccepted);
   // cannot be taken twice, and the balance never goes below nothing. The payout is the
   // server's, so the record is written whatever the balance.
   if (player.coin >= static_cast<float>(good.gold)) {

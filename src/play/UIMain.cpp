@@ -27,6 +27,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "rewards/UISpaceShip.h"
+#include "rewards/UISpaceShipPaypal.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
 
@@ -128,7 +129,11 @@ void UIMain::Start() {
   Listen(EventName::IsOrganic, [this] { IsOrganic(); });
   Listen(EventName::UseProp, [this](int propId) { UseProp(propId); });
   Listen(EventName::ChangeSkin, [this] { ChangeSkin(); });
-  Listen(EventName::GetSpaceShipPaypalReward, [this] { OpenPanel(UIName::UISpaceShipPaypal); });
+  Listen(EventName::GetSpaceShipPaypalReward, [this] {
+    OpenPanel(UIName::UISpaceShipPaypal);
+    if (auto* cash = dynamic_cast<UISpaceShipPaypal*>(UIManager::Instance().FindUI(UIName::UISpaceShipPaypal)))
+      cash->OpenedByBubbleAd();
+  });
 }
 
 // The pool is the screen's own child and goes with it, so the tiles are only let go of.
@@ -425,7 +430,7 @@ void UIMain::UseProp(int32_t propId) {
 void UIMain::BeginPropUse(int32_t propId) {
   guide.Hide();
   propGuidePending = false;
-  BalanceChange change("prop used", propId);
+  BalanceChange change(BalanceReason::PropUsed, propId);
   *PropCount(propId) -= 1;
   const bool textsAfterTask = propId == PropId::Return;
   if (!textsAfterTask) RefreshTexts();
@@ -445,7 +450,7 @@ void UIMain::UseReturn() {
 void UIMain::RefusePrompt(const char* tip) {
   std::optional<PropPurchase>& purchase = PendingPropPurchase();
   if (purchase && purchase->propId == PropId::Prompt) {
-    BalanceChange change("prop purchase refunded", PropId::Prompt);
+    BalanceChange change(BalanceReason::PropPurchaseRefunded, PropId::Prompt);
     PlayerData& player = Player();
     player.promptNum -= 1;
     player.coin += purchase->coin;

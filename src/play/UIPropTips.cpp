@@ -68,7 +68,7 @@ void UIPropTips::OnSpendByCoin() {
     UIManager::Instance().ShowTips("insufficient coins");
     return;
   }
-  BalanceChange change("prop bought", propInfo.id);
+  BalanceChange change(BalanceReason::PropBought, propInfo.id);
   player.coin -= static_cast<float>(propInfo.spendCoin);
   TakeBought({.propId = propInfo.id, .coin = static_cast<float>(propInfo.spendCoin)});
 }
@@ -84,7 +84,7 @@ void UIPropTips::OnSpendByPaypal() {
     UIManager::Instance().ShowTips("insufficient money");
     return;
   }
-  BalanceChange change("prop bought", propInfo.id);
+  BalanceChange change(BalanceReason::PropBought, propInfo.id);
   player.paypal -= propInfo.spendPaypal;
   TakeBought({.propId = propInfo.id, .paypal = propInfo.spendPaypal});
 }
@@ -108,7 +108,7 @@ void UIPropTips::OnPlay() {
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
                               .pay = [id = propInfo.id] {
                                 SendEvent(CustomEventName::ClickPropTips);
-                                BalanceChange change("prop, ad", id);
+                                BalanceChange change(BalanceReason::PropAd, id);
                                 PlayerData& player = DataManager::Instance().playerData;
                                 if (int32_t* count = PropCount(player, id)) *count += 1;
                                 if (id == 1) player.refreshAdViews += 1;

@@ -72,7 +72,7 @@ void ItemDailyTask::OnGet() {
     ShowState();
     return;
   }
-  BalanceChange change("daily task", task->id);
+  BalanceChange change(BalanceReason::DailyTask, task->id);
   DataManager::Instance().playerData.coin += static_cast<float>(task->coinNum);
   task->state = TaskState::Claimed;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
@@ -85,7 +85,7 @@ void ItemDailyTask::OnDouble() {
   if (!btnDouble->interactable) return;
   AdGates::RewardedAd(*this, {.ready = [] { QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickDailyTask, "1"); },
                               .pay = [taskId = taskInfo.id] {
-                                BalanceChange change("daily task, ad", taskId);
+                                BalanceChange change(BalanceReason::DailyTaskAd, taskId);
                                 TaskInfo* task = LiveTask(taskId);
                                 // The plain claim, or an earlier ad, may have paid it meanwhile.
                                 if (!task || task->state != TaskState::Claimable) {

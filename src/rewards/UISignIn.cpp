@@ -27,7 +27,7 @@ constexpr int32_t coinIconId = 1;
 
 // A day claim made by either button: the coins, the date and one more day claimed.
 void PayDay(PlayerData& player, int32_t multiple) {
-  BalanceChange change(multiple > 1 ? "sign-in, ad" : "sign-in");
+  BalanceChange change(multiple > 1 ? BalanceReason::SignInAd : BalanceReason::SignIn);
   player.coin += static_cast<float>(multiple * signin::DayAmount(signin::CurrentDayIndex(player.reciveSignDays) + 1));
   player.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
   player.reciveSignDays = signin::NextClaimedDays(player.reciveSignDays);
@@ -36,7 +36,7 @@ void PayDay(PlayerData& player, int32_t multiple) {
 // An online reward claimed by either button: paid once, while it is still claimable, and
 // marked claimed with its payment, so a claim never paid stays claimable (the game quit
 // or the panel hidden over its popup) and a paid one is never paid again.
-bool PayOnline(int32_t index, int32_t id, const char* reason) {
+bool PayOnline(int32_t index, int32_t id, BalanceReason reason) {
   auto& rewards = DataManager::Instance().allOnlineRewardInfo;
   if (index < 0 || static_cast<size_t>(index) >= rewards.size() || rewards[static_cast<size_t>(index)].id != id ||
       rewards[static_cast<size_t>(index)].state != OnlineRewardState::Claimable) {
@@ -186,7 +186,7 @@ void UISignIn::OnCollect() {
   if (!claimPaid || *claimPaid) return;
   PlayerData& player = DataManager::Instance().playerData;
   if (receiveMode == ReceiveMode::Online) {
-    if (!PayOnline(pressedReward, pressedRewardId, "online reward")) return;
+    if (!PayOnline(pressedReward, pressedRewardId, BalanceReason::OnlineReward)) return;
     EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
   } else if (receiveMode == ReceiveMode::Day) {
     if (!signin::CanClaimDay(player.lastReciveSignDate)) {
@@ -213,7 +213,7 @@ void UISignIn::OnMultiples() {
     }
     PlayerData& player = DataManager::Instance().playerData;
     if (mode == ReceiveMode::Online) {
-      if (!PayOnline(onlineIndex, onlineId, "online reward, ad")) return;
+      if (!PayOnline(onlineIndex, onlineId, BalanceReason::OnlineRewardAd)) return;
       QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
       EventManager::MainThreadDispatchEvent(EventName::OnOnlineSignInTipsChange);
     } else {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
@@ -389,6 +390,30 @@ TEST_F(PlayScreen, AStormOfTapsAndPropsKeepsTheRules) {
     eliminated = total - board.size() - tray.size();
   }
   EXPECT_GT(eliminated, 0u);
+}
+
+// The space ship's cash panel pays under the reason of what opened it: a reward bubble's
+// ad (the event the HUD queues once the ad has paid) or the ship's press after a flight.
+TEST_F(PlayScreen, TheShipsCashIsPaidAsTheBubblesAdOrTheFreeFlight) {
+  struct Reasons : BalanceLedger {
+    void Changed(BalanceReason reason, int32_t, const PlayerData&, const PlayerData&) override { seen.push_back(reason); }
+    std::vector<BalanceReason> seen;
+  } ledger;
+  Open({});
+  DataManager::Instance().balanceLedger = &ledger;
+  auto claim = [&] {
+    t->Run(0.5f);
+    ASSERT_TRUE(t->manager->GetUIActive(UIName::UISpaceShipPaypal));
+    t->root->Find("UISpaceShipPaypal/BG/BtnFree")->Get<tt::Button>()->Click();
+    t->Run(0.5f);
+    EXPECT_FALSE(t->manager->GetUIActive(UIName::UISpaceShipPaypal));
+  };
+  EventManager::MainThreadDispatchEvent(EventName::GetSpaceShipPaypalReward);
+  claim();
+  t->root->Find("UIMain/BtnSpaceShip")->Get<tt::Button>()->Click();
+  claim();
+  DataManager::Instance().balanceLedger = nullptr;
+  EXPECT_EQ(ledger.seen, (std::vector<BalanceReason>{BalanceReason::SpaceShipCashBubbleAd, BalanceReason::SpaceShipCash}));
 }
 
 }  // namespace
