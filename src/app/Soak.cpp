@@ -226,9 +226,9 @@ int RunSoak(const CommandLine& cl) {
     const SoakLedger ledger(folder);
     std::printf("  %s install: accepted cash-outs %lld, coin redemptions %lld, cash bonuses %lld, ship coin ads %lld, "
                 "offer wall credits %lld\n",
-                SoakOrganic(o, seed) ? "organic" : "non-organic", ledger.Paid("cash-out accepted"),
-                ledger.Paid("coin redemption accepted"), ledger.Paid("cash bonus, ad"), ledger.Paid("space ship coins, ad"),
-                ledger.Paid("offer wall credit"));
+                SoakOrganic(o, seed) ? "organic" : "non-organic", ledger.Paid(BalanceReason::CashOutAccepted),
+                ledger.Paid(BalanceReason::CoinRedemptionAccepted), ledger.Paid(BalanceReason::CashBonusAd), ledger.Paid(BalanceReason::SpaceShipCoinsAd),
+                ledger.Paid(BalanceReason::OfferWallCredit));
   }
   {
     std::ifstream in(folder / "soak-slow.log");

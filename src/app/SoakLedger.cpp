@@ -12,27 +12,6 @@
 
 namespace {
 
-// Which way a rule may move the values: +1 up or not at all, -1 down or not at all, 0
-// never. Ad views rise by one view at a time.
-struct Rule {
-  std::string_view reason;
-  int coin, cash, props, adViews;
-};
-
-constexpr Rule kRules[] = {
-    {"level passed, ad", 1, 1, 0, 1},     {"sign-in", 1, 0, 0, 0},
-    {"sign-in, ad", 1, 0, 0, 0},          {"online reward", 1, 0, 0, 0},
-    {"online reward, ad", 1, 0, 0, 0},    {"daily task", 1, 0, 0, 0},
-    {"daily task, ad", 1, 0, 0, 1},       {"cash bonus, ad", 0, 1, 0, 1},
-    {"coin bonus, ad", 1, 0, 0, 1},       {"space ship coins, ad", 1, 0, 0, 1},
-    {"space ship cash", 0, 1, 0, 1},      {"wheel prize", 1, 0, 1, 0},
-    {"wheel spin, ad", 0, 0, 0, 1},       {"wheel free spin", 0, 0, 0, 0},
-    {"skin bought", -1, 0, 0, 0},         {"prop used", 0, 0, -1, 0},
-    {"prop purchase refunded", 1, 1, -1, 0}, {"prop bought", -1, -1, 1, 0},
-    {"prop, ad", 0, 0, 1, 1},             {"offer wall credit", 1, 1, 0, 0},
-    {"cash-out accepted", 0, -1, 0, 0},   {"coin redemption accepted", -1, 0, 0, 0},
-};
-
 constexpr std::size_t kCoin = 0, kCash = 1, kFirstProp = 2, kFirstAdView = 5;
 
 const char* const kNames[SoakLedger::kValues] = {
@@ -41,7 +20,9 @@ const char* const kNames[SoakLedger::kValues] = {
     "paypalCardAdViews", "spaceShipCoinAdViews", "spaceShipPaypalAdViews", "turntableAdViews",
     "promptAdViews", "refreshAdViews",   "passRewardDoubleAdViews"};
 
-bool Allowed(int rule, double delta) { return rule > 0 ? delta >= 0 : rule < 0 ? delta <= 0 : delta == 0; }
+bool Allowed(Moves rule, double delta) {
+  return rule == Moves::Up ? delta >= 0 : rule == Moves::Down ? delta <= 0 : delta == 0;
+}
 
 // The values compare exactly. Coins and cash are floats in the record, and each entry adds
 // the difference of two of them, which a double holds exactly, to a total that is itself
@@ -79,13 +60,20 @@ bool ReadValues(std::istringstream& in, SoakLedger::Values& v) {
   return true;
 }
 
-// The claim a reason makes that may be made once a day ("" for none).
-std::string ClaimKey(const std::string& reason, int32_t id) {
-  if (reason.starts_with("sign-in")) return "sign-in";
-  if (reason.starts_with("online reward")) return "online reward " + std::to_string(id);
-  if (reason.starts_with("daily task")) return "daily task " + std::to_string(id);
+// The claim a rule makes that may be made once a day ("" for none): by the reason the
+// entry was read or made with, none for a text no rule has.
+std::string ClaimKey(std::optional<BalanceReason> reason, int32_t id) {
+  if (!reason) return "";
+  switch (RuleOf(*reason).claim) {
+    case DailyClaim::None: return "";
+    case DailyClaim::SignIn: return "sign-in";
+    case DailyClaim::OnlineReward: return "online reward " + std::to_string(id);
+    case DailyClaim::DailyTask: return "daily task " + std::to_string(id);
+  }
   return "";
 }
+
+bool PaidByAd(std::optional<BalanceReason> reason) { return reason && RuleOf(*reason).paidByAd; }
 
 }  // namespace
 
@@ -125,6 +113,7 @@ SoakLedger::SoakLedger(const std::filesystem::path& folder) {
       std::string reason;
       if (!(words >> e.step >> e.day >> e.id >> reason) || !ReadValues(words, e.totals)) break;  // torn tail
       e.reason = Decode(reason);
+      e.kind = BalanceReasonNamed(e.reason);
       e.moved = e.totals != (live.empty() ? baseline : live.back().totals);
       live.push_back(std::move(e));
     } else if (tag == "R") {
@@ -207,8 +196,8 @@ std::string SoakLedger::Resume(const PlayerData& loaded) {
   for (std::size_t k = 0; k < live.size(); ++k) {
     const Entry& e = live[k];
     if (k >= renewedAt) Claim(e);
-    else if (!ClaimKey(e.reason, e.id).starts_with("daily task")) Claim(e);
-    if (e.moved && e.reason.ends_with(", ad")) ++adsPaid;
+    else if (!ClaimKey(e.kind, e.id).starts_with("daily task")) Claim(e);
+    if (e.moved && PaidByAd(e.kind)) ++adsPaid;
   }
   return "";
 }
@@ -220,18 +209,16 @@ void SoakLedger::TasksRenewed() {
 
 void SoakLedger::Claim(const Entry& e) {
   if (!e.moved) return;
-  if (std::string key = ClaimKey(e.reason, e.id); !key.empty()) claimedOn[key] = e.day;
+  if (std::string key = ClaimKey(e.kind, e.id); !key.empty()) claimedOn[key] = e.day;
 }
 
 void SoakLedger::Judge(const Entry& e, const Values& delta, const PlayerData& before) {
   if (!fault.empty()) return;
-  const Rule* rule = nullptr;
-  for (const Rule& r : kRules)
-    if (r.reason == e.reason) rule = &r;
-  if (!rule) {
+  if (!e.kind) {
     fault = "a change named \"" + e.reason + "\" is no rule the soak knows";
     return;
   }
+  const BalanceRule* rule = &RuleOf(*e.kind);
   auto wrong = [&](std::size_t i) {
     fault = "\"" + e.reason + "\" moved " + kNames[i] + " by " + std::to_string(delta[i]);
   };
@@ -241,22 +228,22 @@ void SoakLedger::Judge(const Entry& e, const Values& delta, const PlayerData& be
     if (!Allowed(rule->props, delta[i])) return wrong(i);
   for (std::size_t i = kFirstAdView; i < kValues; ++i)
     if (!Allowed(rule->adViews, delta[i]) || delta[i] > 1) return wrong(i);
-  if (e.reason == "prop used" && delta[2] + delta[3] + delta[4] != -1) {
+  if (*e.kind == BalanceReason::PropUsed && delta[2] + delta[3] + delta[4] != -1) {
     fault = "a prop used took " + std::to_string(-(delta[2] + delta[3] + delta[4])) + " props";
     return;
   }
-  if (e.reason == "wheel free spin" && before.truntableTimes < 1) {
+  if (*e.kind == BalanceReason::WheelFreeSpin && before.truntableTimes < 1) {
     fault = "a free wheel spin was taken with none available";
     return;
   }
-  if (std::string key = ClaimKey(e.reason, e.id); e.moved && !key.empty()) {
+  if (std::string key = ClaimKey(e.kind, e.id); e.moved && !key.empty()) {
     auto it = claimedOn.find(key);
     if (it != claimedOn.end() && it->second == e.day)
       fault = key + " was claimed twice on day " + std::to_string(e.day);
   }
 }
 
-void SoakLedger::Changed(const char* reason, int32_t id, const PlayerData& before, const PlayerData& after) {
+void SoakLedger::Changed(BalanceReason reason, int32_t id, const PlayerData& before, const PlayerData& after) {
   const Values b = ValuesOf(before), a = ValuesOf(after);
   Values delta{};
   for (std::size_t i = 0; i < kValues; ++i) {
@@ -266,10 +253,10 @@ void SoakLedger::Changed(const char* reason, int32_t id, const PlayerData& befor
   bool moved = false;
   for (double d : delta) moved = moved || d != 0;
   // A step that found its claim already paid changes nothing and claims nothing.
-  Entry e{reason, id, currentStep, currentDay, totals, moved};
+  Entry e{std::string(NameOf(reason)), reason, id, currentStep, currentDay, totals, moved};
   Judge(e, delta, before);
   Claim(e);
-  if (moved && e.reason.ends_with(", ad")) ++adsPaid;
+  if (moved && PaidByAd(e.kind)) ++adsPaid;
   Append("E " + std::to_string(currentStep) + " " + std::to_string(currentDay) + " " + std::to_string(id) + " " +
          Encode(e.reason) + ValuesText(totals));
   live.push_back(std::move(e));
@@ -286,8 +273,8 @@ bool SoakLedger::MovedAfter(std::size_t n) const {
   return false;
 }
 
-long long SoakLedger::Paid(std::string_view reason) const {
-  return std::count_if(live.begin(), live.end(), [&](const Entry& e) { return e.moved && e.reason == reason; });
+long long SoakLedger::Paid(BalanceReason reason) const {
+  return std::count_if(live.begin(), live.end(), [&](const Entry& e) { return e.moved && e.kind == reason; });
 }
 
 std::string SoakLedger::Check(const PlayerData& record) const {

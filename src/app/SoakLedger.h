@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ class SoakLedger : public BalanceLedger {
   // The title screen renews the daily tasks at a start on a day the play screen has not
   // yet been opened on: their claims start over.
   void TasksRenewed();
-  void Changed(const char* reason, int32_t id, const PlayerData& before, const PlayerData& after) override;
+  void Changed(BalanceReason reason, int32_t id, const PlayerData& before, const PlayerData& after) override;
   // Empty when the record holds the running totals and no entry broke a rule.
   std::string Check(const PlayerData& record) const;
   // Writes "C n" for the entries standing: their saves are on disk.
@@ -65,11 +66,12 @@ class SoakLedger : public BalanceLedger {
   long long adsPaid = 0;
   std::size_t Entries() const { return live.size(); }
   // The standing entries of a rule that changed the record (a kill's lost ones left out).
-  long long Paid(std::string_view reason) const;
+  long long Paid(BalanceReason reason) const;
 
  private:
   struct Entry {
-    std::string reason;
+    std::string reason;                 // the rule's text, as the file holds it
+    std::optional<BalanceReason> kind;  // its rule; none for a text no rule has
     int32_t id = -1;
     long long step = 0, day = 0;
     Values totals{};

@@ -150,7 +150,7 @@ tt::Element* SoakPlayer::SignInClaim() {
   if (signin::CanClaimDay(data.playerData.lastReciveSignDate))
     return panel->Find("ItemGrid/Day" + std::to_string(signin::CurrentDayIndex(data.playerData.reciveSignDays) + 1));
   for (std::size_t i = 0; i < data.allOnlineRewardInfo.size(); ++i)
-    if (data.allOnlineRewardInfo[i].state == 1) return panel->Find("OnlineRewards/TimeSlider/Reward" + std::to_string(i));
+    if (data.allOnlineRewardInfo[i].state == OnlineRewardState::Claimable) return panel->Find("OnlineRewards/TimeSlider/Reward" + std::to_string(i));
   return nullptr;
 }
 

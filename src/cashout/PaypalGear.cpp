@@ -94,7 +94,7 @@ RequestCheck CheckRequest(const Gear& gear, const PlayerData& player) {
 
 WithdrawalRecordInfo CreditAcceptedCashout(PlayerData& player, SavedList<WithdrawalRecordInfo>& records, float amount,
                                            std::string time) {
-  BalanceChange change("cash-out accepted");
+  BalanceChange change(BalanceReason::CashOutAccepted);
   if (player.paypal >= amount) {
     player.paypal -= amount;
   } else {

@@ -118,7 +118,7 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
   DataManager& data = DataManager::Instance();
   PlayerData& player = data.playerData;
   // The price was there when the request went out; coins spent while it was under way
-  BalanceChange change("coin redemption accepted");
+  BalanceChange change(BalanceReason::CoinRedemptionAccepted);
   // cannot be taken twice, and the balance never goes below nothing. The payout is the
   // server's, so the record is written whatever the balance.
   if (player.coin >= static_cast<float>(good.gold)) {
@@ -130,7 +130,7 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
   }
   auto& records = data.allWithdrawalRecordInfo;
   records.Add(WithdrawalRecordInfo(static_cast<int32_t>(records.size()), tt::Calendar::Format(tt::Calendar::Now()),
-                                   account, good.amount, 0));
+                                   account, good.amount, WithdrawalState::Made));
   SaveData::SaveWithdrawalRecordData();
   // The price is saved with the record: a restart before the next save point must not
   // give the coins back for a payout already on its way.

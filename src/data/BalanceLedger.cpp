@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 
-BalanceChange::BalanceChange(const char* reason, int32_t id) : reason(reason), id(id) {
+BalanceChange::BalanceChange(BalanceReason reason, int32_t id) : reason(reason), id(id) {
   if (DataManager::Instance().balanceLedger) before = DataManager::Instance().playerData;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Calendar.h"
 
 class BalanceLedger;
+class SavePoints;
 
 // Task types of TaskInfo::type, the argument of TaskProgressChange.
 namespace TaskType {
@@ -89,4 +90,13 @@ class DataManager {
   DataManager& operator=(const DataManager&) = delete;
   // Puts the process-wide holder back to its first-use contents (tests only).
   static void ResetForTests();
+
+  // The save points the rules above call after a change (data/SavePoints.h); kept across
+  // ResetForTests. Not owned; null saves nothing.
+  static void SaveThrough(SavePoints* points);
+
+ private:
+  static void SaveTaskList();
+  static void SaveOnlineRewardList();
+  static void SaveSkinList();
 };

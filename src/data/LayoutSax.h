@@ -20,9 +20,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonReadFaults.h"
+#include "data/LayoutBounds.h"
 #include "data/LevelData.h"
-#include "data/LevelJson.h"
-#include "data/LevelManager.h"
 
 class LayoutSax {
  public:

@@ -4,6 +4,7 @@
 // with public fields, so the deal, the play screen, the bot and the save store share
 // them as they are.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "data/CoverIds.h"
@@ -54,6 +55,9 @@ struct LevelUseData {
 
   bool operator==(const LevelUseData&) const = default;
 };
+
+// Layout number → use record, in ascending key order (the order the table is built in).
+using LevelUseTable = std::map<int32_t, LevelUseData>;
 
 // Reward kinds of CubeInfo::rewardType.
 namespace RewardType {

@@ -22,20 +22,6 @@ std::string LevelResourcePath(int32_t layoutNumber) {
   return std::string(LevelFilePrefix) + std::to_string(layoutNumber);
 }
 
-void JsonReadFaults::Note(std::string what) {
-  if (count++ == 0) first = std::move(what);
-}
-
-void JsonReadFaults::Add(const JsonReadFaults& other) {
-  if (other.count == 0) return;
-  if (count == 0) first = other.first;
-  count += other.count;
-}
-
-void JsonReadFaults::Log(std::string_view source) const {
-  if (count > 0) tt::log::Warn("layout {}: {} bad value(s) replaced by defaults (first: {})", source, count, first);
-}
-
 LevelData LevelDataFromJson(const json& j, JsonReadFaults& faults) {
   if (!j.is_object()) {
     faults.Note("the layout is not an object");

@@ -12,31 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonReadFaults.h"
+#include "data/LayoutBounds.h"
 #include "data/LevelData.h"
-
-// Bounds that no real layout comes near; they keep a hostile file from costing more
-// than a few milliseconds or megabytes.
-inline constexpr std::size_t MaxLayoutFileBytes = 4u << 20;
-inline constexpr int MaxLayoutJsonDepth = 16;
-inline constexpr std::size_t MaxLayoutSlots = 1000;
-inline constexpr std::size_t MaxCoverIds = MaxLayoutSlots;
-inline constexpr float MaxLayoutCoordinate = 100000.0f;
 
 // Resource path of layout k: "DataFile/LEVEL_" followed by k, and the file ending the
 // shipped layouts use.
 inline constexpr std::string_view LevelFilePrefix = "DataFile/LEVEL_";
 inline constexpr std::string_view LevelFileEnding = ".json";
 std::string LevelResourcePath(int32_t layoutNumber);
-
-// Faults met while reading one file; `source` names the file in the log line.
-struct JsonReadFaults {
-  int count = 0;
-  std::string first;
-  void Note(std::string what);
-  void Add(const JsonReadFaults& other);  // other's faults, after these
-  // Writes the summary line (nothing when there was no fault).
-  void Log(std::string_view source) const;
-};
 
 // Tolerant readers of already parsed JSON (the layout check parses a tree anyway).
 LevelData LevelDataFromJson(const nlohmann::json& j, JsonReadFaults& faults);

@@ -11,9 +11,6 @@
 #include "data/LevelData.h"
 #include "data/PlayShuffle.h"
 
-// Layout number → use record, in ascending key order (the order the table is built in).
-using LevelUseTable = std::map<int32_t, LevelUseData>;
-
 inline constexpr int32_t LayoutCount = 135;       // shipped layouts, "DataFile/LEVEL_1" … "LEVEL_135"
 inline constexpr int32_t StoryLevelCount = 35;    // levels played on the layout of their own number
 inline constexpr int32_t SkippedCandidates = 36;  // a draw never returns the first 36 candidates

@@ -8,11 +8,42 @@
 #include <utility>
 #include <vector>
 
+// The numbers the records' int32 members hold, named. Each is an unscoped enum in a
+// namespace of its own: a member compares with and takes its names as they stand
+// (task.state == TaskState::Claimable), a misspelt name does not compile, and the files
+// keep the numbers as they are.
+
+// TaskInfo::state.
+namespace TaskState {
+enum Value : int32_t { InProgress = 0, Claimable = 1, Claimed = 2 };
+}  // namespace TaskState
+
+// OnlineRewardInfo::state.
+namespace OnlineRewardState {
+enum Value : int32_t { Waiting = 0, Claimable = 1, Claimed = 2 };
+}  // namespace OnlineRewardState
+
+// SkinInfo::state.
+namespace SkinState {
+enum Value : int32_t { Locked = 0, LockedNext = 1, ForSale = 2, Owned = 3, InUse = 4 };
+}  // namespace SkinState
+
+// WithdrawalRecordInfo::state: a record is made 0 (shown "Apporved"); 1 is shown
+// "in review", any other number as 0.
+namespace WithdrawalState {
+enum Value : int32_t { Made = 0, InReview = 1 };
+}  // namespace WithdrawalState
+
+// PropInfo::id, the prop of a prop button, a prop tip, a purchase and the "UseProp" event.
+namespace PropId {
+enum Value : int32_t { Refresh = 1, Prompt = 2, Return = 3 };
+}  // namespace PropId
+
 struct TaskInfo {
   int32_t id = 0;
   int32_t coinNum = 0;
   std::string missionDetails;
-  int32_t state = 0;  // 0 in progress, 1 done and claimable, 2 claimed
+  int32_t state = TaskState::InProgress;  // 0 in progress, 1 done and claimable, 2 claimed
   int32_t progress = 0;
   int32_t target = 0;
   int32_t type = 0;  // 0 use a prop, 1 spin the wheel, 2 pass a level
@@ -30,7 +61,7 @@ struct OnlineRewardInfo {
   int32_t coinNum = 0;
   std::string missionDetails;
   int32_t targetTime = 0;  // seconds of PlayerData::curOnlineRewardTimer
-  int32_t state = 0;       // 0 waiting, 1 claimable, 2 claimed
+  int32_t state = OnlineRewardState::Waiting;  // 0 waiting, 1 claimable, 2 claimed
 
   OnlineRewardInfo() = default;
   OnlineRewardInfo(int32_t id, int32_t coinNum, std::string missionDetails, int32_t targetTime,
@@ -42,7 +73,7 @@ struct OnlineRewardInfo {
 
 struct SkinInfo {
   int32_t id = 0;
-  int32_t state = 0;  // 0 locked, 1 next to unlock, 2 unlocked for sale, 3 owned, 4 in use
+  int32_t state = SkinState::Locked;  // 0 locked, 1 next to unlock, 2 unlocked for sale, 3 owned, 4 in use
   int32_t coin = 0;
   int32_t level = 0;
 
@@ -57,7 +88,7 @@ struct WithdrawalRecordInfo {
   std::string time;     // yyyy-MM-dd-HH:mm:ss
   std::string account;  // e-mail of a coin redemption, "" for a PayPal cash-out
   double amount = 0;    // dollars
-  int32_t state = 0;
+  int32_t state = WithdrawalState::Made;
 
   WithdrawalRecordInfo() = default;
   WithdrawalRecordInfo(int32_t id, std::string time, std::string account, double amount,
@@ -67,7 +98,7 @@ struct WithdrawalRecordInfo {
 };
 
 struct PropInfo {
-  int32_t id = 0;  // 1 Refresh, 2 Prompt, 3 Return
+  int32_t id = 0;  // a PropId: 1 Refresh, 2 Prompt, 3 Return
   int32_t propNum = 0;
   std::string propName;
   std::string propDescription;

@@ -20,6 +20,7 @@
 #include "data/LevelUseFile.h"
 #include "data/SaveBounds.h"
 #include "data/SaveCodec.h"
+#include "data/SavePoints.h"
 #include "data/SaveWatcher.h"
 #include "frame/DataPath.h"
 #include "platform/log/Log.h"
@@ -339,6 +340,18 @@ LevelUseTable LoadOrBuildLevelUseTable() {
   LevelUseWriter().Snapshot(table);
   return table;
 }
+
+// DataManager's rules save through the store's save points: handed over before main, so
+// that the process-wide holder saves through them from its first use.
+class StoreSavePoints final : public SavePoints {
+ public:
+  void SaveTaskData() override { SaveData::SaveTaskData(); }
+  void SaveOnlineRewardData() override { SaveData::SaveOnlineRewardData(); }
+  void SaveSkinData() override { SaveData::SaveSkinData(); }
+};
+
+StoreSavePoints storeSavePoints;
+[[maybe_unused]] const bool storeSavePointsHandedOver = (DataManager::SaveThrough(&storeSavePoints), true);
 
 }  // namespace
 

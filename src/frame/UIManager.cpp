@@ -80,6 +80,7 @@ void UIManager::OpenUI(std::string_view name) {
   auto* panel = dynamic_cast<tt::Behaviour*>(c);
   if (!panel) throw std::runtime_error("template " + std::string(kUIPath) + std::string(name) + " has no panel object " + std::string(name));
   tree->SetActive(false);
+  if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->UseServices(PanelServices{audioController, animatorTime});
   tt::Element* e = element()->AddChild(std::move(tree));
   uis.emplace(std::string(name), tt::Watch<tt::Behaviour>(panel));
   try {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "frame/UIManager.h"
+#include "frame/AudioController.h"
 #include "platform/ui/Scene.h"
 
 tt::Element* UIPanel::Find(std::string_view path) const {
@@ -20,14 +20,25 @@ std::string UIPanel::KindName(const std::type_info& kind) {
   return status == 0 && name ? name.get() : kind.name();
 }
 
-void UIPanel::PlayButtonSound() {
-  UIManager* manager = UIManager::TryInstance();
-  if (manager && manager->audioController) manager->audioController->SetPlaySource(AudioSourceType::UniversalButtonSound);
+void UIPanel::UseServices(const PanelServices& given) { services = given; }
+
+const PanelServices& UIPanel::Services() const {
+  if (services) return *services;
+  for (const tt::Element* e = element()->parent(); e; e = e->parent())
+    for (const auto& component : e->allComponents())
+      if (const auto* panel = dynamic_cast<const UIPanel*>(component.get()); panel && panel->services)
+        return *panel->services;
+  static const PanelServices none;
+  return none;
+}
+
+void UIPanel::PlayButtonSound() const {
+  if (AudioController* audio = Services().audio) audio->SetPlaySource(AudioSourceType::UniversalButtonSound);
 }
 
 tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action) {
   tt::Button* button = Part<tt::Button>(path);
-  button->onClick.AddListener([action = std::move(action)] {
+  button->onClick.AddListener([this, action = std::move(action)] {
     PlayButtonSound();
     if (action) action();
   });
@@ -48,20 +59,13 @@ bool UIPanel::TimerRunning(const std::string& name) const {
   return element()->scene()->sequences().IsRunning(this, name);
 }
 
-namespace {
-float AnimatorTime() {
-  UIManager* manager = UIManager::TryInstance();
-  return manager ? manager->animatorTime : 0.3f;
-}
-}  // namespace
-
 void UIPanel::GrowIn(std::string_view bodyPath) {
   isClosing = false;
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   bg->localScale = {0, 0};
-  tweens.Scale(bg, {1, 1}, AnimatorTime()).SetEase(tt::Ease::OutBack);
+  tweens.Scale(bg, {1, 1}, Services().animatorTime).SetEase(tt::Ease::OutBack);
 }
 
 void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
@@ -69,7 +73,7 @@ void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   if (!done) done = [this] { Hide(); };
-  tweens.Scale(bg, {0, 0}, AnimatorTime()).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
+  tweens.Scale(bg, {0, 0}, Services().animatorTime).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
 }
 
 void UIPanel::Close() {

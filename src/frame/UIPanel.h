@@ -2,6 +2,9 @@
 // The panel kit: what every panel shares.
 //  - Parts: Part<T>("BG/txtTitle") finds an element's component once, in Awake; a missing
 //    element or a component of another kind is a programming error that names the path.
+//  - Services: the panel manager hands each panel it creates the sound player and the
+//    animation time (PanelServices.h); a panel made inside another panel's tree uses the
+//    services of the panel it is under.
 //  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action.
 //  - Events: Listen(EventName::..., closure) subscribes for as long as the panel exists.
 //  - Timers: Every / After run while the panel is shown (hiding it stops them).
@@ -9,12 +12,14 @@
 //    panel hides (Close, ShrinkOut).
 // docs/panels.md shows how a panel is written with it.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "frame/EventManager.h"
+#include "frame/PanelServices.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -33,7 +38,13 @@ class UIPanel : public tt::Behaviour {
 
   // Connects a button whose press plays the button sound, then runs action.
   tt::Button* OnClick(std::string_view path, std::function<void()> action);
-  static void PlayButtonSound();
+  void PlayButtonSound() const;
+
+  // The services the panel uses: those handed over (the panel manager does so before the
+  // panel's creation step), else those of the nearest panel it is under, else none (no
+  // sound, the default animation time).
+  void UseServices(const PanelServices& given);
+  const PanelServices& Services() const;
 
   // Subscribes a closure to an event name for the panel's whole life.
   template <typename F>
@@ -48,9 +59,9 @@ class UIPanel : public tt::Behaviour {
   void StopTimer(const std::string& name);
   bool TimerRunning(const std::string& name) const;
 
-  // Scales the body from 0 to 1 over UIManager.animatorTime.
+  // Scales the body from 0 to 1 over the services' animatorTime.
   void GrowIn(std::string_view bodyPath = "BG");
-  // Scales the body to 0 over UIManager.animatorTime, then runs done (by default: hide).
+  // Scales the body to 0 over the services' animatorTime, then runs done (by default: hide).
   void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG");
   // Shrinks the body, then hides the panel (or destroys it: the panel manager forgets a
   // destroyed panel by itself). A second call while it shrinks does nothing.
@@ -64,6 +75,7 @@ class UIPanel : public tt::Behaviour {
 
  private:
   static std::string KindName(const std::type_info& kind);
+  std::optional<PanelServices> services;
   bool isClosing = false;
   tt::Element* closingBody = nullptr;  // the body Close or CloseAndDestroy shrinks
 };

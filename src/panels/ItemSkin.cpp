@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t Locked = 0, LockedNext = 1, ForSale = 2, Owned = 3, InUse = 4;
+using enum SkinState::Value;
 
 void ShowTip(const std::string& text) {
   if (UIManager* manager = UIManager::TryInstance())
@@ -95,7 +95,7 @@ void ItemSkin::OnPress() {
   } else if (skin->state == ForSale) {
     // An equal balance is not enough, so a purchase always leaves a coin or more.
     if (player.coin > static_cast<float>(skin->coin)) {
-      BalanceChange change("skin bought", id);
+      BalanceChange change(BalanceReason::SkinBought, id);
       player.coin -= static_cast<float>(skin->coin);
       data.CheckSkinByID(id);
       // The skin list was saved with the purchase; the coins go with it.

@@ -59,7 +59,7 @@ void UILevelUpTip::OnGet() {
   adAsked = true;
   AdGates::RewardedAd(*this, {.pay = [coins = coinReward, cashReward = cash.cashReward] {
                                 SendEvent(CustomEventName::ClickLevelUp);
-                                BalanceChange change("level passed, ad");
+                                BalanceChange change(BalanceReason::LevelPassedAd);
                                 PlayerData& player = DataManager::Instance().playerData;
                                 if (player.isOrganic) {
                                   player.coin += static_cast<float>(coins);

@@ -60,7 +60,7 @@ void UILogin::Start() {
   GameConfigData::Instance().Init();
   RefreshLevel();
   TakeLayoutFromRecord();
-  Part<tt::Button>("BtnSetting")->onClick.AddListener([] {
+  Part<tt::Button>("BtnSetting")->onClick.AddListener([this] {
     TryOpenUI(UIName::UISetting);
     PlayButtonSound();
   });

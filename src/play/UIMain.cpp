@@ -27,6 +27,7 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "rewards/UISpaceShip.h"
+#include "rewards/UISpaceShipPaypal.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
 
@@ -44,9 +45,9 @@ PlayerData& Player() { return DataManager::Instance().playerData; }
 
 int32_t* PropCount(int32_t propId) {
   switch (propId) {
-    case 1: return &Player().refreshNum;
-    case 2: return &Player().promptNum;
-    case 3: return &Player().returnNum;
+    case PropId::Refresh: return &Player().refreshNum;
+    case PropId::Prompt: return &Player().promptNum;
+    case PropId::Return: return &Player().returnNum;
     default: return nullptr;
   }
 }
@@ -110,9 +111,9 @@ void UIMain::Start() {
       }
     });
   };
-  propButton("Bottom/btnReturn", 3);
-  propButton("Bottom/btnPrompt", 2);
-  propButton("Bottom/btnRefresh", 1);
+  propButton("Bottom/btnReturn", PropId::Return);
+  propButton("Bottom/btnPrompt", PropId::Prompt);
+  propButton("Bottom/btnRefresh", PropId::Refresh);
   OnClick("TOP/btnPause", [this] { OpenPanel(UIName::UIPause); });
   OnClick("BtnSpaceShip", [this] {
     tt::log::Debug("space ship tapped");
@@ -128,7 +129,11 @@ void UIMain::Start() {
   Listen(EventName::IsOrganic, [this] { IsOrganic(); });
   Listen(EventName::UseProp, [this](int propId) { UseProp(propId); });
   Listen(EventName::ChangeSkin, [this] { ChangeSkin(); });
-  Listen(EventName::GetSpaceShipPaypalReward, [this] { OpenPanel(UIName::UISpaceShipPaypal); });
+  Listen(EventName::GetSpaceShipPaypalReward, [this] {
+    OpenPanel(UIName::UISpaceShipPaypal);
+    if (auto* cash = dynamic_cast<UISpaceShipPaypal*>(UIManager::Instance().FindUI(UIName::UISpaceShipPaypal)))
+      cash->OpenedByBubbleAd();
+  });
 }
 
 // The pool is the screen's own child and goes with it, so the tiles are only let go of.
@@ -412,9 +417,9 @@ void UIMain::LevelUp() {
 
 void UIMain::UseProp(int32_t propId) {
   switch (propId) {
-    case 1: UseRefresh(); break;
-    case 2: UsePrompt(); break;
-    case 3: UseReturn(); break;
+    case PropId::Refresh: UseRefresh(); break;
+    case PropId::Prompt: UsePrompt(); break;
+    case PropId::Return: UseReturn(); break;
     default: break;
   }
   // A purchase belongs to the one use it was made for.
@@ -425,9 +430,9 @@ void UIMain::UseProp(int32_t propId) {
 void UIMain::BeginPropUse(int32_t propId) {
   guide.Hide();
   propGuidePending = false;
-  BalanceChange change("prop used", propId);
+  BalanceChange change(BalanceReason::PropUsed, propId);
   *PropCount(propId) -= 1;
-  const bool textsAfterTask = propId == 3;
+  const bool textsAfterTask = propId == PropId::Return;
   if (!textsAfterTask) RefreshTexts();
   DataManager::Instance().TaskProgressChange(TaskType::UseProp);
   if (textsAfterTask) RefreshTexts();
@@ -436,7 +441,7 @@ void UIMain::BeginPropUse(int32_t propId) {
 
 void UIMain::UseReturn() {
   if (trayCubes.empty()) return;
-  BeginPropUse(3);
+  BeginPropUse(PropId::Return);
   ReturnToBoard(trayCubes.back(), nullptr);
 }
 
@@ -444,8 +449,8 @@ void UIMain::UseReturn() {
 // any other keeps its count. Nothing else changes.
 void UIMain::RefusePrompt(const char* tip) {
   std::optional<PropPurchase>& purchase = PendingPropPurchase();
-  if (purchase && purchase->propId == 2) {
-    BalanceChange change("prop purchase refunded", 2);
+  if (purchase && purchase->propId == PropId::Prompt) {
+    BalanceChange change(BalanceReason::PropPurchaseRefunded, PropId::Prompt);
     PlayerData& player = Player();
     player.promptNum -= 1;
     player.coin += purchase->coin;
@@ -463,7 +468,7 @@ void UIMain::UsePrompt() {
     RefusePrompt(boardCubes.empty() ? "No tiles left to prompt" : "No room in the tray");
     return;
   }
-  BeginPropUse(2);
+  BeginPropUse(PropId::Prompt);
   std::vector<ItemCube*> moving;
   for (std::size_t i : plan.tiles) moving.push_back(boardCubes[i]);
   for (ItemCube* cube : moving) {
@@ -474,7 +479,7 @@ void UIMain::UsePrompt() {
 
 void UIMain::UseRefresh() {
   if (boardCubes.empty()) return;
-  BeginPropUse(1);
+  BeginPropUse(PropId::Refresh);
   Reshuffle();
 }
 

@@ -72,9 +72,9 @@ void UIPropTips::Start() {
 
 int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {
   switch (propId) {
-    case 1: return &player.refreshNum;
-    case 2: return &player.promptNum;
-    case 3: return &player.returnNum;
+    case PropId::Refresh: return &player.refreshNum;
+    case PropId::Prompt: return &player.promptNum;
+    case PropId::Return: return &player.returnNum;
     default: return nullptr;
   }
 }
@@ -96,7 +96,7 @@ void UIPropTips::OnSpendByCoin() {
     UIManager::Instance().ShowTips("insufficient coins");
     return;
   }
-  BalanceChange change("prop bought", propInfo.id);
+  BalanceChange change(BalanceReason::PropBought, propInfo.id);
   player.coin -= static_cast<float>(propInfo.spendCoin);
   TakeBought({.propId = propInfo.id, .coin = static_cast<float>(propInfo.spendCoin)});
 }
@@ -112,7 +112,7 @@ void UIPropTips::OnSpendByPaypal() {
     UIManager::Instance().ShowTips("insufficient money");
     return;
   }
-  BalanceChange change("prop bought", propInfo.id);
+  BalanceChange change(BalanceReason::PropBought, propInfo.id);
   player.paypal -= propInfo.spendPaypal;
   TakeBought({.propId = propInfo.id, .paypal = propInfo.spendPaypal});
 }
@@ -136,7 +136,7 @@ void UIPropTips::OnPlay() {
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
                               .pay = [id = propInfo.id] {
                                 SendEvent(CustomEventName::ClickPropTips);
-                                BalanceChange change("prop, ad", id);
+                                BalanceChange change(BalanceReason::PropAd, id);
                                 PlayerData& player = DataManager::Instance().playerData;
                                 if (int32_t* count = PropCount(player, id)) {
                                   *count += 1;

@@ -57,24 +57,24 @@ void ItemDailyTask::SetData(const TaskInfo& task) {
 void ItemDailyTask::ShowState() {
   if (const TaskInfo* live = LiveTask(taskInfo.id)) taskInfo.state = live->state;
   const int32_t state = taskInfo.state;
-  btnGet->element()->SetActive(state != 0);
-  btnDouble->element()->SetActive(state != 0);
-  btnGet->interactable = state == 1;
-  btnDouble->interactable = state == 1;
-  imgClaim->SetActive(state == 0);
-  imgComplate->SetActive(state == 2);
+  btnGet->element()->SetActive(state != TaskState::InProgress);
+  btnDouble->element()->SetActive(state != TaskState::InProgress);
+  btnGet->interactable = state == TaskState::Claimable;
+  btnDouble->interactable = state == TaskState::Claimable;
+  imgClaim->SetActive(state == TaskState::InProgress);
+  imgComplate->SetActive(state == TaskState::Claimed);
 }
 
 void ItemDailyTask::OnGet() {
   TaskInfo* task = LiveTask(taskInfo.id);
-  if (!task || task->state != 1) {
+  if (!task || task->state != TaskState::Claimable) {
     tt::log::Warn("daily task {} is not claimable; nothing is paid", taskInfo.id);
     ShowState();
     return;
   }
-  BalanceChange change("daily task", task->id);
+  BalanceChange change(BalanceReason::DailyTask, task->id);
   DataManager::Instance().playerData.coin += static_cast<float>(task->coinNum);
-  task->state = 2;
+  task->state = TaskState::Claimed;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   EventManager::DispatchEvent(EventName::OnTaskTipsChange);
   ShowState();
@@ -85,14 +85,14 @@ void ItemDailyTask::OnDouble() {
   if (!btnDouble->interactable) return;
   AdGates::RewardedAd(*this, {.ready = [] { QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickDailyTask, "1"); },
                               .pay = [taskId = taskInfo.id] {
-                                BalanceChange change("daily task, ad", taskId);
+                                BalanceChange change(BalanceReason::DailyTaskAd, taskId);
                                 TaskInfo* task = LiveTask(taskId);
                                 // The plain claim, or an earlier ad, may have paid it meanwhile.
-                                if (!task || task->state != 1) {
+                                if (!task || task->state != TaskState::Claimable) {
                                   tt::log::Warn("daily task {} is already claimed; the ad pays nothing more", taskId);
                                   return;
                                 }
-                                task->state = 2;
+                                task->state = TaskState::Claimed;
                                 PlayerData& player = DataManager::Instance().playerData;
                                 player.coin += static_cast<float>(adMultiple * task->coinNum);
                                 player.AdViewsCoin += 1;

@@ -17,7 +17,7 @@ void TurntablePrizePanel::FindPrizeParts() {
 
 bool TurntablePrizePanel::CreditOwedPrize() {
   if (!TurntableData::prizeOwed) return false;
-  BalanceChange change("wheel prize");
+  BalanceChange change(BalanceReason::WheelPrize);
   PlayerData& player = DataManager::Instance().playerData;
   const std::string& type = TurntableData::GetPropType;
   const int32_t count = TurntableData::GetPropCount;

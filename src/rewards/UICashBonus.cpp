@@ -28,7 +28,7 @@ void UICashBonus::AskRewardedAd() {
 }
 
 void UICashBonus::PayCashBonus(float cashReward) {
-  BalanceChange change("cash bonus, ad");
+  BalanceChange change(BalanceReason::CashBonusAd);
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickCashBonus, "1");
   PlayerData& player = DataManager::Instance().playerData;
   player.paypal += cashReward;

@@ -46,7 +46,7 @@ void UICoinBonus::AskRewardedAd() {
 }
 
 void UICoinBonus::PayCoinBonus() {
-  BalanceChange change("coin bonus, ad");
+  BalanceChange change(BalanceReason::CoinBonusAd);
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickCoinBonus, "1");
   PlayerData& player = DataManager::Instance().playerData;
   player.coin += static_cast<float>(coinReward);

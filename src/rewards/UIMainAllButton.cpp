@@ -199,10 +199,10 @@ void UIMainAllButton::CheckOnlineRewards() {
   const int32_t timer = data.playerData.curOnlineRewardTimer;
   for (size_t i = 0; i < data.allOnlineRewardInfo.size() && i < 4; ++i) {
     const OnlineRewardInfo& reward = data.allOnlineRewardInfo[i];
-    if (reward.state == 0 && reward.targetTime < timer) {
+    if (reward.state == OnlineRewardState::Waiting && reward.targetTime < timer) {
       data.OnlineProgressChange(static_cast<int32_t>(i));
       EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
-    } else if (reward.state == 1) {
+    } else if (reward.state == OnlineRewardState::Claimable) {
       EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
     }
   }

@@ -27,7 +27,7 @@ constexpr int32_t coinIconId = 1;
 
 // A day claim made by either button: the coins, the date and one more day claimed.
 void PayDay(PlayerData& player, int32_t multiple) {
-  BalanceChange change(multiple > 1 ? "sign-in, ad" : "sign-in");
+  BalanceChange change(multiple > 1 ? BalanceReason::SignInAd : BalanceReason::SignIn);
   player.coin += static_cast<float>(multiple * signin::DayAmount(signin::CurrentDayIndex(player.reciveSignDays) + 1));
   player.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
   player.reciveSignDays = signin::NextClaimedDays(player.reciveSignDays);
@@ -36,10 +36,10 @@ void PayDay(PlayerData& player, int32_t multiple) {
 // An online reward claimed by either button: paid once, while it is still claimable, and
 // marked claimed with its payment, so a claim never paid stays claimable (the game quit
 // or the panel hidden over its popup) and a paid one is never paid again.
-bool PayOnline(int32_t index, int32_t id, const char* reason) {
+bool PayOnline(int32_t index, int32_t id, BalanceReason reason) {
   auto& rewards = DataManager::Instance().allOnlineRewardInfo;
   if (index < 0 || static_cast<size_t>(index) >= rewards.size() || rewards[static_cast<size_t>(index)].id != id ||
-      rewards[static_cast<size_t>(index)].state != 1) {
+      rewards[static_cast<size_t>(index)].state != OnlineRewardState::Claimable) {
     tt::log::Warn("sign-in: online reward {} is not claimable now; nothing is paid", id);
     return false;
   }
@@ -48,7 +48,7 @@ bool PayOnline(int32_t index, int32_t id, const char* reason) {
     BalanceChange change(reason, info.id);
     DataManager::Instance().playerData.coin += static_cast<float>(info.coinNum);
   }
-  info.state = 2;
+  info.state = OnlineRewardState::Claimed;
   SaveData::SaveOnlineRewardData();
   return true;
 }
@@ -85,7 +85,7 @@ void UISignIn::Awake() {
 
 void UISignIn::OnEnable() {
   uiReceive->SetActive(false);
-  receiveMode = 0;
+  receiveMode = ReceiveMode::None;
   claimPaid.reset();
   RefreshDays();
   PlayerData& player = DataManager::Instance().playerData;
@@ -141,14 +141,14 @@ void UISignIn::RefreshDays() {
 
 void UISignIn::OnDayPress() {
   if (currentDay < 0) return;
-  receiveMode = 1;
+  receiveMode = ReceiveMode::Day;
   ShowReceivePopup();
   txtCoinNum->SetText(std::to_string(signin::DayAmount(currentDay + 1)));
 }
 
 void UISignIn::OnOnlinePress(int32_t reward) {
   auto& rewards = DataManager::Instance().allOnlineRewardInfo;
-  if (static_cast<size_t>(reward) >= rewards.size() || rewards[static_cast<size_t>(reward)].state != 1) {
+  if (static_cast<size_t>(reward) >= rewards.size() || rewards[static_cast<size_t>(reward)].state != OnlineRewardState::Claimable) {
     tt::log::Warn("sign-in: online reward {} is not claimable; the press is ignored", reward);
     return;
   }
@@ -157,7 +157,7 @@ void UISignIn::OnOnlinePress(int32_t reward) {
   OnlineButton& online = onlineButtons[static_cast<size_t>(reward)];
   online.button->interactable = false;
   StopIcon(online);
-  receiveMode = 2;
+  receiveMode = ReceiveMode::Online;
   pressedReward = reward;
   pressedRewardId = info.id;
   ShowReceivePopup();
@@ -185,10 +185,10 @@ void UISignIn::OnCollect() {
   // The popup's buttons pay its claim once, also while it shrinks away.
   if (!claimPaid || *claimPaid) return;
   PlayerData& player = DataManager::Instance().playerData;
-  if (receiveMode == 2) {
-    if (!PayOnline(pressedReward, pressedRewardId, "online reward")) return;
+  if (receiveMode == ReceiveMode::Online) {
+    if (!PayOnline(pressedReward, pressedRewardId, BalanceReason::OnlineReward)) return;
     EventManager::DispatchEvent(EventName::OnOnlineSignInTipsChange);
-  } else if (receiveMode == 1) {
+  } else if (receiveMode == ReceiveMode::Day) {
     if (!signin::CanClaimDay(player.lastReciveSignDate)) {
       tt::log::Warn("sign-in: today's day is already claimed; nothing more is paid");
       return;
@@ -204,7 +204,7 @@ void UISignIn::OnCollect() {
 }
 
 void UISignIn::OnMultiples() {
-  if (!claimPaid || *claimPaid || receiveMode == 0) return;
+  if (!claimPaid || *claimPaid || receiveMode == ReceiveMode::None) return;
   AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineIndex = pressedReward, onlineId = pressedRewardId,
                                paid = claimPaid] {
     if (*paid) {
@@ -212,8 +212,8 @@ void UISignIn::OnMultiples() {
       return;
     }
     PlayerData& player = DataManager::Instance().playerData;
-    if (mode == 2) {
-      if (!PayOnline(onlineIndex, onlineId, "online reward, ad")) return;
+    if (mode == ReceiveMode::Online) {
+      if (!PayOnline(onlineIndex, onlineId, BalanceReason::OnlineRewardAd)) return;
       QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
       EventManager::MainThreadDispatchEvent(EventName::OnOnlineSignInTipsChange);
     } else {
@@ -235,7 +235,7 @@ void UISignIn::UISignInCoinAnimation() {
   if (auto* flyIn = UIManager::Instance().GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation))
     flyIn->SetIconId(coinIconId);
   if (uiReceive->activeSelf()) CloseReceivePopup();
-  if (receiveMode == 1 && currentDay >= 0 && static_cast<size_t>(currentDay) < cells.size()) {
+  if (receiveMode == ReceiveMode::Day && currentDay >= 0 && static_cast<size_t>(currentDay) < cells.size()) {
     DayCell& cell = cells[static_cast<size_t>(currentDay)];
     cell.imgCheck->SetActive(false);
     cell.button->interactable = false;
@@ -252,14 +252,14 @@ void UISignIn::SetOnlineBtnOnclick() {
     tt::log::Warn("sign-in: {} online rewards where {} have buttons", data.allOnlineRewardInfo.size(), onlineRewardCount);
   for (size_t k = 0; k < count; ++k) {
     const OnlineRewardInfo& info = data.allOnlineRewardInfo[k];
-    if (info.state == 0 && timer >= info.targetTime) data.OnlineProgressChange(static_cast<int32_t>(k));
+    if (info.state == OnlineRewardState::Waiting && timer >= info.targetTime) data.OnlineProgressChange(static_cast<int32_t>(k));
   }
   // Only claimable rewards react: a set rebuilt as pending must not leave a button on.
   // The reward whose claim the popup holds stays off until the popup is gone.
   for (size_t k = 0; k < onlineButtons.size(); ++k) {
-    const bool inPopup = receiveMode == 2 && static_cast<size_t>(pressedReward) == k && uiReceive->activeSelf() &&
+    const bool inPopup = receiveMode == ReceiveMode::Online && static_cast<size_t>(pressedReward) == k && uiReceive->activeSelf() &&
                          claimPaid && !*claimPaid;
-    const bool claimable = k < count && data.allOnlineRewardInfo[k].state == 1 && !inPopup;
+    const bool claimable = k < count && data.allOnlineRewardInfo[k].state == OnlineRewardState::Claimable && !inPopup;
     onlineButtons[k].button->interactable = claimable;
     if (claimable)
       StartIcon(onlineButtons[k]);

@@ -61,7 +61,9 @@ class UISignIn : public UIPanel {
   tt::Element* receiveBody = nullptr;
   tt::Text* txtCoinNum = nullptr;
 
-  int32_t receiveMode = 0;  // 1 a day claim, 2 an online claim
+  // The claim the popup is open for (not saved).
+  enum class ReceiveMode : int32_t { None = 0, Day = 1, Online = 2 };
+  ReceiveMode receiveMode = ReceiveMode::None;
   int32_t pressedReward = -1;  // its index, and its id
   int32_t pressedRewardId = -1;
   int32_t currentDay = -1;

@@ -50,7 +50,7 @@ void UISpaceShipCoin::OnFree() {
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
                               .pay = [coins = coinReward] {
                                 QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickSpaceShipCoin, "1");
-                                BalanceChange change("space ship coins, ad");
+                                BalanceChange change(BalanceReason::SpaceShipCoinsAd);
                                 PlayerData& player = DataManager::Instance().playerData;
                                 player.coin += static_cast<float>(coins);
                                 player.spaceShipCoinAdViews += 1;

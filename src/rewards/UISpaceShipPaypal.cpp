@@ -27,6 +27,7 @@ void UISpaceShipPaypal::Awake() {
 
 void UISpaceShipPaypal::OnEnable() {
   leaving = false;
+  byBubbleAd = false;
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::OpenSpaceShipPaypal, "1");
   GrowIn();
   RollCashReward(cash);
@@ -42,7 +43,7 @@ void UISpaceShipPaypal::OnFree() {
   if (leaving) return;
   leaving = true;
   tt::log::Debug("space ship cash claimed: {}", cash.cashReward);
-  BalanceChange change("space ship cash");
+  BalanceChange change(byBubbleAd ? BalanceReason::SpaceShipCashBubbleAd : BalanceReason::SpaceShipCash);
   PlayerData& player = DataManager::Instance().playerData;
   player.paypal += cash.cashReward;
   player.spaceShipPaypalAdViews += 1;

@@ -13,11 +13,15 @@ class UISpaceShipPaypal : public UIPanel {
   void Start() override;
 
   CashCurveState cash;
+  // The showing was opened by a reward bubble's ad, not by the ship's flight (each
+  // showing starts as the flight's): its claim is the bubble ad's payment.
+  void OpenedByBubbleAd() { byBubbleAd = true; }
 
  private:
   void OnFree();
   void OnClose();
   // One claim or close per showing: a second press while the body shrinks does nothing.
   bool leaving = false;
+  bool byBubbleAd = false;
   tt::Text* txtCash = nullptr;
 };

@@ -91,7 +91,7 @@ void UITurntable::OnStart() {
 }
 
 void UITurntable::FreeSpin() {
-  BalanceChange change("wheel free spin");
+  BalanceChange change(BalanceReason::WheelFreeSpin);
   PlayerData& player = DataManager::Instance().playerData;
   // Free spins never pile up: a record holding more (a damaged or edited save) gives one.
   if (player.truntableTimes > 1) {
@@ -113,7 +113,7 @@ void UITurntable::AdSpinRequest() {
   auto mark = std::make_shared<AdEndMark>(adSpin);
   AdGates::RewardedAd(*this,
                       {.pay = [mark] {
-                         BalanceChange change("wheel spin, ad");
+                         BalanceChange change(BalanceReason::WheelSpinAd);
                          mark->spin->paid = true;
                          QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickTurntable, "1");
                          DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);

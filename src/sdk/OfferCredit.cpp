@@ -64,7 +64,7 @@ bool ApplyOfferWallCredit(PlayerData& player, int32_t amount, const OfferCreditL
                   amount, player.coin, static_cast<int64_t>(OfferCreditLimits::maxCoins));
     return false;
   }
-  BalanceChange change("offer wall credit");
+  BalanceChange change(BalanceReason::OfferWallCredit);
   player.coin += static_cast<float>(amount);
   if (!player.isOrganic && player.paypal < offerCreditCashBelow) player.paypal += offerCreditCash;
   player.isFinishOffers = true;

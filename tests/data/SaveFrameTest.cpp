@@ -195,7 +195,7 @@ TEST_F(SaveFrameTest, FocusLostHandsTheFramesSavesOverAtOnce) {
 // to the writer.
 class NotingLedger : public BalanceLedger {
  public:
-  void Changed(const char*, int32_t, const PlayerData&, const PlayerData&) override {
+  void Changed(BalanceReason, int32_t, const PlayerData&, const PlayerData&) override {
     handedAtReport.push_back(SaveData::HandedOver(SaveData::PlayerDataFile));
   }
   std::vector<uint64_t> handedAtReport;
@@ -211,7 +211,7 @@ TEST_F(SaveFrameTest, ASaveInsideAChangesScopeReachesTheWriterAfterTheChangeIsRe
   SaveData::BeginFrame();
   const uint64_t before = SaveData::HandedOver(SaveData::PlayerDataFile);
   {
-    BalanceChange change("prop bought", 2);
+    BalanceChange change(BalanceReason::PropBought, 2);
     data.playerData.coin = 100;
     data.playerData.promptNum += 1;
     SaveData::SavePlayerData();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
@@ -30,8 +31,6 @@
 namespace {
 
 const auto* const dataFolder = ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
-
-constexpr int32_t PropRefresh = 1, PropPrompt = 2, PropReturn = 3;
 
 std::string Kinds(const std::vector<ItemCube*>& tiles) {
   std::string text;
@@ -210,13 +209,13 @@ TEST_F(PlayScreen, AFullTrayFailsAndTheReviveSendsThreeBack) {
 TEST_F(PlayScreen, ReturnTakesTheRightmostTileBackAndCounts) {
   Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
   const int32_t before = Player().returnNum;
-  main->UseProp(PropReturn);  // an empty tray: nothing, not even the count
+  main->UseProp(PropId::Return);  // an empty tray: nothing, not even the count
   EXPECT_EQ(Player().returnNum, before);
   Tap(1);
   Tap(2);
   Tap(1);  // tray 1 1 2: the 2 goes back though a 1 was tapped last
   Settle();
-  main->UseProp(PropReturn);
+  main->UseProp(PropId::Return);
   Settle();
   EXPECT_EQ(Kinds(main->TrayCubes()), "1 1");
   EXPECT_EQ(main->BoardCubes().size(), 7u);
@@ -256,9 +255,9 @@ TEST_F(PlayScreen, ATileReturnedUnderAnotherStaysCovered) {
       EventManager::DispatchEvent(EventName::LevelFaildRevive);
       Settle();
     } else {
-      main->UseProp(PropReturn);
+      main->UseProp(PropId::Return);
       Settle();
-      main->UseProp(PropReturn);
+      main->UseProp(PropId::Return);
       Settle();
     }
     EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
@@ -291,7 +290,7 @@ TEST_F(PlayScreen, PromptCompletesTheKindInTheTray) {
     for (int32_t kind : c.taps) Tap(kind);
     Settle();
     const int32_t before = Player().promptNum;
-    main->UseProp(PropPrompt);
+    main->UseProp(PropId::Prompt);
     Settle();
     EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
     EXPECT_EQ(Player().promptNum, before - 1);
@@ -322,12 +321,12 @@ TEST_F(PlayScreen, PromptThatCannotMoveGivesThePropBack) {
       // What the prop panel does when it sells one: the count goes up and the price is paid.
       player.promptNum += 1;
       player.coin = 0;
-      PendingPropPurchase() = PropPurchase{.propId = PropPrompt, .coin = 200};
+      PendingPropPurchase() = PropPurchase{.propId = PropId::Prompt, .coin = 200};
     }
     const int32_t countBefore = player.promptNum;
     const std::string trayBefore = Kinds(main->TrayCubes());
     const std::size_t boardBefore = main->BoardCubes().size();
-    EventManager::DispatchEvent(EventName::UseProp, PropPrompt);
+    EventManager::DispatchEvent(EventName::UseProp, int{PropId::Prompt});
     EXPECT_EQ(Kinds(main->TrayCubes()), trayBefore);
     EXPECT_EQ(main->BoardCubes().size(), boardBefore);
     EXPECT_EQ(player.promptNum, c.bought ? countBefore - 1 : countBefore);
@@ -342,7 +341,7 @@ TEST_F(PlayScreen, RefreshPermutesTheBoardKindsOnly) {
   Tap(3);
   Settle();
   const int32_t before = Player().refreshNum;
-  main->UseProp(PropRefresh);
+  main->UseProp(PropId::Refresh);
   Settle();
   std::vector<int32_t> kinds;
   for (const ItemCube* c : main->BoardCubes()) kinds.push_back(c->ci.size);
@@ -391,6 +390,30 @@ TEST_F(PlayScreen, AStormOfTapsAndPropsKeepsTheRules) {
     eliminated = total - board.size() - tray.size();
   }
   EXPECT_GT(eliminated, 0u);
+}
+
+// The space ship's cash panel pays under the reason of what opened it: a reward bubble's
+// ad (the event the HUD queues once the ad has paid) or the ship's press after a flight.
+TEST_F(PlayScreen, TheShipsCashIsPaidAsTheBubblesAdOrTheFreeFlight) {
+  struct Reasons : BalanceLedger {
+    void Changed(BalanceReason reason, int32_t, const PlayerData&, const PlayerData&) override { seen.push_back(reason); }
+    std::vector<BalanceReason> seen;
+  } ledger;
+  Open({});
+  DataManager::Instance().balanceLedger = &ledger;
+  auto claim = [&] {
+    t->Run(0.5f);
+    ASSERT_TRUE(t->manager->GetUIActive(UIName::UISpaceShipPaypal));
+    t->root->Find("UISpaceShipPaypal/BG/BtnFree")->Get<tt::Button>()->Click();
+    t->Run(0.5f);
+    EXPECT_FALSE(t->manager->GetUIActive(UIName::UISpaceShipPaypal));
+  };
+  EventManager::MainThreadDispatchEvent(EventName::GetSpaceShipPaypalReward);
+  claim();
+  t->root->Find("UIMain/BtnSpaceShip")->Get<tt::Button>()->Click();
+  claim();
+  DataManager::Instance().balanceLedger = nullptr;
+  EXPECT_EQ(ledger.seen, (std::vector<BalanceReason>{BalanceReason::SpaceShipCashBubbleAd, BalanceReason::SpaceShipCash}));
 }
 
 }  // namespace
