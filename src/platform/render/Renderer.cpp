@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 
@@ -240,6 +242,7 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   std::string key(path);
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return nullptr;
+  const auto started = std::chrono::steady_clock::now();
   auto file = res::Find(path, {".png", ".jpg"});
   SDL_Surface* surf = file ? IMG_Load(file->c_str()) : nullptr;
   if (!surf) {
@@ -259,6 +262,8 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (frameLog)
+    frameLog->Note("decode", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   return &sprites.emplace(key, s).first->second;
 }
 

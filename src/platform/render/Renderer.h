@@ -22,6 +22,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
 
+class FrameLog;
+
 struct Sprite {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
@@ -85,6 +87,9 @@ class Renderer {
   void PushClip(const Affine& world, Vec2 min, Vec2 size);
   void PopClip();
 
+  // Each picture decoded from now on is noted in the log (nullptr: none).
+  void SetFrameLog(FrameLog* log) { frameLog = log; }
+
   SDL_Renderer* sdl() const { return renderer; }
   bool SavePng(const std::string& path);
 
@@ -99,6 +104,7 @@ class Renderer {
   SDL_Renderer* renderer = nullptr;
   int outW = 0, outH = 0;
   float scale = 1, offX = 0, offY = 0;
+  FrameLog* frameLog = nullptr;
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
   struct FontFace {
