@@ -63,17 +63,15 @@ struct Stack {
     Run(3);  // the panels' opening animations
     for (int i = 0; i < 30; ++i) loop->StepFixed(true);  // warm the caches
   }
-  ~Stack() {
-    loop.reset();
-    EventManager::RemoveAllEvents();
-  }
+  ~Stack() { EventManager::RemoveAllEvents(); }
   void Run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) loop->StepFixed(true);
   }
   std::unique_ptr<tt::Audio> audio;
   std::unique_ptr<AudioController> controller;
-  tt::Scene scene;
+  // The loop's renderer outlives the scene, whose texts hold its textures.
   std::unique_ptr<tt::FrameLoop> loop;
+  tt::Scene scene;
   UIManager* manager = nullptr;
   int opened = 0;
 };

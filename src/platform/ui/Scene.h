@@ -116,6 +116,10 @@ class Scene {
   Vec2 pressPos, lastPos;
 
   FrameLog* frameNotes = nullptr;
+  // What lies under the last picture that covers the canvas (a panel's dim), kept as the
+  // drawn pixels while it stays the same.
+  uint64_t keptBeneath = 0, lastBeneath = 0;
+  bool beneathKept = false;
   bool backPending = false, backThisFrame = false;
   double totalTime = 0;
   long frames = 0;
