@@ -1,7 +1,7 @@
 // Stacked panels: a drawn frame (logic and drawing, 540x960, software renderer) of the play
 // screen with its board laid and 1, 2, 6 and 24 panels open over it, each panel's own
 // opening animations finished; and the heap allocations of such a steady frame, counted
-// at malloc, drawn and logic only. Prints min / median / max; asserts nothing.
+// at malloc, drawn and logic only, and of the whole game's logic-only frame. Prints min / median / max; asserts nothing.
 //
 //   bench_panels [ROUNDS]   rounds of the stacks, one after another (default 5)
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include "app/GameBehaviours.h"
+#include "app/GameRun.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/AudioController.h"
@@ -28,6 +29,7 @@
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Scene.h"
 #include "play/UIMain.h"
+#include "sdk/SdkSettings.h"
 #include "support/CountingMalloc.h"
 
 namespace {
@@ -102,6 +104,19 @@ void Measure(int panels, Figures& out) {
   out.medians.push_back(drawn[drawn.size() / 2]);
 }
 
+// A logic-only frame of the whole game (its SDK answers, save store and panels) on the
+// title screen, once the loading screen is over.
+double GameLogicAllocations(const std::filesystem::path& dataFolder) {
+  GameRun run(QuorvaSDK::SdkSettings{}, dataFolder, tt::Renderer::CreateHeadless(540, 960), true);
+  for (int i = 0; i < 7 * 60; ++i) run.loop().StepFixed();
+  const int frames = 600;
+  const long before = bench::HeapAllocations();
+  for (int i = 0; i < frames; ++i) run.loop().StepFixed();
+  const double perFrame = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  run.Quit();
+  return perFrame;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,6 +144,7 @@ int main(int argc, char** argv) {
                 counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
                 figures[i].allocLogic);
   }
+  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n", GameLogicAllocations(dir));
   std::printf("  goals: six panels <= 1.2x one; 0 allocations a steady frame, drawn and logic only\n");
   SaveData::Flush();
   std::error_code ec;
