@@ -17,7 +17,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
-#include "support/CountingNew.h"
+#include "support/CountingMalloc.h"
 #include "support/CountingSdl.h"
 
 extern char** environ;

@@ -41,7 +41,7 @@
 #include "play/ItemPool.h"
 #include "play/UIMain.h"
 #include "sdk/SdkSettings.h"
-#include "support/CountingNew.h"
+#include "support/CountingMalloc.h"
 
 extern char** environ;
 

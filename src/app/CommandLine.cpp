@@ -46,6 +46,10 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       if (!value(out.script)) return "--script needs a file";
     } else if (a == "--record") {
       if (!value(out.record) || out.record.empty()) return "--record needs a file";
+    } else if (a == "--frame-log") {
+      if (!value(out.frameLog) || out.frameLog.empty()) return "--frame-log needs a file";
+    } else if (a == "--draw-all") {
+      out.drawAll = true;
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.windowW, out.windowH)) return "--window needs WIDTHxHEIGHT, e.g. 540x960";
       out.windowGiven = true;
@@ -74,6 +78,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
   }
   if (!out.record.empty() && (out.headless || !out.script.empty()))
     return "--record records a window session: it goes with neither --headless nor --script";
+  if (out.drawAll && !out.headless) return "--draw-all goes with --headless: a window draws every frame already";
   return std::nullopt;
 }
 
@@ -92,6 +97,9 @@ std::string HelpText() {
        "  --script FILE        play a QA script on a fixed 1/60 s step, headless or drawn in the window;\n"
        "                       exits 0 when it passes\n"
        "  --record FILE        record the window session as a script that --script replays\n"
+       "  --frame-log FILE     write one CSV line a frame: frame, game time, logic, draw and present ms,\n"
+       "                       and what the frame opened or decoded (in a window and headless)\n"
+       "  --draw-all           with --headless: draw every step as a window would (frame costs without a display)\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
        "  --log LEVEL          debug, info, warn or error (default info)\n"
        "  --soak LEVELS        with --headless: play LEVELS levels with an automatic player, restarting\n"

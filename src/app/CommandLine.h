@@ -15,6 +15,8 @@ struct CommandLine {
   std::string dataDir;
   std::string script;
   std::string record;  // --record FILE: the window session's script
+  std::string frameLog;  // --frame-log FILE: one CSV line a frame
+  bool drawAll = false;  // --draw-all: a headless run draws every step
   int windowW = 540, windowH = 960;
   bool windowGiven = false;
   // --sdk-* flags, passed on to the stand-in SDK as they were given.

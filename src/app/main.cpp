@@ -17,6 +17,7 @@
 #include "data/SaveCli.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
+#include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
 #include "platform/script/SessionRecorder.h"
 #include "platform/store/DataFolder.h"
@@ -136,7 +137,19 @@ int main(int argc, char** argv) {
   std::optional<bool> sdkScreensEndThemselves;
   if (!cl.script.empty()) sdkScreensEndThemselves = start ? start->sdkScreensEndThemselves.value_or(true) : true;
   if (!cl.record.empty()) sdkScreensEndThemselves = false;
+  // Declared before the run, so it outlives the loop that writes to it.
+  std::unique_ptr<tt::FrameLog> frameLog;
+  if (!cl.frameLog.empty()) {
+    std::string error;
+    frameLog = tt::FrameLog::Open(cl.frameLog, error);
+    if (!frameLog) {
+      std::cerr << "tiletray: " << error << "\n";
+      return 2;
+    }
+  }
   GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless, sdkScreensEndThemselves);
+  if (frameLog) run.loop().SetFrameLog(frameLog.get());
+  if (cl.drawAll) run.loop().DrawEveryStep(true);
   int code = 0;
   if (!cl.script.empty()) {
     // In a window every step is drawn, so the script plays as a player would see it.

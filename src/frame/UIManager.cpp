@@ -1,11 +1,13 @@
 #include "frame/UIManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
 #include "frame/UIPanel.h"
+#include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
@@ -71,9 +73,11 @@ void UIManager::OpenUI(std::string_view name) {
     if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->CallOffClose();
     e->SetActive(true);
     e->SetAsLastSibling();
+    if (tt::FrameLog* frames = element()->scene()->frameLog()) frames->Note("show", name);
     return;
   }
   uis.erase(std::string(name));
+  const auto started = std::chrono::steady_clock::now();
   // A panel template's root carries the panel object named like the template.
   std::unique_ptr<tt::Element> tree = tt::Instantiate(std::string(kUIPath) + std::string(name));
   tt::Component* c = tree->GetByTypeName(name);
@@ -94,6 +98,8 @@ void UIManager::OpenUI(std::string_view name) {
     return;
   }
   e->SetAsLastSibling();
+  if (tt::FrameLog* frames = element()->scene()->frameLog())
+    frames->Note("open", name, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
 }
 
 tt::Behaviour* UIManager::GetUIComponent(std::string_view name) {

@@ -29,6 +29,12 @@ void SdkMainThreadQueue::PostToLatest(std::function<std::shared_ptr<JavaProxy>()
 }
 
 int SdkMainThreadQueue::Drain() {
+  // Most frames have no call waiting: they take nothing from the heap (a deque allocates
+  // as it is made).
+  {
+    std::lock_guard lock(mutex);
+    if (calls.empty()) return 0;
+  }
   std::deque<Call> batch;
   {
     std::lock_guard lock(mutex);

@@ -33,10 +33,10 @@ struct Case {
 
 // SDL's software renderer on a surface of its own, with the sprite as its own texture.
 struct Reference {
-  Reference() {
+  explicit Reference(const char* path = kSprite) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    auto file = tt::res::Find(kSprite, {".png"});
+    auto file = tt::res::Find(path, {".png"});
     SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
     SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (argb) texture = SDL_CreateTextureFromSurface(renderer, argb);
@@ -138,6 +138,83 @@ TEST(SoftDraw, SpritesLandOnTheSamePixelsAsSdlDrawsThem) {
     int differing = 0;
     for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
     EXPECT_EQ(differing, 0);
+  }
+}
+
+// A nine-slice panel is drawn from one copy made at its size, and a one-colour picture
+// (the panels' dim) as one fill: both must land what SDL lays drawing each slice, or the
+// stretched picture, itself; on the frame the copy is made and on the frames after.
+TEST(SoftDraw, SlicedAndOneColourPicturesLandAsSdlDrawsThem) {
+  struct SliceCase {
+    const char* name;
+    const char* sprite;
+    tt::Border border;  // empty: a plain picture
+    tt::Vec2 at, size;
+    tt::Color color;
+  };
+  const SliceCase cases[] = {
+      {"sliced", "Image/UI/btn_green", {62, 58, 62, 62}, {-281.3f, -77.7f}, {561.4f, 151.2f}, {1, 1, 1, 1}},
+      {"sliced, tinted", "Image/UI/btn_green", {62, 58, 62, 62}, {-200.6f, 10.2f}, {400.9f, 300.3f}, {0.7f, 0.9f, 0.5f, 1}},
+      {"sliced, fading", "Image/UI/panel", {60, 60, 60, 60}, {-410.2f, -580.4f}, {820.5f, 1160.1f}, {1, 1, 1, 0.55f}},
+      {"sliced, smaller than its borders", "Image/UI/btn_green", {62, 58, 62, 62}, {-30.2f, -20.1f}, {60.3f, 40.7f}, {1, 1, 1, 1}},
+      {"one colour, dim", "Image/UI/white", {}, {-540, -960}, {1080, 1920}, {0.1f, 0.06f, 0.18f, 0.66f}},
+      {"one colour, opaque", "Image/UI/white", {}, {-100.3f, -50.6f}, {200.2f, 90.9f}, {0.3f, 0.6f, 0.9f, 1}},
+  };
+  auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+  const tt::Affine none;
+  for (const SliceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const tt::Sprite* sprite = renderer->GetSprite(c.sprite);
+    ASSERT_NE(sprite, nullptr);
+    Reference ref(c.sprite);
+    ASSERT_NE(ref.texture, nullptr) << SDL_GetError();
+    const SDL_Color tint = ToSdl(c.color);
+    for (int frame = 0; frame < 3; ++frame) {
+      renderer->BeginFrame();
+      SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ref.renderer, 24, 18, 40, 255);
+      SDL_RenderClear(ref.renderer);
+      // Stripes under the picture, so blending shows.
+      for (int i = 0; i < 3; ++i) {
+        const tt::Color stripe{0.3f * i, 0.8f - 0.2f * i, 0.5f, 1};
+        renderer->DrawRect(nullptr, none, {-300.0f + i * 200, -400}, {200, 800}, stripe);
+        SDL_Rect r = ScreenRect(*renderer, {-300.0f + i * 200, 400}, {-100.0f + i * 200, -400});
+        SDL_Color st = ToSdl(stripe);
+        SDL_SetRenderDrawColor(ref.renderer, st.r, st.g, st.b, st.a);
+        SDL_RenderFillRect(ref.renderer, &r);
+      }
+      SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+      renderer->DrawRect(sprite, none, c.at, c.size, c.color, c.border);
+      SDL_SetTextureColorMod(ref.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(ref.texture, tint.a);
+      if (c.border.empty()) {
+        SDL_Rect to = ScreenRect(*renderer, {c.at.x, c.at.y + c.size.y}, {c.at.x + c.size.x, c.at.y});
+        SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
+      } else {
+        // The slices as the renderer places them: corners at their size, shrunk together
+        // when the rect is smaller than the borders.
+        float l = c.border.left, r = c.border.right, t = c.border.top, b = c.border.bottom;
+        const float sx = l + r > c.size.x ? c.size.x / (l + r) : 1, sy = t + b > c.size.y ? c.size.y / (t + b) : 1;
+        l *= sx, r *= sx, t *= sy, b *= sy;
+        const float xs[4] = {c.at.x, c.at.x + l, c.at.x + c.size.x - r, c.at.x + c.size.x};
+        const float ys[4] = {c.at.y + c.size.y, c.at.y + c.size.y - t, c.at.y + b, c.at.y};
+        const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+        const float us[4] = {0, c.border.left / w, 1 - c.border.right / w, 1};
+        const float vs[4] = {0, c.border.top / h, 1 - c.border.bottom / h, 1};
+        for (int row = 0; row < 3; ++row)
+          for (int col = 0; col < 3; ++col) {
+            SDL_Rect to = ScreenRect(*renderer, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
+            SDL_Rect from{static_cast<int>(std::lround(us[col] * w)), static_cast<int>(std::lround(vs[row] * h)),
+                          static_cast<int>(std::lround((us[col + 1] - us[col]) * w)),
+                          static_cast<int>(std::lround((vs[row + 1] - vs[row]) * h))};
+            if (to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0) SDL_RenderCopy(ref.renderer, ref.texture, &from, &to);
+          }
+      }
+      std::vector<uint32_t> ours = Read(renderer->sdl()), theirs = Read(ref.renderer);
+      int differing = 0;
+      for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+      EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/loop/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <SDL.h>
 
@@ -11,31 +12,58 @@ namespace tt {
 
 FrameLoop::FrameLoop(Scene& scene, std::unique_ptr<Renderer> renderer) : sceneRef(scene), output(std::move(renderer)) {}
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace
+
+void FrameLoop::SetFrameLog(FrameLog* log) {
+  frames = log;
+  output->SetFrameLog(log);
+  sceneRef.SetFrameLog(log);
+}
+
 void FrameLoop::Frame(float dt, bool draw) {
+  const Clock::time_point t0 = frames ? Clock::now() : Clock::time_point{};
+  if (frames) frames->BeginFrame();
   if (onFrameStart) onFrameStart();
   // A set calendar runs on with game time, so scripted dates move with their waits.
   Calendar::Advance(dt);
   sceneRef.Tick(dt);
   if (onFrameEnd) onFrameEnd();
+  if (frames) frames->EndLogic(sceneRef.frameCount(), sceneRef.time(), Ms(t0, Clock::now()));
   if (draw) DrawFrame();
 }
 
 void FrameLoop::DrawFrame() {
+  const Clock::time_point t0 = frames ? Clock::now() : Clock::time_point{};
   output->BeginFrame();
   sceneRef.Draw(*output);
+  const Clock::time_point t1 = frames ? Clock::now() : Clock::time_point{};
   output->EndFrame();
+  if (frames) frames->AddDraw(Ms(t0, t1), Ms(t1, Clock::now()));
 }
 
 bool FrameLoop::SaveScreenshot(const std::string& path) {
+  const Clock::time_point t0 = frames ? Clock::now() : Clock::time_point{};
   output->BeginFrame();
   sceneRef.Draw(*output);
+  const Clock::time_point t1 = frames ? Clock::now() : Clock::time_point{};
   const bool saved = output->SavePng(path);
   output->EndFrame();
+  if (frames) {
+    frames->AddDraw(Ms(t0, t1), Ms(t1, Clock::now()));
+    frames->Note("screenshot", path);
+  }
   return saved;
 }
 
 void FrameLoop::StepFixed(bool draw) {
-  Frame(kFixedStep, draw || showEveryStep);
+  Frame(kFixedStep, draw || showEveryStep || drawEveryStep);
   if (showEveryStep) PumpWindowEvents();
 }
 

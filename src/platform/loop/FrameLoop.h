@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/log/FrameLog.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Scene.h"
 
@@ -56,6 +57,14 @@ class FrameLoop {
   // A script in a window: each fixed step is drawn and shown, and the window's events are
   // read so it stays alive; of them only closing the window counts.
   void ShowEveryStep(bool show) { showEveryStep = show; }
+  // A headless run draws every step as a window would, so frame costs can be measured
+  // without a display.
+  void DrawEveryStep(bool draw) { drawEveryStep = draw; }
+  // Every frame from now on gets a line in the log (nullptr stops it); the log, the
+  // renderer and the scene note what each frame opened and decoded. The log stays the
+  // caller's and must outlive its use here.
+  void SetFrameLog(FrameLog* log);
+  FrameLog* frameLog() const { return frames; }
   // The window loop's clock in seconds (SDL's performance counter unless set).
   void SetWindowClock(std::function<double()> clock) { windowClock = std::move(clock); }
 
@@ -88,6 +97,8 @@ class FrameLoop {
   bool quitRequested = false;
   WindowInput* windowInput = nullptr;
   bool showEveryStep = false;
+  bool drawEveryStep = false;
+  FrameLog* frames = nullptr;
   std::function<double()> windowClock;
   double lastWindowTime = -1;
   double stepDebt = 0;  // real time not yet run as fixed steps

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 
@@ -87,6 +89,8 @@ Renderer::~Renderer() {
   if (turnTarget) SDL_DestroyTexture(turnTarget);
   for (auto& [k, e] : scaled)
     if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [k, e] : sliced)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [t, surf] : sources) SDL_FreeSurface(surf);
   for (auto& [k, s] : sprites)
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -158,6 +162,14 @@ void Renderer::SweepScaled() {
       ++it;
     }
   }
+  for (auto it = sliced.begin(); it != sliced.end();) {
+    if (it->second.lastFrame + 120 < frameNumber) {
+      SDL_DestroyTexture(it->second.texture);
+      it = sliced.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = candidates.begin(); it != candidates.end();)
     it = it->second + 2 < frameNumber ? candidates.erase(it) : std::next(it);
 }
@@ -211,6 +223,29 @@ bool Renderer::Opaque(SDL_Surface* surf) {
   return opaque;
 }
 
+// Whether a small picture is all one colour (the panels' dim is a white square tinted):
+// then its every draw is a fill. Only small pictures are looked at.
+bool Renderer::OneColour(SDL_Surface* surf, uint32_t& pixel) {
+  if (surf->w * surf->h > 64 * 64 || SDL_HasColorKey(surf)) return false;
+  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool one = true;
+  SDL_LockSurface(argb);
+  const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
+  for (int y = 0; y < argb->h && one; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if (row[x] != first) {
+        one = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(argb);
+  if (argb != surf) SDL_FreeSurface(argb);
+  pixel = first;
+  return one;
+}
+
 // The software renderer's texture of a picture, its pixels converted once, straight into
 // the texture's own memory. The pre-scaled copies are made from those same pixels: a
 // streaming texture of the software renderer keeps them in one place for its lifetime, so
@@ -240,6 +275,7 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   std::string key(path);
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return nullptr;
+  const auto started = std::chrono::steady_clock::now();
   auto file = res::Find(path, {".png", ".jpg"});
   SDL_Surface* surf = file ? IMG_Load(file->c_str()) : nullptr;
   if (!surf) {
@@ -252,6 +288,7 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   const bool opaque = Opaque(surf);
   SDL_Texture* tex = headless() ? SoftwareTexture(surf) : SDL_CreateTextureFromSurface(renderer, surf);
   Sprite s{tex, surf->w, surf->h, opaque};
+  s.solid = OneColour(surf, s.pixel);
   SDL_FreeSurface(surf);
   if (!tex) {
     tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
@@ -259,6 +296,8 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  if (frameLog)
+    frameLog->Note("decode", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   return &sprites.emplace(key, s).first->second;
 }
 
@@ -384,6 +423,10 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
                         const Border& border, float pixelsPerUnit, bool preserveAspect) {
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
   const bool opaque = sprite && sprite->opaque;
+  if (sprite && sprite->solid && world.IsAxisAligned() && world.a > 0 && world.d > 0 && !preserveAspect) {
+    FillSolid(*sprite, world, min, size, color);
+    return;
+  }
   if (!sprite || border.empty()) {
     if (sprite && preserveAspect && sprite->width > 0 && sprite->height > 0) {
       float aspect = static_cast<float>(sprite->width) / sprite->height;
@@ -408,6 +451,34 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
   float ys[4] = {min.y + size.y, min.y + size.y - t, min.y + b, min.y};  // top to bottom
   float us[4] = {0, border.left / tw, 1 - border.right / tw, 1};
   float vs[4] = {0, border.top / th, 1 - border.bottom / th, 1};
+  if (surface && color.a > 0 && world.IsAxisAligned() && world.a > 0 && world.d > 0) {
+    // The slices' rects on the output as Quad places each of them.
+    SliceQuad quads[9];
+    int count = 0;
+    bool placed = true;
+    for (int row = 0; row < 3 && placed; ++row)
+      for (int col = 0; col < 3; ++col) {
+        Vec2 mn{xs[col], ys[row + 1]};
+        Vec2 sz{xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+        if (sz.x <= 0 || sz.y <= 0) continue;
+        Vec2 p0 = CanvasToScreen(world.Apply({mn.x, mn.y + sz.y}));
+        Vec2 p1 = CanvasToScreen(world.Apply({mn.x + sz.x, mn.y}));
+        p0 = {std::round(p0.x), std::round(p0.y)};
+        p1 = {std::round(p1.x), std::round(p1.y)};
+        if (!OnAnyScreen(p0) || !OnAnyScreen(p1)) {
+          placed = false;
+          break;
+        }
+        if (p1.x <= p0.x || p1.y <= p0.y) continue;
+        PixelRect src{static_cast<int>(std::lround(us[col] * sprite->width)), static_cast<int>(std::lround(vs[row] * sprite->height)),
+                     static_cast<int>(std::lround((us[col + 1] - us[col]) * sprite->width)),
+                     static_cast<int>(std::lround((vs[row + 1] - vs[row]) * sprite->height))};
+        if (src.w <= 0 || src.h <= 0) continue;
+        quads[count++] = {src, PixelRect{static_cast<int>(p0.x), static_cast<int>(p0.y), static_cast<int>(p1.x - p0.x),
+                                        static_cast<int>(p1.y - p0.y)}};
+      }
+    if (placed && (count == 0 || DrawSlicedCopy(*sprite, quads, count, color))) return;
+  }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       Vec2 mn{xs[col], ys[row + 1]};

@@ -22,10 +22,15 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
 
+class FrameLog;
+
 struct Sprite {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   bool opaque = false;  // no transparent pixel: drawn without blending
+  // Every pixel the one colour `pixel` (ARGB): drawn as a fill of it, at any size and slicing.
+  bool solid = false;
+  uint32_t pixel = 0;
 };
 
 // A nine-slice border in the sprite's pixels: left, top, right, bottom.
@@ -85,6 +90,17 @@ class Renderer {
   void PushClip(const Affine& world, Vec2 min, Vec2 size);
   void PopClip();
 
+  // The output as drawn so far, kept to stand for those draws in a later frame (what lies
+  // under a panel that covers the canvas). Only the headless renderer, whose pixels are at
+  // hand, keeps frames; false elsewhere, or when nothing is kept at the output's size.
+  bool CanKeepFrames() const { return surface != nullptr; }
+  bool KeepFrame();
+  bool RestoreKeptFrame();
+  void DropKeptFrame() { keptW = keptH = 0; }
+
+  // Each picture decoded from now on is noted in the log (nullptr: none).
+  void SetFrameLog(FrameLog* log) { frameLog = log; }
+
   SDL_Renderer* sdl() const { return renderer; }
   bool SavePng(const std::string& path);
 
@@ -99,6 +115,7 @@ class Renderer {
   SDL_Renderer* renderer = nullptr;
   int outW = 0, outH = 0;
   float scale = 1, offX = 0, offY = 0;
+  FrameLog* frameLog = nullptr;
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
   struct FontFace {
@@ -121,6 +138,7 @@ class Renderer {
   std::vector<ClipRect> clips;
 
   static bool Opaque(SDL_Surface* surf);
+  static bool OneColour(SDL_Surface* surf, uint32_t& pixel);
   SDL_Texture* SoftwareTexture(SDL_Surface* surf);
 
   // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
@@ -165,6 +183,40 @@ class Renderer {
   // triangles goes pixel by pixel through its generic path. False when it cannot.
   bool DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL_Color& tint);
   void BlendOver(const uint32_t* pixels, int pitch, int x, int y, int w, int h, const SDL_Color& tint);
+  // A one-colour picture over the local rect: one fill of the output, as its pixels would
+  // have been laid (or SDL's fill in a window).
+  void FillSolid(const Sprite& sprite, const Affine& world, Vec2 min, Vec2 size, Color color);
+  // A nine-slice drawn from one texture made at its size on the output: the slices are
+  // stretched into it once, as each draw stretched them before. False when it cannot
+  // (not headless, turned, partly clipped): the slices are drawn one by one then.
+  struct PixelRect {
+    int x, y, w, h;
+  };
+  struct SliceQuad {
+    PixelRect src, dst;  // dst on the output, whole pixels
+  };
+  bool DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int count, Color color);
+  struct SlicedKey {
+    SDL_Texture* tex;
+    int rects[9 * 8];  // each slice's source rect and its place within the copy
+    int count;
+    bool operator==(const SlicedKey& o) const {
+      if (tex != o.tex || count != o.count) return false;
+      for (int i = 0; i < count * 8; ++i)
+        if (rects[i] != o.rects[i]) return false;
+      return true;
+    }
+  };
+  struct SlicedKeyHash {
+    size_t operator()(const SlicedKey& k) const {
+      size_t h = std::hash<const void*>()(k.tex);
+      for (int i = 0; i < k.count * 8; ++i) h = h * 1099511628211ull ^ static_cast<size_t>(k.rects[i]);
+      return h;
+    }
+  };
+  std::unordered_map<SlicedKey, ScaledEntry, SlicedKeyHash> sliced;
+  std::vector<uint32_t> kept;  // the kept frame's pixels, rows packed
+  int keptW = 0, keptH = 0;
   SDL_Texture* turnTarget = nullptr;
   std::vector<uint32_t> turned;  // the target's pixels read back
 };

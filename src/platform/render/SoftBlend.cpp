@@ -59,4 +59,33 @@ void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
   }
 }
 
+void FillTinted(uint32_t pixel, uint32_t* dst, int dstPitch, int width, int height, Tint tint) {
+  // The colour laid is the same at every pixel: worked out once, as BlendTinted works it out.
+  const uint32_t sa = Div255((pixel >> 24) * tint.a);
+  if (sa == 0) return;
+  uint32_t sr = Div255(((pixel >> 16) & 0xFF) * tint.r), sg = Div255(((pixel >> 8) & 0xFF) * tint.g),
+           sb = Div255((pixel & 0xFF) * tint.b);
+  if (sa == 255) {
+    const uint32_t p = 0xFF000000u | sr << 16 | sg << 8 | sb;
+    for (int y = 0; y < height; ++y) {
+      uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + y * dstPitch);
+      for (int x = 0; x < width; ++x) d[x] = p;
+    }
+    return;
+  }
+  sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
+  const uint32_t keep = 255 - sa;
+  for (int y = 0; y < height; ++y) {
+    uint32_t* d = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + y * dstPitch);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t dp = d[x];
+      const uint32_t da = sa + Div255((dp >> 24) * keep);
+      const uint32_t dr = sr + Div255(((dp >> 16) & 0xFF) * keep);
+      const uint32_t dg = sg + Div255(((dp >> 8) & 0xFF) * keep);
+      const uint32_t db = sb + Div255((dp & 0xFF) * keep);
+      d[x] = da << 24 | dr << 16 | dg << 8 | db;
+    }
+  }
+}
+
 }  // namespace tt::soft

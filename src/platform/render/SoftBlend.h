@@ -15,4 +15,8 @@ struct Tint {
 // by the tint, then laid over the destination pixel.
 void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch, int width, int height, Tint tint);
 
+// As BlendTinted for a source whose every pixel is `pixel`: a tinted one-colour picture
+// laid over the destination, to the same values.
+void FillTinted(uint32_t pixel, uint32_t* dst, int dstPitch, int width, int height, Tint tint);
+
 }  // namespace tt::soft

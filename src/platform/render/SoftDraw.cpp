@@ -2,6 +2,7 @@
 // copies blended in a loop of ours, and one-off sizes stretched into a texture kept for it.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -175,6 +176,133 @@ SDL_Texture* Renderer::Stretched(SDL_Texture* tex, int w, int h) {
   const bool ok = pixels == scratchView->pixels && SDL_SoftStretchLinear(from, nullptr, scratchView, &dst) == 0;
   SDL_UnlockTexture(scratch);
   return ok ? scratch : nullptr;
+}
+
+void Renderer::FillSolid(const Sprite& sprite, const Affine& world, Vec2 min, Vec2 size, Color color) {
+  if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
+  // Placed as Quad places a picture: each edge rounded to a whole pixel on its own.
+  Vec2 p0 = CanvasToScreen(world.Apply({min.x, min.y + size.y}));
+  Vec2 p1 = CanvasToScreen(world.Apply({min.x + size.x, min.y}));
+  p0 = {std::round(p0.x), std::round(p0.y)};
+  p1 = {std::round(p1.x), std::round(p1.y)};
+  constexpr float kFar = 1 << 24;
+  if (!(std::fabs(p0.x) < kFar && std::fabs(p0.y) < kFar && std::fabs(p1.x) < kFar && std::fabs(p1.y) < kFar)) return;
+  if (p1.x <= p0.x || p1.y <= p0.y) return;
+  auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const soft::Tint tint{ch(color.r), ch(color.g), ch(color.b), ch(color.a)};
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) {
+    // A window's renderer: the picture's colour times the tint, one fill.
+    auto mul = [](uint32_t a, uint32_t b) { return static_cast<Uint8>(a * b / 255); };
+    SDL_SetRenderDrawColor(renderer, mul((sprite.pixel >> 16) & 0xFF, tint.r), mul((sprite.pixel >> 8) & 0xFF, tint.g),
+                           mul(sprite.pixel & 0xFF, tint.b), mul(sprite.pixel >> 24, tint.a));
+    const SDL_FRect dst{p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+    SDL_RenderFillRectF(renderer, &dst);
+    return;
+  }
+  SDL_RenderFlush(renderer);
+  ClipRect clip = clips.empty() ? ClipRect{0, 0, outW, outH} : clips.back();
+  const int x = static_cast<int>(p0.x), y = static_cast<int>(p0.y), w = static_cast<int>(p1.x - p0.x), h = static_cast<int>(p1.y - p0.y);
+  const int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
+  const int x1 = std::min({x + w, clip.x + clip.w, surface->w}), y1 = std::min({y + h, clip.y + clip.h, surface->h});
+  if (x1 <= x0 || y1 <= y0) return;
+  uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y0 * surface->pitch) + x0;
+  // An opaque picture at full alpha is copied, not blended: its tinted colour, laid as is.
+  soft::FillTinted(sprite.pixel, dst, surface->pitch, x1 - x0, y1 - y0, tint);
+}
+
+bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int count, Color color) {
+  auto src = sources.find(sprite.texture);
+  if (src == sources.end() || src->second->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  int x0 = quads[0].dst.x, y0 = quads[0].dst.y, x1 = x0 + quads[0].dst.w, y1 = y0 + quads[0].dst.h;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, quads[i].dst.x), y0 = std::min(y0, quads[i].dst.y);
+    x1 = std::max(x1, quads[i].dst.x + quads[i].dst.w), y1 = std::max(y1, quads[i].dst.y + quads[i].dst.h);
+  }
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+  // A slice cut by the clip or the output's edge is stretched by SDL from a share of its
+  // source: only a whole one is the same as its share of the copy.
+  const ClipRect clip = clips.empty() ? ClipRect{0, 0, outW, outH} : clips.back();
+  if (x0 < std::max(clip.x, 0) || y0 < std::max(clip.y, 0) || x1 > std::min(clip.x + clip.w, outW) ||
+      y1 > std::min(clip.y + clip.h, outH))
+    return false;
+  SlicedKey key{sprite.texture, {}, count};
+  for (int i = 0; i < count; ++i) {
+    const SliceQuad& q = quads[i];
+    int* r = key.rects + i * 8;
+    r[0] = q.src.x, r[1] = q.src.y, r[2] = q.src.w, r[3] = q.src.h;
+    r[4] = q.dst.x - x0, r[5] = q.dst.y - y0, r[6] = q.dst.w, r[7] = q.dst.h;
+  }
+  SDL_Texture* copy = nullptr;
+  if (auto it = sliced.find(key); it != sliced.end()) {
+    it->second.lastFrame = frameNumber;
+    copy = it->second.texture;
+  } else {
+    copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!copy) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool made = false;
+    if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
+      if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_FillRect(view, nullptr, 0);
+        SDL_BlendMode mode;
+        SDL_GetSurfaceBlendMode(src->second, &mode);
+        SDL_SetSurfaceBlendMode(src->second, SDL_BLENDMODE_NONE);
+        made = true;
+        for (int i = 0; i < count && made; ++i) {
+          SDL_Rect from{quads[i].src.x, quads[i].src.y, quads[i].src.w, quads[i].src.h}, to{key.rects[i * 8 + 4], key.rects[i * 8 + 5], quads[i].dst.w, quads[i].dst.h};
+          // The stretch SDL makes of each slice before it blends it: linear, from the
+          // slice's own source pixels (a slice of its source's size is copied as it is).
+          made = from.w == to.w && from.h == to.h ? SDL_BlitSurface(src->second, &from, view, &to) == 0
+                                                  : SDL_SoftStretchLinear(src->second, &from, view, &to) == 0;
+        }
+        SDL_SetSurfaceBlendMode(src->second, mode);
+        SDL_FreeSurface(view);
+      }
+      SDL_UnlockTexture(copy);
+    }
+    if (!made) {
+      SDL_DestroyTexture(copy);
+      return false;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    sliced.emplace(key, ScaledEntry{copy, frameNumber});
+  }
+  const SDL_Color c{static_cast<Uint8>(std::clamp(color.r, 0.0f, 1.0f) * 255.0f + 0.5f),
+                    static_cast<Uint8>(std::clamp(color.g, 0.0f, 1.0f) * 255.0f + 0.5f),
+                    static_cast<Uint8>(std::clamp(color.b, 0.0f, 1.0f) * 255.0f + 0.5f),
+                    static_cast<Uint8>(std::clamp(color.a, 0.0f, 1.0f) * 255.0f + 0.5f)};
+  const bool opaqueCopy = sprite.opaque && c.a == 255;
+  const bool tinted = c.a != 255 || c.r != 255 || c.g != 255 || c.b != 255;
+  if (!opaqueCopy && tinted && DrawTinted(copy, x0, y0, w, h, c)) return true;
+  SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copy, c.a);
+  SDL_SetTextureBlendMode(copy, opaqueCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_Rect part{0, 0, w, h}, whole{x0, y0, w, h};
+  SDL_RenderCopy(renderer, copy, &part, &whole);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool Renderer::KeepFrame() {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+  SDL_RenderFlush(renderer);
+  const size_t row = static_cast<size_t>(surface->w) * 4;
+  kept.resize(static_cast<size_t>(surface->w) * surface->h);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(kept.data() + static_cast<size_t>(y) * surface->w, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, row);
+  keptW = surface->w, keptH = surface->h;
+  return true;
+}
+
+bool Renderer::RestoreKeptFrame() {
+  if (!surface || keptW != surface->w || keptH != surface->h || SDL_MUSTLOCK(surface)) return false;
+  SDL_RenderFlush(renderer);
+  const size_t row = static_cast<size_t>(surface->w) * 4;
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, kept.data() + static_cast<size_t>(y) * surface->w, row);
+  return true;
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #pragma once
 // Components hang on elements: graphics, widgets and behaviours (the game's panels).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +85,10 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // world maps the element's local space (pivot at the origin) to the canvas.
   virtual void Draw(Renderer& renderer, const Affine& world, const Element& e) = 0;
+  // Mixes into `hash` everything of the graphic that its drawing depends on, so a frame
+  // can tell that it would draw the same pixels again; false when it cannot tell (then it
+  // counts as changed on every frame).
+  virtual bool MixDrawState(uint64_t& /*hash*/) const { return false; }
   // A point of the element's local space (pivot at the origin): true when the pointer
   // hits this graphic. The default tests the rect; a hit filter narrows it further.
   virtual bool HitTest(Vec2 local) const;

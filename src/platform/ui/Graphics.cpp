@@ -1,6 +1,8 @@
 #include "platform/ui/Graphics.h"
 
+#include <bit>
 #include <cmath>
+#include <functional>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -11,7 +13,22 @@
 
 namespace tt {
 
+void MixFloat(uint64_t& hash, float value) { MixWord(hash, std::bit_cast<uint32_t>(value)); }
+void MixColor(uint64_t& hash, Color c) {
+  MixFloat(hash, c.r), MixFloat(hash, c.g), MixFloat(hash, c.b), MixFloat(hash, c.a);
+}
+void MixText(uint64_t& hash, const std::string& text) { MixWord(hash, std::hash<std::string>()(text) ^ text.size()); }
+
 // ---- Image
+
+bool Image::MixDrawState(uint64_t& hash) const {
+  MixText(hash, spritePath);
+  MixColor(hash, color);
+  MixWord(hash, static_cast<uint64_t>(type) | (fillVertical ? 16 : 0) | (preserveAspect ? 32 : 0));
+  MixFloat(hash, border.left), MixFloat(hash, border.top), MixFloat(hash, border.right), MixFloat(hash, border.bottom);
+  MixFloat(hash, pixelsPerUnit), MixFloat(hash, fillAmount);
+  return true;
+}
 
 void Image::SetSprite(std::string path) {
   if (path == spritePath) return;
@@ -41,6 +58,16 @@ void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
 }
 
 // ---- Text
+
+bool Text::MixDrawState(uint64_t& hash) const {
+  MixText(hash, content);
+  MixText(hash, font);
+  MixColor(hash, color);
+  MixColor(hash, shadowColor);
+  MixFloat(hash, fontSize), MixFloat(hash, shadowOffset.x), MixFloat(hash, shadowOffset.y);
+  MixWord(hash, static_cast<uint64_t>(alignment) | (wrap ? 16 : 0) | (bestFit ? 32 : 0));
+  return true;
+}
 
 Text::Text() { raycastTarget = false; }
 
@@ -114,6 +141,17 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
 }
 
 // ---- Mesh
+
+bool Mesh::MixDrawState(uint64_t& hash) const {
+  MixText(hash, texture);
+  MixColor(hash, color);
+  for (const MeshVertex& v : vertices) {
+    MixFloat(hash, v.position.x), MixFloat(hash, v.position.y), MixFloat(hash, v.uv.x), MixFloat(hash, v.uv.y);
+    MixColor(hash, v.color);
+  }
+  for (int i : triangles) MixWord(hash, static_cast<uint32_t>(i));
+  return true;
+}
 
 void Mesh::Draw(Renderer& r, const Affine& world, const Element& /*e*/) {
   r.DrawMesh(texture.empty() ? nullptr : r.GetSprite(texture), world, vertices, triangles, color);

@@ -11,11 +11,18 @@ struct SDL_Texture;
 
 namespace tt {
 
+// A running 64-bit FNV-1a of the words a drawing depends on.
+inline void MixWord(uint64_t& hash, uint64_t word) { hash = (hash ^ word) * 1099511628211ull; }
+void MixFloat(uint64_t& hash, float value);
+void MixColor(uint64_t& hash, Color c);
+void MixText(uint64_t& hash, const std::string& text);
+
 class Image : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
   const char* TypeName() const override { return "Image"; }
   void Draw(Renderer& r, const Affine& world, const Element& e) override;
+  bool MixDrawState(uint64_t& hash) const override;
 
   void SetSprite(std::string path);
   const std::string& sprite() const { return spritePath; }
@@ -44,6 +51,7 @@ class Text : public Graphic {
   ~Text() override;
   const char* TypeName() const override { return "Text"; }
   void Draw(Renderer& r, const Affine& world, const Element& e) override;
+  bool MixDrawState(uint64_t& hash) const override;
 
   void SetText(std::string t);
   const std::string& text() const { return content; }
@@ -73,6 +81,7 @@ class Mesh : public Graphic {
  public:
   const char* TypeName() const override { return "Mesh"; }
   void Draw(Renderer& r, const Affine& world, const Element& e) override;
+  bool MixDrawState(uint64_t& hash) const override;
   bool HitTest(Vec2 local) const override;
 
   std::vector<MeshVertex> vertices;

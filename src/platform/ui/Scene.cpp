@@ -5,6 +5,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
 
 namespace tt {
@@ -211,14 +212,78 @@ void Scene::SendQuit() {
 
 namespace {
 
-void DrawTree(Element* e, Renderer& r, const Affine& parentWorld) {
+// Where a frame's drawing may start from kept pixels: the element whose picture covers
+// the canvas last in draw order, and a hash of everything drawn before it.
+struct CoverWalk {
+  uint64_t hash = 1469598103934665603ull;
+  bool knowable = true;  // every graphic so far could tell its state
+  int graphics = 0;
+  const Element* cover = nullptr;
+  uint64_t beneath = 0;
+  bool beneathKnowable = false;
+  int graphicsBeneath = 0;
+};
+
+bool CoversCanvas(const Affine& world, const Element& e) {
+  if (!world.IsAxisAligned() || world.a <= 0 || world.d <= 0) return false;
+  const Vec2 lo = world.Apply(e.RectMin()), hi = world.Apply(e.RectMin() + e.size());
+  constexpr float kSlack = 0.5f;
+  return lo.x <= -Scene::kCanvasWidth / 2 + kSlack && lo.y <= -Scene::kCanvasHeight / 2 + kSlack &&
+         hi.x >= Scene::kCanvasWidth / 2 - kSlack && hi.y >= Scene::kCanvasHeight / 2 - kSlack;
+}
+
+// The same elements DrawTree draws, in its order, with what their drawing depends on.
+void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w) {
+  if (!e->activeInHierarchy() || e->isDestroyed()) return;
+  Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
+  if (e->localScale.x == 0 || e->localScale.y == 0) return;
+  bool drawn = false;
+  for (auto& c : e->allComponents())
+    if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled) {
+      if (!drawn && dynamic_cast<const Image*>(g) && CoversCanvas(world, *e)) {
+        w.cover = e;
+        w.beneath = w.hash;
+        w.beneathKnowable = w.knowable;
+        w.graphicsBeneath = w.graphics;
+      }
+      drawn = true;
+      MixWord(w.hash, reinterpret_cast<uintptr_t>(g));
+      MixFloat(w.hash, world.a), MixFloat(w.hash, world.b), MixFloat(w.hash, world.c), MixFloat(w.hash, world.d);
+      MixFloat(w.hash, world.tx), MixFloat(w.hash, world.ty);
+      const Vec2 mn = e->RectMin(), sz = e->size();
+      MixFloat(w.hash, mn.x), MixFloat(w.hash, mn.y), MixFloat(w.hash, sz.x), MixFloat(w.hash, sz.y);
+      if (!g->MixDrawState(w.hash)) w.knowable = false;
+      ++w.graphics;
+    }
+  if (e->clipChildren) {
+    const Vec2 mn = e->RectMin(), sz = e->size();
+    MixWord(w.hash, 0xC11Bu);
+    MixFloat(w.hash, mn.x), MixFloat(w.hash, mn.y), MixFloat(w.hash, sz.x), MixFloat(w.hash, sz.y);
+  }
+  for (size_t i = 0; i < e->childCount(); ++i) WalkTree(e->child(i), world, w);
+  MixWord(w.hash, 0xE0Du);  // the end of a subtree: a child moved to an uncle differs
+}
+
+struct DrawPass {
+  const Element* cover = nullptr;
+  bool skipping = false;  // up to the cover the kept pixels stand in for the drawing
+  bool keepAtCover = false;
+  bool kept = false;
+};
+
+void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return;
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   if (e->localScale.x == 0 || e->localScale.y == 0) return;  // a panel grown from scale 0
-  for (auto& c : e->allComponents())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(r, world, *e);
+  if (e == pass.cover) {
+    pass.skipping = false;
+    if (pass.keepAtCover) pass.kept = r.KeepFrame();
+  }
+  if (!pass.skipping)
+    for (auto& c : e->allComponents())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(r, world, *e);
   if (e->clipChildren) r.PushClip(world, e->RectMin(), e->size());
-  for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world);
+  for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world, pass);
   if (e->clipChildren) r.PopClip();
 }
 
@@ -263,7 +328,38 @@ bool Graphic::HitTest(Vec2 local) const {
   return !hitFilter || hitFilter(local);
 }
 
-void Scene::Draw(Renderer& renderer) { DrawTree(root(), renderer, Affine{}); }
+void Scene::Draw(Renderer& renderer) {
+  DrawPass pass;
+  if (!renderer.CanKeepFrames()) {
+    DrawTree(root(), renderer, Affine{}, pass);
+    return;
+  }
+  // Under a picture that covers the canvas (a panel's dim) lies what the panels beneath
+  // draw: while it stays the same, its pixels are kept and laid again, not drawn again.
+  CoverWalk walk;
+  WalkTree(root(), Affine{}, walk);
+  constexpr int kWorthKeeping = 8;  // graphics beneath, fewer are drawn as quickly as laid
+  const bool usable = walk.cover && walk.beneathKnowable && walk.graphicsBeneath >= kWorthKeeping;
+  uint64_t beneath = walk.beneath;
+  MixWord(beneath, reinterpret_cast<uintptr_t>(walk.cover));
+  MixWord(beneath, static_cast<uint64_t>(renderer.width()) << 32 | static_cast<uint32_t>(renderer.height()));
+  pass.cover = walk.cover;
+  if (usable && beneathKept && beneath == keptBeneath && renderer.RestoreKeptFrame()) {
+    pass.skipping = true;
+    DrawTree(root(), renderer, Affine{}, pass);
+    return;
+  }
+  // Kept once it has stayed the same for two frames: what changes every frame (the board
+  // laying its tiles) is not copied every frame for nothing.
+  pass.keepAtCover = usable && beneath == lastBeneath;
+  lastBeneath = usable ? beneath : 0;
+  beneathKept = false;
+  DrawTree(root(), renderer, Affine{}, pass);
+  if (pass.kept) {
+    beneathKept = true;
+    keptBeneath = beneath;
+  }
+}
 
 Element* Scene::HitTest(Vec2 p) const {
   // Past the canvas's edges lies the letterbox of a window of another shape: nothing is

@@ -13,6 +13,7 @@
 
 namespace tt {
 
+class FrameLog;
 class Renderer;
 
 struct PointerEvent {
@@ -63,6 +64,10 @@ class Scene {
   // Called for each behaviour as it is destroyed (the event bus drops its handlers).
   void AddDestroyHook(std::function<void(Behaviour*)> hook) { destroyHooks.push_back(std::move(hook)); }
 
+  // The frame log of the loop that runs the scene, or nullptr: what a frame opens is noted there.
+  FrameLog* frameLog() const { return frameNotes; }
+  void SetFrameLog(FrameLog* log) { frameNotes = log; }
+
   // Total game time and frame count since the scene started.
   double time() const { return totalTime; }
   long frameCount() const { return frames; }
@@ -110,6 +115,11 @@ class Scene {
   bool dragging = false;
   Vec2 pressPos, lastPos;
 
+  FrameLog* frameNotes = nullptr;
+  // What lies under the last picture that covers the canvas (a panel's dim), kept as the
+  // drawn pixels while it stays the same.
+  uint64_t keptBeneath = 0, lastBeneath = 0;
+  bool beneathKept = false;
   bool backPending = false, backThisFrame = false;
   double totalTime = 0;
   long frames = 0;

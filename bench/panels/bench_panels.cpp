@@ -1,0 +1,153 @@
+// Stacked panels: a drawn frame (logic and drawing, 540x960, software renderer) of the play
+// screen with its board laid and 1, 2, 6 and 24 panels open over it, each panel's own
+// opening animations finished; and the heap allocations of such a steady frame, counted
+// at malloc, drawn and logic only, and of the whole game's logic-only frame. Prints min / median / max; asserts nothing.
+//
+//   bench_panels [ROUNDS]   rounds of the stacks, one after another (default 5)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/GameBehaviours.h"
+#include "app/GameRun.h"
+#include "data/DataManager.h"
+#include "data/SaveData.h"
+#include "frame/AudioController.h"
+#include "frame/EventManager.h"
+#include "frame/UIManager.h"
+#include "frame/UIName.h"
+#include "platform/audio/Audio.h"
+#include "platform/log/Log.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/store/DataFolder.h"
+#include "platform/ui/Scene.h"
+#include "play/UIMain.h"
+#include "sdk/SdkSettings.h"
+#include "support/CountingMalloc.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Panels stacked over the play screen, in the order they are opened.
+const char* const kStack[] = {
+    UIName::UIPause,       UIName::UISetting,        UIName::UICoinBonus,       UIName::UICashBonus,
+    UIName::UIDailyTask,   UIName::UISignIn,         UIName::UITurntable,       UIName::UISkin,
+    UIName::UITryOutSkin,  UIName::UIOffers,         UIName::UILevelUpTip,      UIName::UILevelFailde,
+    UIName::UITips,        UIName::UINotice,         UIName::UIPropTips,        UIName::UISpaceShipCoin,
+    UIName::UISpaceShipPaypal, UIName::UITurntableGift, UIName::UITurntableProp, UIName::UIWithdarwCoin,
+    UIName::UIWithdarwPaypal,  UIName::UIWithdrawalRecord, UIName::UIRewardAnimation, UIName::UILogin};
+
+struct Stack {
+  explicit Stack(int panels) {
+    audio = tt::Audio::OpenSilent("bench");
+    controller = std::make_unique<AudioController>(*audio);
+    ApplySceneAudioSettings(*controller);
+    loop = std::make_unique<tt::FrameLoop>(scene, tt::Renderer::CreateHeadless(540, 960));
+    manager = UIManager::CreateUnder(scene.root(), controller.get());
+    loop->StepFixed();
+    DataManager::Instance().playerData = PlayerData{};
+    DataManager::Instance().playerData.level = 5;
+    manager->OpenUI(UIName::UIMain);
+    Run(UIMain::LayingWait + UIMain::FlyInSeconds + 0.5f);
+    for (int i = 0; i < panels && i < static_cast<int>(std::size(kStack)); ++i) {
+      manager->OpenUI(kStack[i]);
+      if (manager->FindUI(kStack[i])) ++opened;
+    }
+    Run(3);  // the panels' opening animations
+    for (int i = 0; i < 30; ++i) loop->StepFixed(true);  // warm the caches
+  }
+  ~Stack() { EventManager::RemoveAllEvents(); }
+  void Run(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) loop->StepFixed(true);
+  }
+  std::unique_ptr<tt::Audio> audio;
+  std::unique_ptr<AudioController> controller;
+  // The loop's renderer outlives the scene, whose texts hold its textures.
+  std::unique_ptr<tt::FrameLoop> loop;
+  tt::Scene scene;
+  UIManager* manager = nullptr;
+  int opened = 0;
+};
+
+struct Figures {
+  std::vector<double> medians;
+  double allocDrawn = 0, allocLogic = 0;
+  int opened = 0;
+};
+
+void Measure(int panels, Figures& out) {
+  Stack s(panels);
+  out.opened = s.opened;
+  const int frames = 240;
+  std::vector<double> drawn;
+  drawn.reserve(frames);
+  long before = bench::HeapAllocations();
+  for (int i = 0; i < frames; ++i) {
+    auto t0 = Clock::now();
+    s.loop->StepFixed(true);
+    drawn.push_back(Ms(Clock::now() - t0));
+  }
+  out.allocDrawn = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  before = bench::HeapAllocations();
+  for (int i = 0; i < frames; ++i) s.loop->StepFixed(false);
+  out.allocLogic = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  std::sort(drawn.begin(), drawn.end());
+  out.medians.push_back(drawn[drawn.size() / 2]);
+}
+
+// A logic-only frame of the whole game (its SDK answers, save store and panels) on the
+// title screen, once the loading screen is over.
+double GameLogicAllocations(const std::filesystem::path& dataFolder) {
+  GameRun run(QuorvaSDK::SdkSettings{}, dataFolder, tt::Renderer::CreateHeadless(540, 960), true);
+  for (int i = 0; i < 7 * 60; ++i) run.loop().StepFixed();
+  const int frames = 600;
+  const long before = bench::HeapAllocations();
+  for (int i = 0; i < frames; ++i) run.loop().StepFixed();
+  const double perFrame = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  run.Quit();
+  return perFrame;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  tt::log::SetLevel(spdlog::level::err);
+  std::string dir = (std::filesystem::temp_directory_path() / "tiletray-bench-panels-XXXXXX").string();
+  if (!mkdtemp(dir.data())) return 1;
+  tt::store::SetDataFolder(dir);
+  RegisterGameBehaviours();
+  const int counts[] = {1, 2, 6, 24};
+  Figures figures[std::size(counts)];
+  // Rounds interleave the stacks, so a slow moment of the machine falls on all of them.
+  for (int round = 0; round < rounds; ++round)
+    for (std::size_t i = 0; i < std::size(counts); ++i) Measure(counts[i], figures[i]);
+  std::printf("drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 software renderer;\n"
+              "medians of 240 frames, min / median / max over %d rounds\n", rounds);
+  double one = 0;
+  for (std::size_t i = 0; i < std::size(counts); ++i) {
+    std::vector<double> m = figures[i].medians;
+    std::sort(m.begin(), m.end());
+    const double median = m[m.size() / 2];
+    if (i == 0) one = median;
+    std::printf("  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f\n",
+                counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
+                figures[i].allocLogic);
+  }
+  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n", GameLogicAllocations(dir));
+  std::printf("  goals: six panels <= 1.2x one; 0 allocations a steady frame, drawn and logic only\n");
+  SaveData::Flush();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return 0;
+}

@@ -1,0 +1,74 @@
+// What lies under a picture covering the canvas (a panel's dim) is kept as drawn pixels
+// while it stays the same: frames laid from them must equal frames drawn in full, and a
+// change beneath must be drawn on its own frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/loop/FrameLoop.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/Scene.h"
+
+namespace {
+
+constexpr int kW = 54, kH = 96;
+
+std::vector<uint32_t> Pixels(tt::Renderer& r) {
+  std::vector<uint32_t> px(kW * kH);
+  EXPECT_EQ(SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
+  return px;
+}
+
+tt::Image* Box(tt::Element* parent, const char* name, tt::Vec2 at, tt::Vec2 size, tt::Color color) {
+  tt::Element* e = parent->CreateChild(name);
+  e->SetLocalPosition(at);
+  e->SetSize(size);
+  auto* image = e->AddComponent<tt::Image>();
+  image->color = color;
+  return image;
+}
+
+TEST(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
+  tt::Scene scene;
+  tt::FrameLoop loop(scene, tt::Renderer::CreateHeadless(kW, kH));
+  std::vector<tt::Image*> beneath;
+  for (int i = 0; i < 10; ++i)
+    beneath.push_back(Box(scene.root(), "under", {-450.0f + i * 100, 0}, {90, 900}, {0.1f * i, 0.5f, 1 - 0.1f * i, 1}));
+  tt::Element* panel = scene.root()->CreateChild("panel");
+  panel->SetSize({1080, 1920});
+  Box(panel, "dim", {0, 0}, {1080, 1920}, {0.1f, 0.05f, 0.2f, 0.6f});
+  tt::Image* body = Box(panel, "body", {0, 0}, {600, 400}, {1, 0.9f, 0.4f, 1});
+
+  auto frame = [&] {
+    loop.StepFixed(true);
+    return Pixels(loop.renderer());
+  };
+  const std::vector<uint32_t> first = frame();  // drawn in full
+  const std::vector<uint32_t> second = frame();  // the same beneath: kept now
+  const std::vector<uint32_t> third = frame();   // laid from the kept pixels
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(third, first);
+
+  // A change above the dim is drawn over the kept pixels.
+  body->color = {0.2f, 0.9f, 0.4f, 1};
+  const std::vector<uint32_t> above = frame();
+  EXPECT_NE(above, first);
+
+  // A change beneath is drawn on its own frame, not hidden by the kept pixels.
+  const int x = 26, y = 33;  // canvas (-20, 300): a box beneath the dim, above the body
+  const uint32_t before = above[y * kW + x];
+  for (tt::Image* image : beneath) image->color = {1, 0, 0, 1};
+  const std::vector<uint32_t> changed = frame();
+  EXPECT_NE(changed[y * kW + x], before);
+  // And a panel hidden beneath shows at once, as does a moved element.
+  beneath[0]->element()->SetActive(false);
+  const std::vector<uint32_t> hidden = frame();
+  EXPECT_NE(hidden, changed);
+  frame();
+  const std::vector<uint32_t> again = frame();
+  EXPECT_EQ(again, hidden);
+}
+
+}  // namespace
