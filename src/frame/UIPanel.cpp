@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frame/UIManager.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 
 tt::Element* UIPanel::Find(std::string_view path) const {
@@ -25,12 +26,21 @@ void UIPanel::PlayButtonSound() {
   if (manager && manager->audioController) manager->audioController->SetPlaySource(AudioSourceType::UniversalButtonSound);
 }
 
-tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action) {
-  tt::Button* button = Part<tt::Button>(path);
-  button->onClick.AddListener([action = std::move(action)] {
-    PlayButtonSound();
-    if (action) action();
-  });
+tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action, ClickSound sound) {
+  return OnClick(Part<tt::Button>(path), std::move(action), sound);
+}
+
+tt::Button* UIPanel::OnClick(tt::Button* button, std::function<void()> action, ClickSound sound) {
+  if (sound == ClickSound::Button) {
+    button->onClick.AddListener([action = std::move(action)] {
+      PlayButtonSound();
+      if (action) action();
+    });
+  } else {
+    button->onClick.AddListener([action = std::move(action)] {
+      if (action) action();
+    });
+  }
   return button;
 }
 
@@ -55,21 +65,21 @@ float AnimatorTime() {
 }
 }  // namespace
 
-void UIPanel::GrowIn(std::string_view bodyPath) {
+void UIPanel::GrowIn(std::string_view bodyPath, std::optional<float> seconds) {
   isClosing = false;
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   bg->localScale = {0, 0};
-  tweens.Scale(bg, {1, 1}, AnimatorTime()).SetEase(tt::Ease::OutBack);
+  tweens.Scale(bg, {1, 1}, seconds.value_or(AnimatorTime())).SetEase(tt::Ease::OutBack);
 }
 
-void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
+void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath, std::optional<float> seconds) {
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   if (!done) done = [this] { Hide(); };
-  tweens.Scale(bg, {0, 0}, AnimatorTime()).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
+  tweens.Scale(bg, {0, 0}, seconds.value_or(AnimatorTime())).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
 }
 
 void UIPanel::Close() {
@@ -96,3 +106,17 @@ void UIPanel::CallOffClose() {
   closingBody->localScale = {1, 1};
   Hide();
 }
+
+// ---- Reaching beyond the panel
+
+bool UIPanel::TryOpenUI(std::string_view name) const {
+  try {
+    UIManager::Instance().OpenUI(name);
+    return UIManager::Instance().GetUIIsOpened(name);
+  } catch (const std::exception& e) {
+    tt::log::Error("{}: cannot open {}: {}", TypeName(), name, e.what());
+    return false;
+  }
+}
+
+PanelTweens UIPanel::Tweens() { return PanelTweens(element()->scene()->tweens(), *this); }

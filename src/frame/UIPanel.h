@@ -2,19 +2,24 @@
 // The panel kit: what every panel shares.
 //  - Parts: Part<T>("BG/txtTitle") finds an element's component once, in Awake; a missing
 //    element or a component of another kind is a programming error that names the path.
-//  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action.
+//  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action
+//    (or plays none, or leaves it to the ad gate: ClickSound).
+//  - Other panels: TryOpenUI(name) opens one, and a failure is a logged error.
 //  - Events: Listen(EventName::..., closure) subscribes for as long as the panel exists.
 //  - Timers: Every / After run while the panel is shown (hiding it stops them).
+//  - Animations: Tweens() makes them bound to the panel (PanelTweens.h).
 //  - The body "BG" grows from scale 0 to 1 when shown (GrowIn) and shrinks before the
 //    panel hides (Close, ShrinkOut).
 // docs/panels.md shows how a panel is written with it.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "frame/EventManager.h"
+#include "frame/PanelTweens.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -31,8 +36,14 @@ class UIPanel : public tt::Behaviour {
     return c;
   }
 
-  // Connects a button whose press plays the button sound, then runs action.
-  tt::Button* OnClick(std::string_view path, std::function<void()> action);
+  // What a button's press sounds: the button sound before the action, nothing (the
+  // action plays its own), or nothing because the ad gate the action goes through plays
+  // the button sound itself.
+  enum class ClickSound { Button, None, AdGate };
+  // Connects a button whose press plays its sound, then runs action.
+  tt::Button* OnClick(std::string_view path, std::function<void()> action, ClickSound sound = ClickSound::Button);
+  // The same for a button already found; rows and other behaviours use it as well.
+  static tt::Button* OnClick(tt::Button* button, std::function<void()> action, ClickSound sound = ClickSound::Button);
   static void PlayButtonSound();
 
   // Subscribes a closure to an event name for the panel's whole life.
@@ -48,10 +59,12 @@ class UIPanel : public tt::Behaviour {
   void StopTimer(const std::string& name);
   bool TimerRunning(const std::string& name) const;
 
-  // Scales the body from 0 to 1 over UIManager.animatorTime.
-  void GrowIn(std::string_view bodyPath = "BG");
-  // Scales the body to 0 over UIManager.animatorTime, then runs done (by default: hide).
-  void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG");
+  // Scales the body from 0 to 1 over seconds (by default UIManager.animatorTime).
+  void GrowIn(std::string_view bodyPath = "BG", std::optional<float> seconds = std::nullopt);
+  // Scales the body to 0 over seconds (by default UIManager.animatorTime), then runs done
+  // (by default: hide).
+  void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG",
+                 std::optional<float> seconds = std::nullopt);
   // Shrinks the body, then hides the panel (or destroys it: the panel manager forgets a
   // destroyed panel by itself). A second call while it shrinks does nothing.
   void Close();
@@ -61,6 +74,14 @@ class UIPanel : public tt::Behaviour {
   // and the panel is hidden, so that showing it runs its each-time-shown steps as usual.
   void CallOffClose();
   void Hide() { element()->SetActive(false); }
+
+  // ---- Reaching beyond the panel: other panels and animations
+  // Opens the panel of that name; one that cannot be opened (a template the game does
+  // not ship, a panel whose creation throws) is a logged programming error and the game
+  // goes on. True when the panel is open afterwards.
+  bool TryOpenUI(std::string_view name) const;
+  // The scene's animations, each bound to this panel (PanelTweens.h).
+  PanelTweens Tweens();
 
  private:
   static std::string KindName(const std::type_info& kind);
