@@ -109,12 +109,12 @@ void UIPanel::CallOffClose() {
 
 // ---- Reaching beyond the panel
 
-bool UIPanel::TryOpenUI(std::string_view name) const {
+bool UIPanel::TryOpenUI(std::string_view name, std::string_view openedBy) {
   try {
     UIManager::Instance().OpenUI(name);
     return UIManager::Instance().GetUIIsOpened(name);
   } catch (const std::exception& e) {
-    tt::log::Error("{}: cannot open {}: {}", TypeName(), name, e.what());
+    tt::log::Error("{}: cannot open {}: {}", openedBy, name, e.what());
     return false;
   }
 }

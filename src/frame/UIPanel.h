@@ -79,7 +79,9 @@ class UIPanel : public tt::Behaviour {
   // Opens the panel of that name; one that cannot be opened (a template the game does
   // not ship, a panel whose creation throws) is a logged programming error and the game
   // goes on. True when the panel is open afterwards.
-  bool TryOpenUI(std::string_view name) const;
+  bool TryOpenUI(std::string_view name) const { return TryOpenUI(name, TypeName()); }
+  // The same for code that outlives its panel; the log line names openedBy.
+  static bool TryOpenUI(std::string_view name, std::string_view openedBy);
   // The scene's animations, each bound to this panel (PanelTweens.h).
   PanelTweens Tweens();
 
