@@ -86,7 +86,7 @@ void TurntablePrizePanel::FlyPrize(tt::Vec2 target, std::function<void()> credit
   tt::Element* icon = imgDynamic->element();
   icon->SetActive(true);
   const float seconds = UIManager::Instance().animatorTime;
-  tt::Tweens& tweens = element()->scene()->tweens();
+  PanelTweens tweens = Tweens();
   tweens.Scale(body, {0, 0}, seconds);
   tweens.Scale(icon, {0, 0}, seconds);
   tweens.MoveLocal(icon, target, seconds).OnComplete([this, credit = std::move(credit)] {

@@ -38,8 +38,7 @@ void UISpaceShipCoin::Start() {
   txtCoin->SetText(std::to_string(amount));
   txtTip->SetActive(!DataManager::Instance().playerData.isOrganic);
   Listen(EventName::GetSpaceShipCoinReward, [this] { OnReward(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/BtnFree")->onClick.AddListener([this] { OnFree(); });
+  OnClick("BG/BtnFree", [this] { OnFree(); }, ClickSound::AdGate);
   OnClick("BG/BtnClose", [this] { OnClose(); });
 }
 
