@@ -18,8 +18,6 @@
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
 #include "platform/res/Resources.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/Template.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -181,6 +179,8 @@ void UIWithdarwCoin::Awake() {
       !good1->child(0)->child(0)->Get<tt::Text>() || !good1->child(1)->child(0)->Get<tt::Text>())
     throw std::runtime_error("UIWithdarwCoin: the goods row lacks its amount and price texts");
   balances.emplace(*txtCoin, txtPaypal, BalanceTexts::CashDigits::Two);
+  // The first row is the template itself: the rows are Good1, Good2, ...
+  goodsRows.Attach(goodsContent, "Good1", tt::FirstRow::IsTemplate);
 }
 
 void UIWithdarwCoin::OnEnable() { GrowIn(); }
@@ -198,17 +198,17 @@ void UIWithdarwCoin::Start() {
   OnClick("PanelExplain", [this] { panelExplain->SetActive(false); });
   OnClick("PanelExplain/Panel/btnClose", [this] { panelExplain->SetActive(false); });
   // The REDEEM view's two buttons play no sound.
-  Part<tt::Button>("goREDEEM/bgREDEEM/btnCloseREDEEM")->onClick.AddListener([this] { goREDEEM->SetActive(false); });
-  Part<tt::Button>("goREDEEM/bgREDEEM/btnREDEEM")->onClick.AddListener([this] { Redeem(); });
-  OnClick("BG/btnOffers", [] {
+  OnClick("goREDEEM/bgREDEEM/btnCloseREDEEM", [this] { goREDEEM->SetActive(false); }, ClickSound::None);
+  OnClick("goREDEEM/bgREDEEM/btnREDEEM", [this] { Redeem(); }, ClickSound::None);
+  OnClick("BG/btnOffers", [this] {
     QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickWithdrawCoinOffers, "1");
-    UIManager::Instance().OpenUI(UIName::UIOffers);
+    TryOpenUI(UIName::UIOffers);
   });
-  OnClick("BG/btnWithdrawRecord", [] {
+  OnClick("BG/btnWithdrawRecord", [this] {
     if (DataManager::Instance().allWithdrawalRecordInfo.empty()) {
       ShowTips("No Withdrawal record");
     } else {
-      UIManager::Instance().OpenUI(UIName::UIWithdrawalRecord);
+      TryOpenUI(UIName::UIWithdrawalRecord);
     }
   });
   Listen(EventName::IsOrganic, [this] { IsOrganic(); });
@@ -256,39 +256,22 @@ void UIWithdarwCoin::OnDropDownValueChange() {
   countryGoods.clear();
   const auto& options = dropdown->options();
   selectedCountry = options.empty() ? "" : options[static_cast<size_t>(dropdown->value())].text;
-  for (size_t i = 0; i < goodsContent->childCount(); ++i) goodsContent->child(i)->SetActive(false);
   for (const auto& [country, goods] : goodsByCountry)
     if (country == selectedCountry) {
       countryGoods = goods;
       break;
     }
-  for (size_t k = 0; k < countryGoods.size(); ++k) {
-    const CashOutData& good = countryGoods[k];
-    tt::Element* row = RowAt(k);
+  goodsRows.Show(countryGoods, [this](tt::Element& row, const CashOutData& good, size_t k) {
     tt::log::Debug("amount = {0}  gold = {1}", good.amount, good.gold);
-    row->child(0)->child(0)->Get<tt::Text>()->SetText(AmountText(good.amount));
-    row->child(1)->child(0)->Get<tt::Text>()->SetText(std::to_string(good.gold));
-    row->SetActive(true);
-  }
-  if (auto* layout = goodsContent->Get<tt::LayoutGroup>()) layout->Apply();
-}
-
-tt::Element* UIWithdarwCoin::RowAt(size_t k) {
-  tt::Element* row = nullptr;
-  if (k < goodsContent->childCount()) {
-    row = goodsContent->child(k);
-  } else {
-    row = goodsContent->AddChild(tt::InstantiateRow(*good1));
-    row->SetName("Good" + std::to_string(k + 1));
-  }
-  // A row opens the REDEEM view for the good it shows at the press, whichever country
-  // was chosen since it was made.
-  if (auto* button = row->Get<tt::Button>(); button && button->onClick.listenerCount() == 0)
-    button->onClick.AddListener([this, k] {
-      PlayButtonSound();
-      if (k < countryGoods.size()) OpenRedeem(countryGoods[k]);
-    });
-  return row;
+    // A row opens the REDEEM view for the good it shows at the press, whichever country
+    // was chosen since it was made.
+    if (auto* button = row.Get<tt::Button>(); button && button->onClick.listenerCount() == 0)
+      OnClick(button, [this, k] {
+        if (k < countryGoods.size()) OpenRedeem(countryGoods[k]);
+      });
+    row.child(0)->child(0)->Get<tt::Text>()->SetText(AmountText(good.amount));
+    row.child(1)->child(0)->Get<tt::Text>()->SetText(std::to_string(good.gold));
+  });
 }
 
 void UIWithdarwCoin::OpenRedeem(const CashOutData& good) {

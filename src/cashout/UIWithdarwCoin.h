@@ -13,6 +13,7 @@
 #include "data/CashOutData.h"
 #include "frame/BalanceTexts.h"
 #include "frame/UIPanel.h"
+#include "platform/ui/RowList.h"
 
 class UIWithdarwCoin : public UIPanel {
  public:
@@ -57,13 +58,13 @@ class UIWithdarwCoin : public UIPanel {
   void IsOrganic();
   void RefreshBalances();
   void BuildCountries();
-  tt::Element* RowAt(size_t k);
   void OpenRedeem(const QuorvaSDK::CashOutData& good);
   void Redeem();
   static void SendRequest(const QuorvaSDK::CashOutData& good, const std::string& account);
 
   tt::Element* good1 = nullptr;
   tt::Element* goodsContent = nullptr;
+  tt::RowList<tt::Element> goodsRows;
   tt::Element* paypalBg = nullptr;
   tt::Element* txtOffersTips = nullptr;
   tt::Element* panelExplain = nullptr;
