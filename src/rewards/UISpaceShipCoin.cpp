@@ -5,20 +5,11 @@
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
-#include "frame/UIManager.h"
 #include "platform/log/Log.h"
 #include "rewards/ShipFlyIn.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
-
-namespace {
-
-void ClearShipFlag() {
-  if (UIManager* manager = UIManager::TryInstance()) manager->isCanSpaceShipMove = false;
-}
-
-}  // namespace
 
 void UISpaceShipCoin::Awake() {
   Part<tt::Button>("BG/BtnClose");
@@ -39,7 +30,7 @@ void UISpaceShipCoin::Start() {
   txtTip->SetActive(!DataManager::Instance().playerData.isOrganic);
   Listen(EventName::GetSpaceShipCoinReward, [this] { OnReward(); });
   OnClick("BG/BtnFree", [this] { OnFree(); }, ClickSound::AdGate);
-  OnClick("BG/BtnClose", [this] { OnClose(); });
+  OnClick("BG/BtnClose", [this] { CloseWithInterstitial(CustomEventName::InterstitialSpaceCoin); });
 }
 
 void UISpaceShipCoin::OnFree() {
@@ -67,10 +58,3 @@ void UISpaceShipCoin::OnReward() {
   ShrinkOut();
 }
 
-void UISpaceShipCoin::OnClose() {
-  if (leaving) return;
-  leaving = true;
-  AdGates::Interstitial(CustomEventName::InterstitialSpaceCoin);
-  ClearShipFlag();
-  ShrinkOut();
-}
