@@ -72,8 +72,7 @@ void UIOffers::ApplyOrganicRules() {
 }
 
 void UIOffers::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   RefreshTips();
   SaveData::SavePlayerData();
 }

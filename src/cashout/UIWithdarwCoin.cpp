@@ -157,8 +157,7 @@ void UIWithdarwCoin::IsOrganic() {
 }
 
 void UIWithdarwCoin::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   SaveData::SavePlayerData();
 }
 

@@ -108,8 +108,7 @@ void UIMainAllButton::IsOrganic() {
 }
 
 void UIMainAllButton::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   SaveData::SavePlayerData();
 }
 
