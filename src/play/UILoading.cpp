@@ -51,6 +51,6 @@ void UILoading::OnLoaded() {
   // player sees it: the announcement of an offer-wall credit reported at launch, and the
   // notice the attribution answer opened (on top). Neither would be brought back later.
   for (const char* early : {UIName::UITurntableGift, UIName::UINotice})
-    if (UIManager::Instance().GetUIActive(early)) UIManager::Instance().OpenUI(early);
+    if (UIManager::Instance().GetUIActive(early)) TryOpenUI(early);
   element()->Destroy();
 }

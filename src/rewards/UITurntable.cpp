@@ -178,5 +178,5 @@ void UITurntable::GivePrize() {
   if (shown && shown->element()->activeSelf())
     shown->PrizeLanded();
   else
-    manager.OpenUI(panelName);
+    TryOpenUI(panelName);
 }
