@@ -19,14 +19,6 @@ using QuorvaSDK::QuorvaApp;
 
 namespace {
 
-void TryOpen(const char* name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-  } catch (const std::exception& e) {
-    tt::log::Error("the offers panel could not open {}: {}", name, e.what());
-  }
-}
-
 bool ShowsOffersTips(const PlayerData& player) { return !player.isOrganic && player.paypal < offerCreditCashBelow; }
 
 }  // namespace
@@ -67,8 +59,8 @@ void UIOffers::Start() {
     Close();
   });
   OnClick("trsLoading/btnCloseLoading", [this] { trsLoading->SetActive(false); });
-  OnClick("BG/CoinBg/btnCashOutCoin", [] { TryOpen(UIName::UIWithdarwCoin); });
-  OnClick("BG/PaypalBg/btnCashOutPaypal", [] { TryOpen(UIName::UIWithdarwPaypal); });
+  OnClick("BG/CoinBg/btnCashOutCoin", [this] { TryOpenUI(UIName::UIWithdarwCoin); });
+  OnClick("BG/PaypalBg/btnCashOutPaypal", [this] { TryOpenUI(UIName::UIWithdarwPaypal); });
 }
 
 void UIOffers::ApplyOrganicRules() {
@@ -80,8 +72,7 @@ void UIOffers::ApplyOrganicRules() {
 }
 
 void UIOffers::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   RefreshTips();
   SaveData::SavePlayerData();
 }

@@ -2,24 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <stdexcept>
-#include <limits>
 #include <memory>
 
-#include "frame/MoneyText.h"
-#include "data/BalanceLedger.h"
+#include "cashout/CoinRedemption.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
-#include "frame/Tool.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
-#include "platform/res/Resources.h"
-#include "platform/ui/Layout.h"
-#include "platform/ui/Template.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -52,61 +45,9 @@ struct RequestMark {
 
 void ShowTips(const std::string& text) { UIManager::Instance().ShowTips(text); }
 
-bool PlainCode(std::string_view abbr) {
-  if (abbr.empty() || abbr.size() > 16) return false;
-  return std::all_of(abbr.begin(), abbr.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-  });
-}
-
 }  // namespace
 
 // ---- rules without a screen
-
-std::vector<CashOutData> UIWithdarwCoin::OfferedOptions(const std::vector<CashOutData>& list) {
-  std::vector<CashOutData> offered;
-  for (const CashOutData& option : list) {
-    if (!std::isfinite(option.amount) || option.amount <= 0) {
-      tt::log::Warn("coin redemption: the option {} {} of {} coins pays no sound amount ({}); it is left out",
-                    option.country, option.abbr, option.gold, option.amount);
-      continue;
-    }
-    if (option.gold <= 0) {
-      tt::log::Warn("coin redemption: the option {} ${} costs {} coins; it is left out", option.country,
-                    option.amount, option.gold);
-      continue;
-    }
-    if (std::find(offered.begin(), offered.end(), option) != offered.end()) {
-      tt::log::Info("coin redemption: the option {} ${} for {} coins comes twice; it is shown once", option.country,
-                    option.amount, option.gold);
-      continue;
-    }
-    offered.push_back(option);
-  }
-  return offered;
-}
-
-std::string UIWithdarwCoin::FlagPicture(std::string_view abbr) {
-  if (!PlainCode(abbr)) {
-    tt::log::Warn("coin redemption: the country code \"{}\" is no plain code; the country shows no flag", abbr);
-    return "";
-  }
-  std::string path = "Image/NationalFlag/" + std::string(abbr);
-  if (!tt::res::ImageSize(path)) {
-    tt::log::Warn("coin redemption: no flag picture for the country code \"{}\"; the country shows no flag", abbr);
-    return "";
-  }
-  return path;
-}
-
-int32_t UIWithdarwCoin::CoinsForRequest(float coin) {
-  if (std::isnan(coin)) return 0;
-  if (coin >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-  if (coin <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(coin);  // toward zero
-}
-
-std::string UIWithdarwCoin::AmountText(double amount) { return "$" + money::General(amount); }
 
 bool UIWithdarwCoin::RequestUnderWay() { return requestUnderWay != 0; }
 
@@ -116,21 +57,8 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
     return;
   }
   DataManager& data = DataManager::Instance();
-  PlayerData& player = data.playerData;
-  // The price was there when the request went out; coins spent while it was under way
-  BalanceChange change(BalanceReason::CoinRedemptionAccepted);
-  // cannot be taken twice, and the balance never goes below nothing. The payout is the
-  // server's, so the record is written whatever the balance.
-  if (player.coin >= static_cast<float>(good.gold)) {
-    player.coin -= static_cast<float>(good.gold);
-  } else {
-    tt::log::Warn("coin redemption: ${} was accepted for {} coins while {} are held; the coins go to 0",
-                  good.amount, good.gold, player.coin);
-    player.coin = 0;
-  }
-  auto& records = data.allWithdrawalRecordInfo;
-  records.Add(WithdrawalRecordInfo(static_cast<int32_t>(records.size()), tt::Calendar::Format(tt::Calendar::Now()),
-                                   account, good.amount, WithdrawalState::Made));
+  redeem::CreditAcceptedRedemption(data.playerData, data.allWithdrawalRecordInfo, good, account,
+                                   tt::Calendar::Format(tt::Calendar::Now()));
   SaveData::SaveWithdrawalRecordData();
   // The price is saved with the record: a restart before the next save point must not
   // give the coins back for a payout already on its way.
@@ -151,7 +79,7 @@ void UIWithdarwCoin::SendRequest(const CashOutData& good, const std::string& acc
     mark->End();
     CashoutResult(good, account, isok);
   });
-  QuorvaSDK::QuorvaApp::Cashout(good, CoinsForRequest(player.coin), player.gameDays, player.AdViewsCoin, good.amount,
+  QuorvaSDK::QuorvaApp::Cashout(good, redeem::CoinsForRequest(player.coin), player.gameDays, player.AdViewsCoin, good.amount,
                                 std::move(listener));
 }
 
@@ -181,6 +109,8 @@ void UIWithdarwCoin::Awake() {
       !good1->child(0)->child(0)->Get<tt::Text>() || !good1->child(1)->child(0)->Get<tt::Text>())
     throw std::runtime_error("UIWithdarwCoin: the goods row lacks its amount and price texts");
   balances.emplace(*txtCoin, txtPaypal, BalanceTexts::CashDigits::Two);
+  // The first row is the template itself: the rows are Good1, Good2, ...
+  goodsRows.Attach(goodsContent, "Good1", tt::FirstRow::IsTemplate);
 }
 
 void UIWithdarwCoin::OnEnable() { GrowIn(); }
@@ -198,17 +128,17 @@ void UIWithdarwCoin::Start() {
   OnClick("PanelExplain", [this] { panelExplain->SetActive(false); });
   OnClick("PanelExplain/Panel/btnClose", [this] { panelExplain->SetActive(false); });
   // The REDEEM view's two buttons play no sound.
-  Part<tt::Button>("goREDEEM/bgREDEEM/btnCloseREDEEM")->onClick.AddListener([this] { goREDEEM->SetActive(false); });
-  Part<tt::Button>("goREDEEM/bgREDEEM/btnREDEEM")->onClick.AddListener([this] { Redeem(); });
-  OnClick("BG/btnOffers", [] {
+  OnClick("goREDEEM/bgREDEEM/btnCloseREDEEM", [this] { goREDEEM->SetActive(false); }, ClickSound::None);
+  OnClick("goREDEEM/bgREDEEM/btnREDEEM", [this] { Redeem(); }, ClickSound::None);
+  OnClick("BG/btnOffers", [this] {
     QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickWithdrawCoinOffers, "1");
-    UIManager::Instance().OpenUI(UIName::UIOffers);
+    TryOpenUI(UIName::UIOffers);
   });
-  OnClick("BG/btnWithdrawRecord", [] {
+  OnClick("BG/btnWithdrawRecord", [this] {
     if (DataManager::Instance().allWithdrawalRecordInfo.empty()) {
       ShowTips("No Withdrawal record");
     } else {
-      UIManager::Instance().OpenUI(UIName::UIWithdrawalRecord);
+      TryOpenUI(UIName::UIWithdrawalRecord);
     }
   });
   Listen(EventName::IsOrganic, [this] { IsOrganic(); });
@@ -227,28 +157,21 @@ void UIWithdarwCoin::IsOrganic() {
 }
 
 void UIWithdarwCoin::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   SaveData::SavePlayerData();
 }
 
 void UIWithdarwCoin::BuildCountries() {
   // Read once per run: options that come later show after the next start.
-  const std::vector<CashOutData> options = OfferedOptions(DataManager::Instance().listCashOutData);
-  for (const CashOutData& option : options) {
-    auto group = std::find_if(goodsByCountry.begin(), goodsByCountry.end(),
-                              [&](const auto& g) { return g.first == option.country; });
-    if (group == goodsByCountry.end()) {
-      goodsByCountry.push_back({option.country, {option}});
-      countryNames.push_back(option.country);
-      countryCodes.push_back(option.abbr);
-    } else {
-      group->second.push_back(option);
-    }
+  const std::vector<CashOutData> options = redeem::OfferedOptions(DataManager::Instance().listCashOutData);
+  for (redeem::Country& country : redeem::GroupByCountry(options)) {
+    countryNames.push_back(country.name);
+    countryCodes.push_back(country.code);
+    goodsByCountry.push_back({std::move(country.name), std::move(country.goods)});
   }
   if (options.empty()) tt::log::Info("coin redemption: no cash-out options; the country chooser stays empty");
   std::vector<tt::Dropdown::Option> choices;
-  for (size_t i = 0; i < countryNames.size(); ++i) choices.push_back({countryNames[i], FlagPicture(countryCodes[i])});
+  for (size_t i = 0; i < countryNames.size(); ++i) choices.push_back({countryNames[i], redeem::FlagPicture(countryCodes[i])});
   dropdown->AddOptions(choices);
 }
 
@@ -256,43 +179,26 @@ void UIWithdarwCoin::OnDropDownValueChange() {
   countryGoods.clear();
   const auto& options = dropdown->options();
   selectedCountry = options.empty() ? "" : options[static_cast<size_t>(dropdown->value())].text;
-  for (size_t i = 0; i < goodsContent->childCount(); ++i) goodsContent->child(i)->SetActive(false);
   for (const auto& [country, goods] : goodsByCountry)
     if (country == selectedCountry) {
       countryGoods = goods;
       break;
     }
-  for (size_t k = 0; k < countryGoods.size(); ++k) {
-    const CashOutData& good = countryGoods[k];
-    tt::Element* row = RowAt(k);
+  goodsRows.Show(countryGoods, [this](tt::Element& row, const CashOutData& good, size_t k) {
     tt::log::Debug("amount = {0}  gold = {1}", good.amount, good.gold);
-    row->child(0)->child(0)->Get<tt::Text>()->SetText(AmountText(good.amount));
-    row->child(1)->child(0)->Get<tt::Text>()->SetText(std::to_string(good.gold));
-    row->SetActive(true);
-  }
-  if (auto* layout = goodsContent->Get<tt::LayoutGroup>()) layout->Apply();
-}
-
-tt::Element* UIWithdarwCoin::RowAt(size_t k) {
-  tt::Element* row = nullptr;
-  if (k < goodsContent->childCount()) {
-    row = goodsContent->child(k);
-  } else {
-    row = goodsContent->AddChild(tt::InstantiateRow(*good1));
-    row->SetName("Good" + std::to_string(k + 1));
-  }
-  // A row opens the REDEEM view for the good it shows at the press, whichever country
-  // was chosen since it was made.
-  if (auto* button = row->Get<tt::Button>(); button && button->onClick.listenerCount() == 0)
-    button->onClick.AddListener([this, k] {
-      PlayButtonSound();
-      if (k < countryGoods.size()) OpenRedeem(countryGoods[k]);
-    });
-  return row;
+    // A row opens the REDEEM view for the good it shows at the press, whichever country
+    // was chosen since it was made.
+    if (auto* button = row.Get<tt::Button>(); button && button->onClick.listenerCount() == 0)
+      OnClick(button, [this, k] {
+        if (k < countryGoods.size()) OpenRedeem(countryGoods[k]);
+      });
+    row.child(0)->child(0)->Get<tt::Text>()->SetText(redeem::AmountText(good.amount));
+    row.child(1)->child(0)->Get<tt::Text>()->SetText(std::to_string(good.gold));
+  });
 }
 
 void UIWithdarwCoin::OpenRedeem(const CashOutData& good) {
-  txtREDEEMPaypal->SetText(AmountText(good.amount));
+  txtREDEEMPaypal->SetText(redeem::AmountText(good.amount));
   txtRedeemCoin->SetText(std::to_string(good.gold));
   redeemGood = good;
   goREDEEM->SetActive(true);
@@ -306,18 +212,10 @@ void UIWithdarwCoin::Redeem() {
   }
   const CashOutData good = *redeemGood;
   const std::string address = inputEmail->text();
-  if (address != inputConfirmEmail->text() || !Tool::CheckEmail(address)) {
-    ShowTips("Email error");
-    return;
-  }
-  const PlayerData& player = DataManager::Instance().playerData;
-  // Written so that a damaged balance (not a number) is too little as well.
-  if (!(player.coin >= static_cast<float>(good.gold))) {
-    ShowTips("You need " + std::to_string(good.gold) + " coins to cash out");
-    return;
-  }
-  if (!player.isFinishOffers) {
-    ShowTips("Request to cash out after finshing 1 task in offers");
+  const redeem::RequestCheck check =
+      redeem::CheckRequest(good, address, inputConfirmEmail->text(), DataManager::Instance().playerData);
+  if (check != redeem::RequestCheck::Send) {
+    ShowTips(redeem::RefusalTip(check, good));
     return;
   }
   SendRequest(good, address);

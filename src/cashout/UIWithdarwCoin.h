@@ -13,6 +13,7 @@
 #include "data/CashOutData.h"
 #include "frame/BalanceTexts.h"
 #include "frame/UIPanel.h"
+#include "platform/ui/RowList.h"
 
 class UIWithdarwCoin : public UIPanel {
  public:
@@ -24,18 +25,7 @@ class UIWithdarwCoin : public UIPanel {
   // Rebuilds the goods rows for the country the chooser shows.
   void OnDropDownValueChange();
 
-  // The options the chooser and the rows offer, in list order: an option whose amount is
-  // not a positive number or whose price is not a positive number of coins, and a second
-  // copy of an option, are left out with a log line each.
-  static std::vector<QuorvaSDK::CashOutData> OfferedOptions(const std::vector<QuorvaSDK::CashOutData>& list);
-  // The flag picture of a country code, or the empty path (with a log line) when the code
-  // is not a plain code or no such picture ships: a code from the server never reaches
-  // outside the flag folder.
-  static std::string FlagPicture(std::string_view abbr);
-  // The coin balance the request carries: cut toward zero, within what the SDK takes.
-  static int32_t CoinsForRequest(float coin);
-  // "$" and the amount in general number form: $0.5, $10, $29.99, $1E+15.
-  static std::string AmountText(double amount);
+  // The rules it follows are those of cashout/CoinRedemption.h.
 
   // Whether a redemption request is waiting for the SDK's answer. One request at a time
   // for the whole game: the answer clears it, and so does the SDK letting go of the
@@ -57,13 +47,13 @@ class UIWithdarwCoin : public UIPanel {
   void IsOrganic();
   void RefreshBalances();
   void BuildCountries();
-  tt::Element* RowAt(size_t k);
   void OpenRedeem(const QuorvaSDK::CashOutData& good);
   void Redeem();
   static void SendRequest(const QuorvaSDK::CashOutData& good, const std::string& account);
 
   tt::Element* good1 = nullptr;
   tt::Element* goodsContent = nullptr;
+  tt::RowList<tt::Element> goodsRows;
   tt::Element* paypalBg = nullptr;
   tt::Element* txtOffersTips = nullptr;
   tt::Element* panelExplain = nullptr;

@@ -62,14 +62,6 @@ void CashoutAccepted(float amount) {
   EventManager::MainThreadDispatchEvent(EventName::CashoutSuccess);
 }
 
-void TryOpen(const char* name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-  } catch (const std::exception& e) {
-    tt::log::Error("the PayPal cash-out panel could not open {}: {}", name, e.what());
-  }
-}
-
 void ShowTips(const std::string& text) {
   if (UIManager* manager = UIManager::TryInstance()) manager->ShowTips(text);
 }
@@ -164,10 +156,7 @@ void UIWithdarwPaypal::BuildTabs() {
     }
     label->SetText("$" + gearText);
     tabLabels.push_back(label);
-    tab.Get<tt::Button>()->onClick.AddListener([this, gearId] {
-      PlayButtonSound();
-      SelectGear(gearId);
-    });
+    OnClick(tab.Get<tt::Button>(), [this, gearId] { SelectGear(gearId); });
   });
 }
 
@@ -240,12 +229,12 @@ void UIWithdarwPaypal::OpenRecords() {
     ShowTips("No Withdrawal record");
     return;
   }
-  TryOpen(UIName::UIWithdrawalRecord);
+  TryOpenUI(UIName::UIWithdrawalRecord);
 }
 
 void UIWithdarwPaypal::OpenOffers() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickWithdrawPaypalOffers, "1");
-  TryOpen(UIName::UIOffers);
+  TryOpenUI(UIName::UIOffers);
 }
 
 void UIWithdarwPaypal::ShowExplain(bool show) { goPanelExplain->SetActive(show); }

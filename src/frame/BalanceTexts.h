@@ -19,6 +19,11 @@ class BalanceTexts {
   // Counts the coin text to `coin` and, for a non-organic player, the cash text to
   // `paypal`; an organic player has no cash to show. A count under way is replaced.
   void CountTo(float coin, float paypal, bool organic);
+  // The same for a player record (its coin, paypal and isOrganic).
+  template <class Player>
+  void CountTo(const Player& player) {
+    CountTo(player.coin, player.paypal, player.isOrganic);
+  }
 
   float ShownPaypal() const { return shownPaypal; }
 

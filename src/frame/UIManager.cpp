@@ -84,7 +84,10 @@ void UIManager::OpenUI(std::string_view name) {
   auto* panel = dynamic_cast<tt::Behaviour*>(c);
   if (!panel) throw std::runtime_error("template " + std::string(kUIPath) + std::string(name) + " has no panel object " + std::string(name));
   tree->SetActive(false);
-  if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->UseServices(PanelServices{audioController, animatorTime});
+  if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->UseServices(PanelServices{audioController, animatorTime, [this](std::string_view other) {
+                                     OpenUI(other);
+                                     return GetUIIsOpened(other);
+                                   }});
   tt::Element* e = element()->AddChild(std::move(tree));
   uis.emplace(std::string(name), tt::Watch<tt::Behaviour>(panel));
   try {
@@ -177,4 +180,13 @@ void UIManager::OnOpenOffersReward() {
   auto* panel = dynamic_cast<OffersRewardPanel*>(GetUIComponent(UIName::UITurntableGift));
   if (!panel) throw std::runtime_error("UITurntableGift cannot take an offer reward");
   panel->OnReceiveOffersReward(offerCoinTotal);
+}
+
+bool UIManager::TryOpenUI(std::string_view name, std::string_view openedBy) {
+  UIManager* manager = TryInstance();
+  if (!manager) return UIPanel::TryOpenUI(name, openedBy, nullptr);
+  return UIPanel::TryOpenUI(name, openedBy, [manager](std::string_view other) {
+    manager->OpenUI(other);
+    return manager->GetUIIsOpened(other);
+  });
 }

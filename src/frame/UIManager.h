@@ -62,6 +62,9 @@ class UIManager : public tt::Behaviour {
   // The panel's object if it exists now (shown or hidden), else nullptr; opens nothing.
   tt::Behaviour* FindUI(std::string_view name) const;
   bool GetUIIsOpened(std::string_view name) const;
+  // Opens a panel for code that is no panel or outlives the one that asked (the log
+  // line of a failure names openedBy); see UIPanel::TryOpenUI.
+  static bool TryOpenUI(std::string_view name, std::string_view openedBy);
   bool GetUIActive(std::string_view name) const;
   void CloseUI(std::string_view name, bool destroy);
   void ShowTips(const std::string& text);

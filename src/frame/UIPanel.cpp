@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frame/AudioController.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 
 tt::Element* UIPanel::Find(std::string_view path) const {
@@ -24,7 +25,11 @@ void UIPanel::UseServices(const PanelServices& given) { services = given; }
 
 const PanelServices& UIPanel::Services() const {
   if (services) return *services;
-  for (const tt::Element* e = element()->parent(); e; e = e->parent())
+  return ServicesAt(element()->parent());
+}
+
+const PanelServices& UIPanel::ServicesAt(const tt::Element* element) {
+  for (const tt::Element* e = element; e; e = e->parent())
     for (const auto& component : e->allComponents())
       if (const auto* panel = dynamic_cast<const UIPanel*>(component.get()); panel && panel->services)
         return *panel->services;
@@ -36,12 +41,22 @@ void UIPanel::PlayButtonSound() const {
   if (AudioController* audio = Services().audio) audio->SetPlaySource(AudioSourceType::UniversalButtonSound);
 }
 
-tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action) {
-  tt::Button* button = Part<tt::Button>(path);
-  button->onClick.AddListener([this, action = std::move(action)] {
-    PlayButtonSound();
-    if (action) action();
-  });
+tt::Button* UIPanel::OnClick(std::string_view path, std::function<void()> action, ClickSound sound) {
+  return OnClick(Part<tt::Button>(path), std::move(action), sound);
+}
+
+tt::Button* UIPanel::OnClick(tt::Button* button, std::function<void()> action, ClickSound sound) {
+  if (sound == ClickSound::Button) {
+    button->onClick.AddListener([button, action = std::move(action)] {
+      if (AudioController* audio = ServicesAt(button->element()).audio)
+        audio->SetPlaySource(AudioSourceType::UniversalButtonSound);
+      if (action) action();
+    });
+  } else {
+    button->onClick.AddListener([action = std::move(action)] {
+      if (action) action();
+    });
+  }
   return button;
 }
 
@@ -59,21 +74,21 @@ bool UIPanel::TimerRunning(const std::string& name) const {
   return element()->scene()->sequences().IsRunning(this, name);
 }
 
-void UIPanel::GrowIn(std::string_view bodyPath) {
+void UIPanel::GrowIn(std::string_view bodyPath, std::optional<float> seconds) {
   isClosing = false;
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   bg->localScale = {0, 0};
-  tweens.Scale(bg, {1, 1}, Services().animatorTime).SetEase(tt::Ease::OutBack);
+  tweens.Scale(bg, {1, 1}, seconds.value_or(Services().animatorTime)).SetEase(tt::Ease::OutBack);
 }
 
-void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath) {
+void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath, std::optional<float> seconds) {
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   if (!done) done = [this] { Hide(); };
-  tweens.Scale(bg, {0, 0}, Services().animatorTime).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
+  tweens.Scale(bg, {0, 0}, seconds.value_or(Services().animatorTime)).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
 }
 
 void UIPanel::Close() {
@@ -100,3 +115,21 @@ void UIPanel::CallOffClose() {
   closingBody->localScale = {1, 1};
   Hide();
 }
+
+// ---- Reaching beyond the panel
+
+bool UIPanel::TryOpenUI(std::string_view name, std::string_view openedBy,
+                        const std::function<bool(std::string_view)>& open) {
+  if (!open) {
+    tt::log::Error("{}: cannot open {}: no panel manager", openedBy, name);
+    return false;
+  }
+  try {
+    return open(name);
+  } catch (const std::exception& e) {
+    tt::log::Error("{}: cannot open {}: {}", openedBy, name, e.what());
+    return false;
+  }
+}
+
+PanelTweens UIPanel::Tweens() { return PanelTweens(element()->scene()->tweens(), *this); }

@@ -5,9 +5,12 @@
 //  - Services: the panel manager hands each panel it creates the sound player and the
 //    animation time (PanelServices.h); a panel made inside another panel's tree uses the
 //    services of the panel it is under.
-//  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action.
+//  - Buttons: OnClick("BG/BtnClose", ...) plays the button sound first, then the action
+//    (or plays none, or leaves it to the ad gate: ClickSound).
+//  - Other panels: TryOpenUI(name) opens one, and a failure is a logged error.
 //  - Events: Listen(EventName::..., closure) subscribes for as long as the panel exists.
 //  - Timers: Every / After run while the panel is shown (hiding it stops them).
+//  - Animations: Tweens() makes them bound to the panel (PanelTweens.h).
 //  - The body "BG" grows from scale 0 to 1 when shown (GrowIn) and shrinks before the
 //    panel hides (Close, ShrinkOut).
 // docs/panels.md shows how a panel is written with it.
@@ -20,6 +23,7 @@
 
 #include "frame/EventManager.h"
 #include "frame/PanelServices.h"
+#include "frame/PanelTweens.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -36,15 +40,24 @@ class UIPanel : public tt::Behaviour {
     return c;
   }
 
-  // Connects a button whose press plays the button sound, then runs action.
-  tt::Button* OnClick(std::string_view path, std::function<void()> action);
+  // What a button's press sounds: the button sound before the action, nothing (the
+  // action plays its own), or nothing because the ad gate the action goes through plays
+  // the button sound itself.
+  enum class ClickSound { Button, None, AdGate };
+  // Connects a button whose press plays its sound, then runs action.
+  tt::Button* OnClick(std::string_view path, std::function<void()> action, ClickSound sound = ClickSound::Button);
+  // The same for a button already found; rows and other behaviours use it as well (the
+  // sound is that of the panel the button is under).
+  static tt::Button* OnClick(tt::Button* button, std::function<void()> action, ClickSound sound = ClickSound::Button);
   void PlayButtonSound() const;
 
   // The services the panel uses: those handed over (the panel manager does so before the
   // panel's creation step), else those of the nearest panel it is under, else none (no
-  // sound, the default animation time).
+  // sound, the default animation time, no panel to open).
   void UseServices(const PanelServices& given);
   const PanelServices& Services() const;
+  // The services of the nearest panel at or above element.
+  static const PanelServices& ServicesAt(const tt::Element* element);
 
   // Subscribes a closure to an event name for the panel's whole life.
   template <typename F>
@@ -59,10 +72,12 @@ class UIPanel : public tt::Behaviour {
   void StopTimer(const std::string& name);
   bool TimerRunning(const std::string& name) const;
 
-  // Scales the body from 0 to 1 over the services' animatorTime.
-  void GrowIn(std::string_view bodyPath = "BG");
-  // Scales the body to 0 over the services' animatorTime, then runs done (by default: hide).
-  void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG");
+  // Scales the body from 0 to 1 over seconds (by default the services' animatorTime).
+  void GrowIn(std::string_view bodyPath = "BG", std::optional<float> seconds = std::nullopt);
+  // Scales the body to 0 over seconds (by default the services' animatorTime), then runs
+  // done (by default: hide).
+  void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG",
+                 std::optional<float> seconds = std::nullopt);
   // Shrinks the body, then hides the panel (or destroys it: the panel manager forgets a
   // destroyed panel by itself). A second call while it shrinks does nothing.
   void Close();
@@ -72,6 +87,18 @@ class UIPanel : public tt::Behaviour {
   // and the panel is hidden, so that showing it runs its each-time-shown steps as usual.
   void CallOffClose();
   void Hide() { element()->SetActive(false); }
+
+  // ---- Reaching beyond the panel: other panels and animations
+  // Opens the panel of that name; one that cannot be opened (a template the game does
+  // not ship, a panel whose creation throws) is a logged programming error and the game
+  // goes on. True when the panel is open afterwards.
+  bool TryOpenUI(std::string_view name) const { return TryOpenUI(name, TypeName(), Services().openUI); }
+  // The same through any opener (code that outlives its panel: UIManager::TryOpenUI);
+  // the log line names openedBy.
+  static bool TryOpenUI(std::string_view name, std::string_view openedBy,
+                        const std::function<bool(std::string_view)>& open);
+  // The scene's animations, each bound to this panel (PanelTweens.h).
+  PanelTweens Tweens();
 
  private:
   static std::string KindName(const std::type_info& kind);

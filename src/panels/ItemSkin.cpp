@@ -38,7 +38,8 @@ void ItemSkin::Awake() {
 }
 
 // The shop's tiles play no button sound.
-void ItemSkin::Start() { button->onClick.AddListener([this] { OnPress(); }); }
+// The tile plays no sound.
+void ItemSkin::Start() { UIPanel::OnClick(button, [this] { OnPress(); }, UIPanel::ClickSound::None); }
 
 SkinInfo* ItemSkin::LiveSkin(int32_t skinId) {
   for (SkinInfo& skin : DataManager::Instance().allSkinInfo)

@@ -21,7 +21,7 @@ void UISkin::OnEnable() {
 
 void UISkin::Start() {
   // None of the shop's buttons plays a sound.
-  btnClose->onClick.AddListener([this] { Close(); });
+  OnClick(btnClose, [this] { Close(); }, ClickSound::None);
   Refresh();
   Listen(EventName::ChangeSkin, [this] { Refresh(); });
   Listen(EventName::OnPlayerDataChange, [this] { RefreshBalance(); });

@@ -24,7 +24,7 @@ void UITips::Reset() {
 void UITips::OnDisable() { Reset(); }
 
 void UITips::SetTips(const std::string& text) {
-  auto& tweens = element()->scene()->tweens();
+  PanelTweens tweens = Tweens();
   // The previous message stops where it is; it does not complete (which would hide us).
   for (tt::TweenId id : {rise, bgFade, textFade})
     if (id) tweens.Kill(id, false);

@@ -34,8 +34,8 @@ void UITryOutSkin::OnEnable() {
 
 void UITryOutSkin::Start() {
   // None of the offer's buttons plays a sound.
-  btnClose->onClick.AddListener([this] { CloseOffer(); });
-  btnTryOut->onClick.AddListener([this] { OnTryOut(); });
+  OnClick(btnClose, [this] { CloseOffer(); }, ClickSound::None);
+  OnClick(btnTryOut, [this] { OnTryOut(); }, ClickSound::None);
   Listen(EventName::ChangeSkin, [this] { CloseOffer(); });
 }
 

@@ -8,6 +8,7 @@
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
 #include "play/CurrentSkin.h"
+#include "frame/UIPanel.h"
 #include "play/UGUIEventListener.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Scene.h"
@@ -35,7 +36,8 @@ void ItemCube::Awake() {
 void ItemCube::Start() {
   if (wired) return;
   wired = true;
-  BtnPositive->onClick.AddListener([this] { OnPositiveClick(); });
+  // The play screen plays the tile's own sound when the tap reaches it.
+  UIPanel::OnClick(BtnPositive, [this] { OnPositiveClick(); }, UIPanel::ClickSound::None);
   UGUIEventListener* hub = UGUIEventListener::Get(BtnPositive->element());
   tt::Element* face = BtnPositive->element();
   hub->onDown = [this, face](const tt::PointerEvent&) {

@@ -34,16 +34,6 @@ void OutcomePanel::SendEvent(std::string_view name) { QuorvaSDK::QuorvaApp::Cust
 
 namespace outcome {
 
-bool OpenPanel(std::string_view name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-    return true;
-  } catch (const std::exception& e) {
-    tt::log::Error("panel {} could not be opened: {}", name, e.what());
-    return false;
-  }
-}
-
 void ShowRewardFlyIn(int iconId) {
   try {
     UIManager::Instance().GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation)->SetIconId(iconId);
@@ -52,8 +42,8 @@ void ShowRewardFlyIn(int iconId) {
   }
 }
 
-void ReturnToTitleScreen(bool destroyPlayScreen) {
-  OpenPanel(UIName::UILogin);
+void ReturnToTitleScreen(const UIPanel& from, bool destroyPlayScreen) {
+  from.TryOpenUI(UIName::UILogin);
   UIManager& manager = UIManager::Instance();
   // Shown again in front of the title screen, with its buttons in their title-screen places.
   try {

@@ -23,8 +23,7 @@ void UILevelFailde::OnEnable() {
 void UILevelFailde::Start() {
   // The play screen hears the same event and sends tiles back to the board.
   Listen(EventName::LevelFaildRevive, [this] { Hide(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/btnRevive")->onClick.AddListener([this] { OnRevive(); });
+  OnClick("BG/btnRevive", [this] { OnRevive(); }, ClickSound::AdGate);
   OnClick("BG/btnReturn", [this] { OnReturn(); });
   OnClick("BG/btnClose", [this] { OnClose(); });
 }
@@ -42,10 +41,10 @@ void UILevelFailde::OnReturn() {
   if (DataManager::Instance().playerData.level > AdGates::interstitialAboveLevel &&
       tt::Random::Global().Range(0, 10) <= interstitialDrawAtMost)
     AdGates::Interstitial(CustomEventName::InterstitialLevelFailde);
-  CloseThen([] { outcome::ReturnToTitleScreen(true); });
+  CloseThen([this] { outcome::ReturnToTitleScreen(*this, true); });
 }
 
 void UILevelFailde::OnClose() {
   // The failed board stays under the title screen, and play shows it again as it was.
-  CloseThen([] { outcome::ReturnToTitleScreen(false); });
+  CloseThen([this] { outcome::ReturnToTitleScreen(*this, false); });
 }

@@ -45,8 +45,7 @@ void UILevelUpTip::Start() {
   for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin"}) Find(path)->SetActive(organic);
   for (const char* path : {"BG/iconFrame/imgIconPaypal", "BG/iconFrame/imgPaypal"}) Find(path)->SetActive(!organic);
   Listen(EventName::LevelUpReceiveReward, [this] { OnReceiveReward(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/BtnGet")->onClick.AddListener([this] { OnGet(); });
+  OnClick("BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 

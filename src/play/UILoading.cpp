@@ -5,7 +5,6 @@
 #include "frame/UIManager.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
-#include "play/UILogin.h"
 #include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -16,7 +15,7 @@ namespace {
 // registered for the whole run, after the loading screen is gone.
 void OnOrganicAnswer() {
   const PlayerData& player = DataManager::Instance().playerData;
-  if (!player.isOrganic && player.isFirstLogin) UILogin::TryOpenUI(UIName::UINotice);
+  if (!player.isOrganic && player.isFirstLogin) UIManager::TryOpenUI(UIName::UINotice, "the attribution's answer");
 }
 
 }  // namespace
@@ -29,10 +28,10 @@ void UILoading::Awake() {
 void UILoading::Start() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::StartLoading, "1");
   progress->SetValueWithoutNotify(0);
-  element()->scene()->tweens()
+  Tweens()
       .Value(element(), 0, 1, loadingSeconds, [this](float v) { progress->SetValue(v); })
       .OnComplete([this] { OnLoaded(); });
-  element()->scene()->tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+  Tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
   // Once per run even if a loading screen were made again: the bus runs a handler added
   // twice twice.
   EventManager::RemoveEvent(EventName::IsOrganic, &OnOrganicAnswer);
@@ -41,7 +40,7 @@ void UILoading::Start() {
 
 void UILoading::OnLoaded() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::LoadingFinish, "1");
-  UILogin::TryOpenUI(UIName::UILogin);
+  TryOpenUI(UIName::UILogin);
   // The HUD takes its title-screen places.
   try {
     UIManager::Instance().GetUIComponent<UIMainAllButton>(UIName::UIMainAllButton)->ChangeBtnPos(false);
@@ -52,6 +51,6 @@ void UILoading::OnLoaded() {
   // player sees it: the announcement of an offer-wall credit reported at launch, and the
   // notice the attribution answer opened (on top). Neither would be brought back later.
   for (const char* early : {UIName::UITurntableGift, UIName::UINotice})
-    if (UIManager::Instance().GetUIActive(early)) UIManager::Instance().OpenUI(early);
+    if (UIManager::Instance().GetUIActive(early)) TryOpenUI(early);
   element()->Destroy();
 }

@@ -19,15 +19,6 @@
 
 std::string UILogin::LevelText(int32_t level) { return "PLAY LEVEL:" + std::to_string(level); }
 
-bool UILogin::TryOpenUI(std::string_view name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-    return UIManager::Instance().GetUIIsOpened(name);
-  } catch (const std::exception& ex) {
-    tt::log::Error("panel {} could not be opened: {}", name, ex.what());
-    return false;
-  }
-}
 
 void UILogin::Awake() {
   txtLevel = Part<tt::Text>("Bottom/BtnPlay/txtLevel");
@@ -60,18 +51,19 @@ void UILogin::Start() {
   GameConfigData::Instance().Init();
   RefreshLevel();
   TakeLayoutFromRecord();
-  Part<tt::Button>("BtnSetting")->onClick.AddListener([this] {
+  // The settings button sounds after the settings have opened.
+  OnClick("BtnSetting", [this] {
     TryOpenUI(UIName::UISetting);
     PlayButtonSound();
-  });
+  }, ClickSound::None);
   OnClick("Bottom/BtnPlay", [this] { OnPlay(); });
-  OnClick("Bottom/BtnSkin", [] { TryOpenUI(UIName::UISkin); });
-  OnClick("Bottom/BtnOffers", [] {
+  OnClick("Bottom/BtnSkin", [this] { TryOpenUI(UIName::UISkin); });
+  OnClick("Bottom/BtnOffers", [this] {
     QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickLoginOffers, "1");
     TryOpenUI(UIName::UIOffers);
   });
   EventManager::DispatchEvent(EventName::OnTurntableTipsChange, player.truntableTimes > 0);
-  element()->scene()->tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+  Tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
 }
 
 void UILogin::RefreshLevel() { txtLevel->SetText(LevelText(DataManager::Instance().playerData.level)); }

@@ -15,9 +15,6 @@ class UILogin : public UIPanel {
 
   // "PLAY LEVEL:12": the play button's text for a level.
   static std::string LevelText(int32_t level);
-  // Opens a panel by name; a panel that cannot be opened (one of later work without its
-  // template) is logged and the caller goes on. True when it opened.
-  static bool TryOpenUI(std::string_view name);
 
  private:
   void RefreshLevel();

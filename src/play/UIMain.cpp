@@ -97,7 +97,7 @@ void UIMain::Start() {
     player.lastSignDate = tt::Calendar::Format(tt::Calendar::Now());
   }
   RefreshTexts();
-  if (!player.isOrganic && player.isFirstLogin) OpenPanel(UIName::UINotice);
+  if (!player.isOrganic && player.isFirstLogin) TryOpenUI(UIName::UINotice);
   RestartGame();
   Analytics("Level_" + std::to_string(player.level), player.level);
 
@@ -114,7 +114,7 @@ void UIMain::Start() {
   propButton("Bottom/btnReturn", PropId::Return);
   propButton("Bottom/btnPrompt", PropId::Prompt);
   propButton("Bottom/btnRefresh", PropId::Refresh);
-  OnClick("TOP/btnPause", [this] { OpenPanel(UIName::UIPause); });
+  OnClick("TOP/btnPause", [this] { TryOpenUI(UIName::UIPause); });
   OnClick("BtnSpaceShip", [this] {
     tt::log::Debug("space ship tapped");
     spaceShip->StopSpaceShipMove();
@@ -130,7 +130,7 @@ void UIMain::Start() {
   Listen(EventName::UseProp, [this](int propId) { UseProp(propId); });
   Listen(EventName::ChangeSkin, [this] { ChangeSkin(); });
   Listen(EventName::GetSpaceShipPaypalReward, [this] {
-    OpenPanel(UIName::UISpaceShipPaypal);
+    TryOpenUI(UIName::UISpaceShipPaypal);
     if (auto* cash = dynamic_cast<UISpaceShipPaypal*>(UIManager::Instance().FindUI(UIName::UISpaceShipPaypal)))
       cash->OpenedByBubbleAd();
   });
@@ -138,20 +138,9 @@ void UIMain::Start() {
 
 // The pool is the screen's own child and goes with it, so the tiles are only let go of.
 void UIMain::OnDestroy() {
-  if (tt::Scene* scene = element()->scene()) scene->sequences().StopAll(&sequenceOwner);
-  ++levelSerial;
   boardCubes.clear();
   trayCubes.clear();
   tempCubes.clear();
-}
-
-// A panel the game does not ship yet is a logged programming error, and play goes on.
-void UIMain::OpenPanel(const char* name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-  } catch (const std::exception& e) {
-    tt::log::Error("play screen: cannot open {}: {}", name, e.what());
-  }
 }
 
 void UIMain::SetBackground() {
@@ -191,7 +180,7 @@ void UIMain::RestartGame() {
 
   txtLevelLog->SetActive(false);
   if (player.level % 5 == 0 && player.level >= 5 && DataManager::Instance().GetTryoutSkinId() != -1 && !player.isTryOutSkin)
-    OpenPanel(UIName::UITryOutSkin);
+    TryOpenUI(UIName::UITryOutSkin);
   if (player.level % 5 == 2 && player.level > 2 && player.isTryOutSkin) {
     player.isTryOutSkin = false;
     ChangeSkin();
@@ -200,8 +189,9 @@ void UIMain::RestartGame() {
   CreateCubes();
 }
 
+// Every tile goes back to the pool, and pooling a tile ends its animations without
+// completing them: no step of the old level runs into the next one.
 void UIMain::ClearBoard() {
-  ++levelSerial;
   for (auto it = boardCubes.rbegin(); it != boardCubes.rend(); ++it) itemPool->PutItem(*it);
   boardCubes.clear();
   for (auto it = trayCubes.rbegin(); it != trayCubes.rend(); ++it) itemPool->PutItem(*it);
@@ -224,13 +214,11 @@ void UIMain::CreateCubes() {
   Play(AudioSourceType::CreateCubesSound);
   laying = true;
   for (const CubeInfo& info : levelCubes) PlaceCube(info);
-  const int serial = levelSerial;
-  element()->scene()->sequences().Wait(&sequenceOwner, "CreateCubes", LayingWait, [this, serial] {
-    if (serial != levelSerial) return;
+  // A new level's laying replaces the wait of the one before.
+  After("CreateCubes", LayingWait, [this] {
     laying = false;
     UncoverFreeCubes();
     UpdateHints();
-    element()->scene()->sequences().Stop(&sequenceOwner, "CreateCubes");
   });
 }
 
@@ -287,8 +275,8 @@ void UIMain::MoveToTray(ItemCube* cube) {
   const std::size_t i = TrayInsertIndex(trayCubes, cube->ci.size);
 
   const PlayerData& player = Player();
-  if (cube->ci.rewardType == RewardType::Coin) OpenPanel(UIName::UICoinBonus);
-  if (cube->ci.rewardType == RewardType::Cash && !player.isOrganic) OpenPanel(UIName::UICashBonus);
+  if (cube->ci.rewardType == RewardType::Coin) TryOpenUI(UIName::UICoinBonus);
+  if (cube->ci.rewardType == RewardType::Cash && !player.isOrganic) TryOpenUI(UIName::UICashBonus);
   if (cube->ci.rewardType > 0) cube->ReceiveReward();
 
   trayCubes.insert(trayCubes.begin() + static_cast<std::ptrdiff_t>(i), cube);
@@ -306,10 +294,7 @@ void UIMain::MoveToTray(ItemCube* cube) {
   // the screen stays busy until it has shrunk away, and a restart meanwhile pools it.
   tempCubes.insert(tempCubes.end(), match.begin(), match.end());
   eliminatedCount += match.size();
-  const int serial = levelSerial;
-  cube->MoveTo(traySlots[i], MoveSeconds, [this, serial, isCanEliminate, match] {
-    if (serial == levelSerial) EndOfTrayMove(isCanEliminate, match);
-  }, this);
+  cube->MoveTo(traySlots[i], MoveSeconds, [this, isCanEliminate, match] { EndOfTrayMove(isCanEliminate, match); }, this);
 }
 
 void UIMain::ShiftTray(std::size_t from) {
@@ -326,21 +311,19 @@ void UIMain::EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes
     Eliminate(std::move(itemCubes));
   } else if (trayCubes.size() >= traySlots.size()) {
     Analytics("Level_Faild_" + std::to_string(level), level);
-    OpenPanel(UIName::UILevelFailde);
+    TryOpenUI(UIName::UILevelFailde);
   }
   if (boardCubes.empty()) {
     Analytics("Level_Suc_" + std::to_string(level), level);
-    OpenPanel(UIName::UILevelUpTip);
+    TryOpenUI(UIName::UILevelUpTip);
   }
 }
 
 void UIMain::Eliminate(std::vector<ItemCube*> tiles) {
   Play(AudioSourceType::EliminateSound);
-  const int serial = levelSerial;
   for (ItemCube* cube : tiles) {
     if (std::find(tempCubes.begin(), tempCubes.end(), cube) == tempCubes.end()) tempCubes.push_back(cube);
-    element()->scene()->tweens().Scale(cube->element(), {0, 0}, ShrinkSeconds).BoundTo(*this).OnComplete([this, cube, serial] {
-      if (serial != levelSerial) return;
+    Tweens().Scale(cube->element(), {0, 0}, ShrinkSeconds).OnComplete([this, cube] {
       Erase(tempCubes, cube);
       itemPool->PutItem(cube);
       ShiftTray(0);
@@ -355,9 +338,7 @@ void UIMain::ReturnToBoard(ItemCube* cube, std::function<void()> landed) {
   cube->element()->SetSiblingIndex(static_cast<int>(j));
   boardCubes.insert(boardCubes.begin() + static_cast<std::ptrdiff_t>(j), cube);
   Erase(trayCubes, cube);
-  const int serial = levelSerial;
-  cube->MoveTo(SlotPosition(cube->ci.lastCd), MoveSeconds, [this, serial, cube, landed = std::move(landed)] {
-    if (serial != levelSerial) return;
+  cube->MoveTo(SlotPosition(cube->ci.lastCd), MoveSeconds, [this, cube, landed = std::move(landed)] {
     if (std::find(boardCubes.begin(), boardCubes.end(), cube) == boardCubes.end()) return;
     CoverUnder(cube);
     // Back on its slot, the tile is free only if nothing on the board lies over it: a tile
@@ -397,7 +378,7 @@ bool UIMain::LevelFailed() const { return !traySlots.empty() && trayCubes.size()
 void UIMain::ReopenLevelFailed() {
   if (!LevelFailed()) return;
   tt::log::Info("play screen: level {} is shown again with a full tray; the level-failed panel opens again", Player().level);
-  OpenPanel(UIName::UILevelFailde);
+  TryOpenUI(UIName::UILevelFailde);
 }
 
 void UIMain::LevelUp() {

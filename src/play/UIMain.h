@@ -81,7 +81,6 @@ class UIMain : public UIPanel {
   void RefusePrompt(const char* tip);
   void UpdateHints();
   void SetBackground();
-  void OpenPanel(const char* name);
 
   tt::Button* btnReturn = nullptr;
   tt::Button* btnPrompt = nullptr;
@@ -102,6 +101,4 @@ class UIMain : public UIPanel {
   std::vector<ItemCube*> tempCubes;
   PlayGuide guide;
   bool laying = false;
-  int levelSerial = 0;  // a new level drops the callbacks of the old one's animations
-  char sequenceOwner = 0;
 };

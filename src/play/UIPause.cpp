@@ -27,7 +27,7 @@ void UIPause::Start() {
   OnClick("BG/BtnReturn", [this] {
     if (leaving()) return;
     AdGates::Interstitial(CustomEventName::InterstitialPauseReturn);
-    CloseThen([] { outcome::ReturnToTitleScreen(false); });
+    CloseThen([this] { outcome::ReturnToTitleScreen(*this, false); });
   });
   OnClick("BG/BtnRestart", [this] {
     if (leaving()) return;

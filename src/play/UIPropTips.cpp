@@ -66,8 +66,7 @@ void UIPropTips::Start() {
   OnClick("BG/btnClose", [this] { CloseThen(); });
   OnClick("BG/BtnGrid/btnSpendByCoin", [this] { OnSpendByCoin(); });
   OnClick("BG/BtnGrid/btnSpendByPaypal", [this] { OnSpendByPaypal(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/BtnGrid/btnPlay")->onClick.AddListener([this] { OnPlay(); });
+  OnClick("BG/BtnGrid/btnPlay", [this] { OnPlay(); }, ClickSound::AdGate);
 }
 
 int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {

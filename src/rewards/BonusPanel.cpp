@@ -20,8 +20,7 @@ void BonusPanel::OnEnable() {
 }
 
 void BonusPanel::Start() {
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/BtnGet")->onClick.AddListener([this] { OnGet(); });
+  OnClick("BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 

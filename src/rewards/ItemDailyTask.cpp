@@ -30,8 +30,7 @@ void ItemDailyTask::Start() {
     SaveData::SaveTaskData();
   });
   OnClick("BtnGet", [this] { OnGet(); });
-  // The ad gate plays the button sound itself.
-  btnDouble->onClick.AddListener([this] { OnDouble(); });
+  OnClick(btnDouble, [this] { OnDouble(); }, ClickSound::AdGate);
 }
 
 TaskInfo* ItemDailyTask::LiveTask(int32_t taskId) {

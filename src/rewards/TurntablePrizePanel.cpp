@@ -57,7 +57,7 @@ void TurntablePrizePanel::PrizeLanded() {
   }
   // Still showing the prize before (credited by now), or shrinking away: shown anew.
   if (!closing()) Hide();
-  UIManager::Instance().OpenUI(TypeName());
+  TryOpenUI(TypeName());
 }
 
 std::string TurntablePrizePanel::IconPath() { return "Image/RewardIcon/" + TurntableData::GetPropType; }
@@ -86,7 +86,7 @@ void TurntablePrizePanel::FlyPrize(tt::Vec2 target, std::function<void()> credit
   tt::Element* icon = imgDynamic->element();
   icon->SetActive(true);
   const float seconds = UIManager::Instance().animatorTime;
-  tt::Tweens& tweens = element()->scene()->tweens();
+  PanelTweens tweens = Tweens();
   tweens.Scale(body, {0, 0}, seconds);
   tweens.Scale(icon, {0, 0}, seconds);
   tweens.MoveLocal(icon, target, seconds).OnComplete([this, credit = std::move(credit)] {
@@ -98,6 +98,6 @@ void TurntablePrizePanel::FlyPrize(tt::Vec2 target, std::function<void()> credit
     Hide();
     // A prize won during the flight is shown now.
     if (TurntableData::prizeOwed && shownSerial != TurntableData::prizeSerial && ShowsPrizeType(TurntableData::GetPropType))
-      UIManager::Instance().OpenUI(TypeName());
+      TryOpenUI(TypeName());
   });
 }

@@ -64,7 +64,7 @@ void UICoinBonus::OnCloseButton() {
   AdGates::Interstitial("");
   flyingOut = true;
   const float seconds = UIManager::Instance().animatorTime;
-  auto& tweens = element()->scene()->tweens();
+  PanelTweens tweens = Tweens();
   tweens.Kill(body, false);
   tweens.MoveLocal(body, Find("trsStartPos")->LocalPosition(), seconds);
   tweens.Scale(body, {0, 0}, seconds).OnComplete([this] { Hide(); });

@@ -50,7 +50,7 @@ void UIMainAllButton::Start() {
   Listen(EventName::IsOrganic, [this] {
     IsOrganic();
     const PlayerData& player = DataManager::Instance().playerData;
-    if (!player.isOrganic && player.isFirstLogin) TryOpen(UIName::UINotice);
+    if (!player.isOrganic && player.isFirstLogin) TryOpenUI(UIName::UINotice);
   });
   Listen(EventName::OnTurntableTipsChange, [this](bool show) { imgTurntableTips->SetActive(show); });
   Listen(EventName::OnTaskTipsChange, [this] { RefreshTaskTips(); });
@@ -63,18 +63,18 @@ void UIMainAllButton::Start() {
   RefreshSignInTips();
   EventManager::DispatchEvent(EventName::OnTurntableTipsChange, DataManager::Instance().playerData.truntableTimes > 0);
 
-  OnClick("BtnDailyTask", [] { TryOpen(UIName::UIDailyTask); });
-  OnClick("BtnSignIn", [] { TryOpen(UIName::UISignIn); });
-  OnClick("CoinBg/BtnCoin", [] {
-    TryOpen(UIName::UIWithdarwCoin);
+  OnClick("BtnDailyTask", [this] { TryOpenUI(UIName::UIDailyTask); });
+  OnClick("BtnSignIn", [this] { TryOpenUI(UIName::UISignIn); });
+  OnClick("CoinBg/BtnCoin", [this] {
+    TryOpenUI(UIName::UIWithdarwCoin);
     PlayerData& player = DataManager::Instance().playerData;
     if (player.isFirstReceiveCoin) {
       player.isFirstReceiveCoin = false;
       SaveData::SavePlayerData();
     }
   });
-  OnClick("PaypalBg/BtnPaypal", [] {
-    TryOpen(UIName::UIWithdarwPaypal);
+  OnClick("PaypalBg/BtnPaypal", [this] {
+    TryOpenUI(UIName::UIWithdarwPaypal);
     PlayerData& player = DataManager::Instance().playerData;
     if (player.isFirstReceivePaypal) {
       player.isFirstReceivePaypal = false;
@@ -84,14 +84,6 @@ void UIMainAllButton::Start() {
   OnClick("BtnTurntable", [this] { OpenTurntable(); });
   // The online rewards count the time the game is played from the moment the HUD is up.
   OnlineTime();
-}
-
-void UIMainAllButton::TryOpen(const char* name) {
-  try {
-    UIManager::Instance().OpenUI(name);
-  } catch (const std::exception& e) {
-    tt::log::Error("the HUD could not open {}: {}", name, e.what());
-  }
 }
 
 void UIMainAllButton::ChangeBtnPos(bool isPlaying) {
@@ -116,8 +108,7 @@ void UIMainAllButton::IsOrganic() {
 }
 
 void UIMainAllButton::RefreshBalances() {
-  const PlayerData& player = DataManager::Instance().playerData;
-  balances->CountTo(player.coin, player.paypal, player.isOrganic);
+  balances->CountTo(DataManager::Instance().playerData);
   SaveData::SavePlayerData();
 }
 
@@ -250,7 +241,7 @@ void UIMainAllButton::ShowBubble() {
     bubble = bubbleParent->AddChild(tt::InstantiateRow(*bubbleTemplate));
     bubble->SetName("btnBubble" + std::to_string(bubbles.size()));
     bubble->SetActive(true);
-    if (auto* button = bubble->Get<tt::Button>()) button->onClick.AddListener([this, bubble] { OnBubblePress(bubble); });
+    if (auto* button = bubble->Get<tt::Button>()) OnClick(button, [this, bubble] { OnBubblePress(bubble); });
     bubbles.push_back(bubble);
   } else {
     for (tt::Element* hidden : bubbles) {
@@ -266,7 +257,6 @@ void UIMainAllButton::ShowBubble() {
 }
 
 void UIMainAllButton::OnBubblePress(tt::Element* bubble) {
-  PlayButtonSound();
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickBubble, "1");
   AdGates::RewardedAd(*this,
                       {.ready =

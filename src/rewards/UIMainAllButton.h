@@ -47,7 +47,6 @@ class UIMainAllButton : public UIPanel {
   void OnBubblePress(tt::Element* bubble);
   void RefreshSignInTips();
   void RefreshTaskTips();
-  static void TryOpen(const char* name);
 
   tt::Element* btnDailyTask = nullptr;
   tt::Element* btnTurntable = nullptr;

@@ -36,7 +36,7 @@ void UIRewardAnimation::SetIconId(int32_t iconId) {
   const RewardFlyIn flyIn = RewardFlyInFor(iconId);
   if (iconId < 1 || iconId > 5) tt::log::Warn("reward fly-in: icon id {} is not a reward; the coin icon flies", iconId);
   tt::Element* icon = imgRewardIcon->element();
-  auto& tweens = element()->scene()->tweens();
+  PanelTweens tweens = Tweens();
   // A second reward while one is in the air starts a flight of its own: the first one's
   // end must not hide the panel under it.
   tweens.Kill(icon, false);

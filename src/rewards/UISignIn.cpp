@@ -76,7 +76,7 @@ void UISignIn::Awake() {
   }
   txtPlayingTime = Part<tt::Text>("OnlineRewards/PlayingTime/txtPlayingTime");
   uiReceive = Find("UIReceive");
-  receiveBody = Find("UIReceive/BG");
+  Find(receiveBodyPath);
   txtCoinNum = Part<tt::Text>("UIReceive/BG/txtCoinNum");
   Part<tt::Button>("btnClose");
   Part<tt::Button>("UIReceive/BG/BtnGet");
@@ -112,8 +112,7 @@ void UISignIn::Start() {
   for (int32_t k = 0; k < onlineRewardCount; ++k)
     OnClick(onlineButtons[static_cast<size_t>(k)].path, [this, k] { OnOnlinePress(k); });
   OnClick("UIReceive/BG/BtnGet", [this] { OnCollect(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("UIReceive/BG/BtnMultiples")->onClick.AddListener([this] { OnMultiples(); });
+  OnClick("UIReceive/BG/BtnMultiples", [this] { OnMultiples(); }, ClickSound::AdGate);
 }
 
 void UISignIn::RefreshDays() {
@@ -166,19 +165,12 @@ void UISignIn::OnOnlinePress(int32_t reward) {
 
 void UISignIn::ShowReceivePopup() {
   claimPaid = std::make_shared<bool>(false);
-  auto& tweens = element()->scene()->tweens();
-  tweens.Kill(receiveBody, false);
-  receiveBody->localScale = {0, 0};
   uiReceive->SetActive(true);
-  tweens.Scale(receiveBody, {1, 1}, popupGrowSeconds).SetEase(tt::Ease::OutBack);
+  GrowIn(receiveBodyPath, popupGrowSeconds);
 }
 
 void UISignIn::CloseReceivePopup() {
-  auto& tweens = element()->scene()->tweens();
-  tweens.Kill(receiveBody, false);
-  tweens.Scale(receiveBody, {0, 0}, popupShrinkSeconds).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete([this] {
-    uiReceive->SetActive(false);
-  });
+  ShrinkOut([this] { uiReceive->SetActive(false); }, receiveBodyPath, popupShrinkSeconds);
 }
 
 void UISignIn::OnCollect() {
@@ -271,7 +263,7 @@ void UISignIn::SetOnlineBtnOnclick() {
 void UISignIn::StartIcon(OnlineButton& online) {
   if (online.iconPlaying) return;
   online.iconPlaying = true;
-  element()->scene()->tweens().Rotate(online.icon, 12, 0.35f).From(-12.0f).SetEase(tt::Ease::InOutQuad).Loops(-1, true);
+  Tweens().Rotate(online.icon, 12, 0.35f).From(-12.0f).SetEase(tt::Ease::InOutQuad).Loops(-1, true);
 }
 
 void UISignIn::StopIcon(OnlineButton& online) {

@@ -58,7 +58,7 @@ class UISignIn : public UIPanel {
   tt::Slider* timeSlider = nullptr;
   tt::Text* txtPlayingTime = nullptr;
   tt::Element* uiReceive = nullptr;
-  tt::Element* receiveBody = nullptr;
+  static constexpr const char* receiveBodyPath = "UIReceive/BG";
   tt::Text* txtCoinNum = nullptr;
 
   // The claim the popup is open for (not saved).

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
+#include "frame/UIPanel.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Element.h"
@@ -80,11 +81,7 @@ void UISpaceShip::StopSpaceShipMove() {
   element()->SetLocalPosition(home);
   shipWait.Set(ShipRandom());
   // The flag stays as it is: the cash panel clears it when it closes.
-  try {
-    UIManager::Instance().OpenUI(UIName::UISpaceShipPaypal);
-  } catch (const std::exception& e) {
-    tt::log::Error("the space ship's cash panel could not be opened: {}", e.what());
-  }
+  UIManager::TryOpenUI(UIName::UISpaceShipPaypal, "the space ship");
 }
 
 // The play screen goes with its ship: a flight under way must not leave the next play

@@ -5,20 +5,11 @@
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
-#include "frame/UIManager.h"
 #include "platform/log/Log.h"
 #include "rewards/ShipFlyIn.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
-
-namespace {
-
-void ClearShipFlag() {
-  if (UIManager* manager = UIManager::TryInstance()) manager->isCanSpaceShipMove = false;
-}
-
-}  // namespace
 
 void UISpaceShipCoin::Awake() {
   Part<tt::Button>("BG/BtnClose");
@@ -38,9 +29,8 @@ void UISpaceShipCoin::Start() {
   txtCoin->SetText(std::to_string(amount));
   txtTip->SetActive(!DataManager::Instance().playerData.isOrganic);
   Listen(EventName::GetSpaceShipCoinReward, [this] { OnReward(); });
-  // The ad gate plays the button sound itself.
-  Part<tt::Button>("BG/BtnFree")->onClick.AddListener([this] { OnFree(); });
-  OnClick("BG/BtnClose", [this] { OnClose(); });
+  OnClick("BG/BtnFree", [this] { OnFree(); }, ClickSound::AdGate);
+  OnClick("BG/BtnClose", [this] { CloseWithInterstitial(CustomEventName::InterstitialSpaceCoin); });
 }
 
 void UISpaceShipCoin::OnFree() {
@@ -68,10 +58,3 @@ void UISpaceShipCoin::OnReward() {
   ShrinkOut();
 }
 
-void UISpaceShipCoin::OnClose() {
-  if (leaving) return;
-  leaving = true;
-  AdGates::Interstitial(CustomEventName::InterstitialSpaceCoin);
-  ClearShipFlag();
-  ShrinkOut();
-}

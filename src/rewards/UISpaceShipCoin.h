@@ -3,9 +3,9 @@
 // opens it; it is reached by its name through the panel manager.
 #include <cstdint>
 
-#include "frame/UIPanel.h"
+#include "rewards/ShipFlyIn.h"
 
-class UISpaceShipCoin : public UIPanel {
+class UISpaceShipCoin : public ShipPanel {
  public:
   const char* TypeName() const override { return "UISpaceShipCoin"; }
   void Awake() override;
@@ -17,9 +17,7 @@ class UISpaceShipCoin : public UIPanel {
 
  private:
   void OnFree();
-  void OnClose();
   void OnReward();
-  bool leaving = false;
   tt::Text* txtCoin = nullptr;
   tt::Element* txtTip = nullptr;
 };

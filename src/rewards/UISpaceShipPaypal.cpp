@@ -3,21 +3,11 @@
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
-#include "frame/UIManager.h"
 #include "platform/log/Log.h"
 #include "frame/MoneyText.h"
 #include "rewards/ShipFlyIn.h"
-#include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
-
-namespace {
-
-void ClearShipFlag() {
-  if (UIManager* manager = UIManager::TryInstance()) manager->isCanSpaceShipMove = false;
-}
-
-}  // namespace
 
 void UISpaceShipPaypal::Awake() {
   Part<tt::Button>("BG/BtnClose");
@@ -36,7 +26,7 @@ void UISpaceShipPaypal::OnEnable() {
 
 void UISpaceShipPaypal::Start() {
   OnClick("BG/BtnFree", [this] { OnFree(); });
-  OnClick("BG/BtnClose", [this] { OnClose(); });
+  OnClick("BG/BtnClose", [this] { CloseWithInterstitial(CustomEventName::InterstitialSpacePaypal); });
 }
 
 void UISpaceShipPaypal::OnFree() {
@@ -56,10 +46,3 @@ void UISpaceShipPaypal::OnFree() {
   });
 }
 
-void UISpaceShipPaypal::OnClose() {
-  if (leaving) return;
-  leaving = true;
-  AdGates::Interstitial(CustomEventName::InterstitialSpacePaypal);
-  ClearShipFlag();
-  ShrinkOut();
-}

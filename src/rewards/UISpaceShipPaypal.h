@@ -2,10 +2,10 @@
 // The space ship's cash panel: a cash reward from the cash reward curve, paid at the
 // press of its free button without an ad. Opened by the ship's press and after a reward
 // bubble's ad has paid.
-#include "frame/UIPanel.h"
+#include "rewards/ShipFlyIn.h"
 #include "rewards/CashReward.h"
 
-class UISpaceShipPaypal : public UIPanel {
+class UISpaceShipPaypal : public ShipPanel {
  public:
   const char* TypeName() const override { return "UISpaceShipPaypal"; }
   void Awake() override;
@@ -19,9 +19,6 @@ class UISpaceShipPaypal : public UIPanel {
 
  private:
   void OnFree();
-  void OnClose();
-  // One claim or close per showing: a second press while the body shrinks does nothing.
-  bool leaving = false;
   bool byBubbleAd = false;
   tt::Text* txtCash = nullptr;
 };

@@ -55,7 +55,7 @@ void UITurntable::Start() {
   Listen(EventName::OnTurntableImgPlayChange, [this](bool show) { ShowImgPlay(show); });
   Listen(EventName::OnStartTruntable, [this] { OnStartTruntable(); });
   // A spin plays the wheel's sound; only the ad gate adds the button sound.
-  Part<tt::Button>("BtnStart")->onClick.AddListener([this] { OnStart(); });
+  OnClick("BtnStart", [this] { OnStart(); }, ClickSound::None);
   OnClick("BtnClose", [this] {
     AdGates::Interstitial(CustomEventName::InterstitialTurntable);
     Hide();
@@ -152,7 +152,7 @@ void UITurntable::SpinWheel() {
   tt::log::Debug("wheel: spin");
   spinAngle = static_cast<float>(turntable::DrawSpinAngle(GameRange));
   wheel->localRotation = 0;
-  turn = wheel->scene()->tweens()
+  turn = Tweens()
              .Rotate(wheel, -720.0f - spinAngle, 3.0f)
              .SetEase(tt::Ease::OutQuad)
              .OnComplete([this] { GivePrize(); })
@@ -178,5 +178,5 @@ void UITurntable::GivePrize() {
   if (shown && shown->element()->activeSelf())
     shown->PrizeLanded();
   else
-    manager.OpenUI(panelName);
+    TryOpenUI(panelName);
 }

@@ -26,10 +26,10 @@ void UITurntableGift::ShowWheelPrize() {
 }
 
 void UITurntableGift::Start() {
-  btnGet->onClick.AddListener([this] {
+  OnClick(btnGet, [this] {
     PlaySound(AudioSourceType::EliminateSound);
     OnPress();
-  });
+  }, ClickSound::None);
   OnClick("BG/BtnClose", [this] { OnPress(); });
 }
 

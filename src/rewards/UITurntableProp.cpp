@@ -38,11 +38,11 @@ void UITurntableProp::OnEnable() {
 }
 
 void UITurntableProp::Start() {
-  btnGet->onClick.AddListener([this] {
+  OnClick(btnGet, [this] {
     PlaySound(AudioSourceType::EliminateSound);
     tt::log::Debug("wheel prop prize: collect pressed");
     Collect();
-  });
+  }, ClickSound::None);
   OnClick("BG/BtnClose", [this] { Collect(); });
 }
 

@@ -28,11 +28,12 @@ using QuorvaSDK::OnOfferwallListener;
 class Offers : public testing::Test {
  protected:
   void SetUp() override {
+    t.under = "UIOffers/";
     // The panel manager covers the screen, as in the game, so full-screen parts take taps.
     t.root->rect.anchorMin = {0, 0};
     t.root->rect.anchorMax = {1, 1};
     t.root->rect.sizeDelta = {0, 0};
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     EventManager::AddEvent(EventName::OpenOffersReward, this, [this] { ++offersRewards; });
     EventManager::AddEvent(EventName::OnPlayerDataChange, this, [this] { ++redraws; });
   }
@@ -44,18 +45,14 @@ class Offers : public testing::Test {
     return panel;
   }
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIOffers/") + std::string(path)); }
-  std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
   void TapThroughTheScreen(std::string_view path) {
-    const tt::Element& e = *At(path);
+    const tt::Element& e = *t.At(path);
     const tt::Vec2 mn = e.RectMin(), size = e.size();
     const tt::Vec2 centre = e.WorldMatrix().Apply({mn.x + size.x / 2, mn.y + size.y / 2});
     t.scene->PointerDown(centre);
     t.scene->PointerUp(centre);
   }
-  float Bar() { return At("trsLoading/Progress")->Get<tt::Slider>()->value(); }
+  float Bar() { return t.At("trsLoading/Progress")->Get<tt::Slider>()->value(); }
   bool TimeoutTipShown() {
     tt::Behaviour* tips = t.manager->FindUI(UIName::UITips);
     return tips && tips->element()->activeInHierarchy() &&
@@ -101,13 +98,13 @@ TEST_F(Offers, OrganicRulesAndBalances) {
     Player().paypal = c.paypal;
     Open();
     t.Run(0.5f);
-    EXPECT_EQ(Text("BG/CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
-    EXPECT_EQ(Shown("BG/CoinBg/btnCashOutCoin"), c.cash != nullptr);
-    EXPECT_EQ(Shown("BG/PaypalBg"), c.cash != nullptr);
+    EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
+    EXPECT_EQ(t.Shown("BG/CoinBg/btnCashOutCoin"), c.cash != nullptr);
+    EXPECT_EQ(t.Shown("BG/PaypalBg"), c.cash != nullptr);
     if (c.cash) {
-      EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), c.cash);
+      EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), c.cash);
     }
-    EXPECT_EQ(Shown("txtOffersTips"), c.tips);
+    EXPECT_EQ(t.Shown("txtOffersTips"), c.tips);
   }
 }
 
@@ -115,26 +112,26 @@ TEST_F(Offers, TheAttributionAnswerAndRecordChangesRedrawTheShownPanel) {
   Player().coin = 10;
   Open();
   t.Run(0.5f);
-  EXPECT_FALSE(Shown("BG/PaypalBg"));
+  EXPECT_FALSE(t.Shown("BG/PaypalBg"));
 
   Player().isOrganic = false;
   Player().paypal = 12.5f;
   EventManager::DispatchEvent(EventName::IsOrganic);
   t.Run(0.5f);
-  EXPECT_TRUE(Shown("BG/PaypalBg"));
-  EXPECT_TRUE(Shown("BG/CoinBg/btnCashOutCoin"));
-  EXPECT_TRUE(Shown("txtOffersTips"));
-  EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), "$12.50");
+  EXPECT_TRUE(t.Shown("BG/PaypalBg"));
+  EXPECT_TRUE(t.Shown("BG/CoinBg/btnCashOutCoin"));
+  EXPECT_TRUE(t.Shown("txtOffersTips"));
+  EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), "$12.50");
 
   Player().coin = 510;
   Player().paypal = 151;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   t.Run(0.2f);
-  EXPECT_NE(Text("BG/CoinBg/txtCoin"), "510") << "the count takes 0.4 s";
+  EXPECT_NE(t.TextOf("BG/CoinBg/txtCoin"), "510") << "the count takes 0.4 s";
   t.Run(0.3f);
-  EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "510");
-  EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), "$151.000");
-  EXPECT_FALSE(Shown("txtOffersTips"));
+  EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "510");
+  EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), "$151.000");
+  EXPECT_FALSE(t.Shown("txtOffersTips"));
 }
 
 TEST_F(Offers, EachWallOpensWithItsEventsAndItsCreditsAreQueriedFromTheSameWall) {
@@ -149,7 +146,7 @@ TEST_F(Offers, EachWallOpensWithItsEventsAndItsCreditsAreQueriedFromTheSameWall)
     SCOPED_TRACE(c.button);
     bridge->calls.clear();
     Open();
-    Tap(c.button);
+    t.Tap(c.button);
     EXPECT_EQ(bridge->Count("Event", c.click), 1);
     ASSERT_EQ(bridge->Count("ShowOfferwall"), 1);
     EXPECT_EQ(std::get<int32_t>(bridge->calls.back().args[0]), c.wall);
@@ -192,13 +189,13 @@ TEST_F(Offers, ACreditReportPaysCoinsTenDollarsBelow150AndUnlocksRedemption) {
                             std::numeric_limits<int32_t>::max(), 50, 10, false},
                        Case{"fewer than no coins is no report", false, 100, -40, 50, 100, false}}) {
     SCOPED_TRACE(c.what);
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = c.organic;
     Player().coin = 50;
     Player().paypal = c.paypal;
     redraws = 0;
     Open();
-    Tap("BGIronSource/btnIronSource");
+    t.Tap("BGIronSource/btnIronSource");
     ReportClosed();
     ReportCredit(c.amount);
     t.Frame();
@@ -222,7 +219,7 @@ TEST_F(Offers, ADamagedCreditIsLoggedAndPaysNothing) {
   for (const Case& c : {Case{"a negative amount", {int32_t{-5}}, "not a credit"},
                         Case{"not a number", {std::numeric_limits<double>::quiet_NaN()}, "onCredited"}}) {
     SCOPED_TRACE(c.what);
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = false;
     Player().coin = 3;
     LogCapture log;
@@ -257,23 +254,23 @@ TEST_F(Offers, TheLoadingBarTimesOutAfterFiveSecondsUnlessTheWallReportsClosed) 
     t.manager->CloseUI(UIName::UIOffers, true);
     t.Frame();
     Open();
-    EXPECT_FALSE(Shown("trsLoading"));
-    Tap("BGTapJoy/btnTapJoy");
-    EXPECT_TRUE(Shown("trsLoading"));
+    EXPECT_FALSE(t.Shown("trsLoading"));
+    t.Tap("BGTapJoy/btnTapJoy");
+    EXPECT_TRUE(t.Shown("trsLoading"));
     EXPECT_EQ(Bar(), 0);
     t.Run(1);
     EXPECT_NEAR(Bar(), 0.2f, 0.01f);
     switch (c.atOneSecond) {
       case Then::Nothing: break;
-      case Then::CloseLoading: Tap("trsLoading/btnCloseLoading"); break;
-      case Then::ClosePanel: Tap("BG/btnClose"); break;
+      case Then::CloseLoading: t.Tap("trsLoading/btnCloseLoading"); break;
+      case Then::ClosePanel: t.Tap("BG/btnClose"); break;
       case Then::DestroyPanel: t.manager->CloseUI(UIName::UIOffers, true); break;
       case Then::ReportClosed: ReportClosed(); break;
-      case Then::PressAgain: Tap("BGTapJoy/btnTapJoy"); break;
+      case Then::PressAgain: t.Tap("BGTapJoy/btnTapJoy"); break;
     }
     t.Frame();
     if (c.atOneSecond != Then::DestroyPanel) {
-      EXPECT_EQ(Shown("trsLoading"), c.overlayAfter);
+      EXPECT_EQ(t.Shown("trsLoading"), c.overlayAfter);
     }
     const float tipAt = c.tipAt > 0 ? c.tipAt : 9;
     t.Run(tipAt - 1.1f);
@@ -281,7 +278,7 @@ TEST_F(Offers, TheLoadingBarTimesOutAfterFiveSecondsUnlessTheWallReportsClosed) 
     t.Run(0.2f);
     EXPECT_EQ(TimeoutTipShown(), c.tipAt > 0);
     if (c.atOneSecond != Then::DestroyPanel) {
-      EXPECT_FALSE(Shown("trsLoading"));
+      EXPECT_FALSE(t.Shown("trsLoading"));
     }
     if (c.atOneSecond == Then::ClosePanel) {
       EXPECT_FALSE(t.manager->GetUIActive(UIName::UIOffers));
@@ -292,7 +289,7 @@ TEST_F(Offers, TheLoadingBarTimesOutAfterFiveSecondsUnlessTheWallReportsClosed) 
 TEST_F(Offers, AReportAfterTheTimeoutStillQueriesTheCredits) {
   Player().isOrganic = false;
   Open();
-  Tap("BGIronSource/btnIronSource");
+  t.Tap("BGIronSource/btnIronSource");
   t.Run(5.2f);
   ASSERT_TRUE(TimeoutTipShown());
   ReportClosed();
@@ -306,14 +303,14 @@ TEST_F(Offers, AReportAfterTheTimeoutStillQueriesTheCredits) {
 TEST_F(Offers, ACreditAfterThePanelWasClosedOrDestroyedPaysOnce) {
   for (const bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "closed");
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = false;
     Open();
-    Tap("BGIronSource/btnIronSource");
+    t.Tap("BGIronSource/btnIronSource");
     if (destroy) {
       t.manager->CloseUI(UIName::UIOffers, true);
     } else {
-      Tap("BG/btnClose");
+      t.Tap("BG/btnClose");
     }
     t.Run(0.5f);
     ReportClosed();
@@ -325,8 +322,8 @@ TEST_F(Offers, ACreditAfterThePanelWasClosedOrDestroyedPaysOnce) {
     if (!destroy) {
       Open();
       t.Run(0.5f);
-      EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "300");
-      EXPECT_FALSE(Shown("trsLoading"));
+      EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "300");
+      EXPECT_FALSE(t.Shown("trsLoading"));
     }
   }
 }
@@ -347,7 +344,7 @@ TEST_F(Offers, EveryButtonPlaysTheButtonSoundAndTheCashOutButtonsOpenTheirPanels
     Open();
     t.Run(0.5f);
     effects.SetClip(nullptr);
-    Tap(c.button);
+    t.Tap(c.button);
     EXPECT_EQ(playing(), "UniversalButtonSound");
     if (c.opens) {
       EXPECT_TRUE(t.manager->GetUIActive(c.opens));

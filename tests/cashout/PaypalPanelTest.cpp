@@ -27,9 +27,10 @@ constexpr std::string_view tab2 = "BG/goTab/TabScrollRect/trsTabItemGrid/btnTabI
 class PaypalPanel : public testing::Test {
  protected:
   void SetUp() override {
+    t.under = "UIWithdarwPaypal/";
     tt::Calendar::Set({2026, 3, 4, 12, 30, 5});
     DataManager& data = DataManager::Instance();
-    data.playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     data.allWithdrawalRecordInfo = {};
     Player().isOrganic = false;
   }
@@ -50,13 +51,7 @@ class PaypalPanel : public testing::Test {
     Player().paypal = paypal;
   }
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) {
-    return t.root->Find(std::string(UIName::UIWithdarwPaypal) + "/" + std::string(path));
-  }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  std::string TextOf(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
-  bool ToggleOf(std::string_view path) { return At(path)->Get<tt::Toggle>()->isOn(); }
+  bool ToggleOf(std::string_view path) { return t.At(path)->Get<tt::Toggle>()->isOn(); }
   std::string Tip() {
     if (!t.manager->GetUIActive(UIName::UITips)) return "";
     return t.root->Find("UITips/tipBg/txtTips")->Get<tt::Text>()->text();
@@ -65,8 +60,8 @@ class PaypalPanel : public testing::Test {
     return bridge->LastListener<QuorvaSDK::CashoutCallbackListener>("CashOut");
   }
   void PressGearAndCashOut(std::string_view tab) {
-    Tap(tab);
-    Tap("goTask/bgTask/btnTaskCashOut");
+    t.Tap(tab);
+    t.Tap("goTask/bgTask/btnTaskCashOut");
   }
 
   sdktest::ScopedFakeBridge bridge;
@@ -85,38 +80,38 @@ TEST_F(PaypalPanel, EveryShowPicksTheDefaultViewBelow200AndTheTabsFrom200) {
     Player().paypal = c.paypal;
     EventManager::DispatchEvent(EventName::OnPlayerDataChange);  // as every change of the balance does
     Open();
-    EXPECT_EQ(Shown("BG/goTab"), c.tabs);
-    EXPECT_EQ(Shown("BG/goDefault"), !c.tabs);
-    EXPECT_EQ(TextOf("BG/goDefault/BgCash/txtCash"), c.cash);
-    EXPECT_EQ(TextOf("BG/PaypalBg/txtPaypal"), "$" + money::N2(c.paypal)) << "two decimals, also above 140";
+    EXPECT_EQ(t.Shown("BG/goTab"), c.tabs);
+    EXPECT_EQ(t.Shown("BG/goDefault"), !c.tabs);
+    EXPECT_EQ(t.TextOf("BG/goDefault/BgCash/txtCash"), c.cash);
+    EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), "$" + money::N2(c.paypal)) << "two decimals, also above 140";
     t.manager->CloseUI(UIName::UIWithdarwPaypal, false);
   }
   Player().paypal = 250;
   Open();
   Player().paypal = 10;
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
-  EXPECT_TRUE(Shown("BG/goTab")) << "the view stays while the panel is open";
+  EXPECT_TRUE(t.Shown("BG/goTab")) << "the view stays while the panel is open";
 }
 
 TEST_F(PaypalPanel, TheTabsAreBuiltOnceFromTheTableInOrder) {
   Player().paypal = 500;
   Open();
-  tt::Element* grid = At("BG/goTab/TabScrollRect/trsTabItemGrid");
-  EXPECT_FALSE(At("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal")->activeSelf())
+  tt::Element* grid = t.At("BG/goTab/TabScrollRect/trsTabItemGrid");
+  EXPECT_FALSE(t.At("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal")->activeSelf())
       << "the template stays hidden";
   const char* labels[] = {"$200", "$300", "$500"};
   for (int i = 0; i < 3; ++i) {
     const std::string tab = "BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal" + std::to_string(i);
-    ASSERT_TRUE(At(tab)) << tab;
-    EXPECT_TRUE(Shown(tab));
-    EXPECT_EQ(At(tab)->localScale.x, 1);
-    EXPECT_EQ(TextOf(tab + "/txtPaypal"), labels[i]);
+    ASSERT_TRUE(t.At(tab)) << tab;
+    EXPECT_TRUE(t.Shown(tab));
+    EXPECT_EQ(t.At(tab)->localScale.x, 1);
+    EXPECT_EQ(t.TextOf(tab + "/txtPaypal"), labels[i]);
   }
   const size_t children = grid->childCount();
   t.manager->CloseUI(UIName::UIWithdarwPaypal, false);
   auto* panel = Open();
   EXPECT_EQ(grid->childCount(), children) << "a later show builds no tabs";
-  Tap(tab2);
+  t.Tap(tab2);
   EXPECT_EQ(panel->selectedGearId, 2);
   EXPECT_FLOAT_EQ(panel->selectedGearAmount, 300);
 }
@@ -141,18 +136,18 @@ TEST_F(PaypalPanel, AGearsRequirementViewShowsTheRecordAgainstItsRow) {
     Player().AdViewsCoin = c.coinAds;
     Player().AdViewsPaypal = c.cashAds;
     Open();
-    EXPECT_FALSE(Shown("goTask"));
-    Tap("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal0");
-    EXPECT_TRUE(Shown("goTask"));
-    EXPECT_EQ(TextOf("goTask/bgTask/ImgPaypal/txtTaskPaypal"), "$200");
-    EXPECT_EQ(TextOf("goTask/bgTask/toggleActiveDays/txtActiveDays"), c.daysText);
+    EXPECT_FALSE(t.Shown("goTask"));
+    t.Tap("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal0");
+    EXPECT_TRUE(t.Shown("goTask"));
+    EXPECT_EQ(t.TextOf("goTask/bgTask/ImgPaypal/txtTaskPaypal"), "$200");
+    EXPECT_EQ(t.TextOf("goTask/bgTask/toggleActiveDays/txtActiveDays"), c.daysText);
     EXPECT_EQ(ToggleOf("goTask/bgTask/toggleActiveDays"), c.daysMet);
-    EXPECT_EQ(TextOf("goTask/bgTask/toggleReachLvs/txtReachLvs"), c.levelText);
+    EXPECT_EQ(t.TextOf("goTask/bgTask/toggleReachLvs/txtReachLvs"), c.levelText);
     EXPECT_EQ(ToggleOf("goTask/bgTask/toggleReachLvs"), c.levelMet);
-    EXPECT_EQ(TextOf("goTask/bgTask/toggleWatchAds/txtWatchAds"), c.adsText);
+    EXPECT_EQ(t.TextOf("goTask/bgTask/toggleWatchAds/txtWatchAds"), c.adsText);
     EXPECT_EQ(ToggleOf("goTask/bgTask/toggleWatchAds"), c.adsMet);
-    Tap("goTask/bgTask/btnCloseTask");
-    EXPECT_FALSE(Shown("goTask"));
+    t.Tap("goTask/bgTask/btnCloseTask");
+    EXPECT_FALSE(t.Shown("goTask"));
   }
 }
 
@@ -182,9 +177,9 @@ TEST_F(PaypalPanel, AnAcceptedRequestTakesTheGearAndWritesASavedRecordThenCloses
   EXPECT_FLOAT_EQ(SaveData::LoadPlayerData().paypal, 30.5f) << "the balance is saved with it";
 
   t.Run(0.5f);
-  EXPECT_FALSE(At("goTask")->activeSelf());
+  EXPECT_FALSE(t.At("goTask")->activeSelf());
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdarwPaypal)) << "closed on CashoutSuccess";
-  EXPECT_EQ(TextOf("BG/PaypalBg/txtPaypal"), "$30.50");
+  EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), "$30.50");
 }
 
 TEST_F(PaypalPanel, ARefusedOrUnsentRequestChangesNothing) {
@@ -216,7 +211,7 @@ TEST_F(PaypalPanel, ARefusedOrUnsentRequestChangesNothing) {
     EXPECT_FLOAT_EQ(Player().paypal, c.paypal);
     EXPECT_TRUE(DataManager::Instance().allWithdrawalRecordInfo.empty());
     EXPECT_TRUE(t.manager->GetUIActive(UIName::UIWithdarwPaypal));
-    EXPECT_TRUE(Shown("goTask"));
+    EXPECT_TRUE(t.Shown("goTask"));
   }
 }
 
@@ -224,9 +219,9 @@ TEST_F(PaypalPanel, OnePressSendsOneRequestUntilItsAnswerOrItsDrop) {
   MeetFirstGear(1000);
   UIWithdarwPaypal* panel = Open();
   PressGearAndCashOut("BG/goTab/TabScrollRect/trsTabItemGrid/btnTabItemPaypal0");
-  Tap("goTask/bgTask/btnTaskCashOut");  // the same frame
+  t.Tap("goTask/bgTask/btnTaskCashOut");  // the same frame
   t.Frame();
-  Tap("goTask/bgTask/btnTaskCashOut");  // while the first is under way
+  t.Tap("goTask/bgTask/btnTaskCashOut");  // while the first is under way
   EXPECT_EQ(bridge->Count("CashOut"), 1);
   EXPECT_TRUE(panel->requestUnderWay());
 
@@ -244,7 +239,7 @@ TEST_F(PaypalPanel, OnePressSendsOneRequestUntilItsAnswerOrItsDrop) {
   first.reset();
   bridge->calls.clear();  // the SDK lets go of the second request without an answer
   EXPECT_FALSE(panel->requestUnderWay());
-  Tap("goTask/bgTask/btnTaskCashOut");
+  t.Tap("goTask/bgTask/btnTaskCashOut");
   EXPECT_EQ(bridge->Count("CashOut"), 1) << "free again after the drop";
 
   // The SDK may let go of a request on a thread of its own.
@@ -278,31 +273,31 @@ TEST_F(PaypalPanel, TheOtherButtonsTipOpenAndSendAsTheirTableSays) {
   Player().paypal = 120;
   bridge->interstitialReady = true;
   Open();
-  EXPECT_TRUE(Shown("BG/goDefault/btnOffers")) << "below $150";
-  EXPECT_TRUE(Shown("BG/PaypalBg"));
+  EXPECT_TRUE(t.Shown("BG/goDefault/btnOffers")) << "below $150";
+  EXPECT_TRUE(t.Shown("BG/PaypalBg"));
 
-  Tap("BG/goDefault/btnCashOut");
+  t.Tap("BG/goDefault/btnCashOut");
   EXPECT_EQ(Tip(), "You can't withdraw money yet");
-  Tap("BG/btnWithdrawRecord");
+  t.Tap("BG/btnWithdrawRecord");
   EXPECT_EQ(Tip(), "No Withdrawal record");
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdrawalRecord));
   DataManager::Instance().allWithdrawalRecordInfo.Add({0, "2026-03-01-09:00:00", "", 200, 0});
-  Tap("BG/btnWithdrawRecord");
+  t.Tap("BG/btnWithdrawRecord");
   EXPECT_TRUE(t.manager->GetUIActive(UIName::UIWithdrawalRecord));
   t.manager->CloseUI(UIName::UIWithdrawalRecord, false);
 
-  Tap("BG/btnExplain");
-  EXPECT_TRUE(Shown("goPanelExplain"));
-  Tap("goPanelExplain");
-  EXPECT_FALSE(Shown("goPanelExplain"));
-  Tap("BG/btnExplain");
-  Tap("goPanelExplain/Panel/btnExplainClose");
-  EXPECT_FALSE(Shown("goPanelExplain"));
+  t.Tap("BG/btnExplain");
+  EXPECT_TRUE(t.Shown("goPanelExplain"));
+  t.Tap("goPanelExplain");
+  EXPECT_FALSE(t.Shown("goPanelExplain"));
+  t.Tap("BG/btnExplain");
+  t.Tap("goPanelExplain/Panel/btnExplainClose");
+  EXPECT_FALSE(t.Shown("goPanelExplain"));
 
-  Tap("BG/goDefault/btnOffers");
+  t.Tap("BG/goDefault/btnOffers");
   EXPECT_EQ(bridge->Count("Event", "ClickWithdrawPaypalOffers"), 1);
 
-  Tap("BG/btnClose");
+  t.Tap("BG/btnClose");
   EXPECT_EQ(bridge->Count("ShowInterstitialAd"), 1) << "above level 5, not organic, an ad ready";
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdarwPaypal));
@@ -313,14 +308,14 @@ TEST_F(PaypalPanel, AnOrganicPlayerSeesNoCashBalanceUntilTheSwitchSaysOtherwise)
   Player().paypal = 160;
   Player().coin = 4321;
   Open();
-  EXPECT_FALSE(Shown("BG/PaypalBg"));
-  EXPECT_FALSE(Shown("BG/goDefault/btnOffers")) << "$150 or more";
-  EXPECT_EQ(TextOf("BG/CoinBg/txtCoin"), "4321");
+  EXPECT_FALSE(t.Shown("BG/PaypalBg"));
+  EXPECT_FALSE(t.Shown("BG/goDefault/btnOffers")) << "$150 or more";
+  EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "4321");
   Player().isOrganic = false;
   EventManager::DispatchEvent(EventName::IsOrganic);
   t.Run(0.5f);
-  EXPECT_TRUE(Shown("BG/PaypalBg"));
-  EXPECT_EQ(TextOf("BG/PaypalBg/txtPaypal"), "$160.00");
+  EXPECT_TRUE(t.Shown("BG/PaypalBg"));
+  EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), "$160.00");
 }
 
 }  // namespace

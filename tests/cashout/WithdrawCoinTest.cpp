@@ -33,9 +33,10 @@ CashOutData Option(std::string country, std::string abbr, double amount, int32_t
 class WithdrawCoin : public testing::Test {
  protected:
   void SetUp() override {
+    t.under = "UIWithdarwCoin/";
     tt::Calendar::Set({2026, 5, 6, 7, 8, 9});
     DataManager& data = DataManager::Instance();
-    data.playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     data.playerData.isOrganic = false;
     data.allWithdrawalRecordInfo = {};
     data.listCashOutData = {Option("United States", "US", 1, 300), Option("Canada", "CA", 5, 450),
@@ -53,13 +54,9 @@ class WithdrawCoin : public testing::Test {
     t.Frame();
     return panel;
   }
-  tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIWithdarwCoin/") + std::string(path)); }
-  std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
-  tt::Dropdown& Chooser() { return *At("BG/Dropdown")->Get<tt::Dropdown>(); }
+  tt::Dropdown& Chooser() { return *t.At("BG/Dropdown")->Get<tt::Dropdown>(); }
   tt::Element* Row(size_t k) {
-    tt::Element* content = At("BG/objGoods/Viewport/Content");
+    tt::Element* content = t.At("BG/objGoods/Viewport/Content");
     return k < content->childCount() ? content->child(k) : nullptr;
   }
   // The rows shown, as "amount / price".
@@ -72,8 +69,8 @@ class WithdrawCoin : public testing::Test {
     return rows;
   }
   void TypeAddress(const std::string& email, const std::string& confirm) {
-    auto* a = At("goREDEEM/bgREDEEM/inputEmail")->Get<tt::InputField>();
-    auto* b = At("goREDEEM/bgREDEEM/inputConfirmEmail")->Get<tt::InputField>();
+    auto* a = t.At("goREDEEM/bgREDEEM/inputEmail")->Get<tt::InputField>();
+    auto* b = t.At("goREDEEM/bgREDEEM/inputConfirmEmail")->Get<tt::InputField>();
     a->SetText("");
     b->SetText("");
     a->InsertText(email);
@@ -103,7 +100,7 @@ class WithdrawCoin : public testing::Test {
     Player().coin = coin;
     Player().isFinishOffers = true;
     Open();
-    Tap("BG/objGoods/Viewport/Content/Good1");
+    t.Tap("BG/objGoods/Viewport/Content/Good1");
     TypeAddress("player@example.com", "player@example.com");
   }
 
@@ -131,7 +128,7 @@ TEST_F(WithdrawCoin, TheChooserListsCountriesInOrderOfFirstAppearanceAndTheRowsF
   for (const Step& s : {Step{1, {"$5 / 450"}, 2}, Step{0, {"$1 / 300", "$0.5 / 50"}, 2}}) {
     Chooser().SetValue(s.choose);
     EXPECT_EQ(ShownRows(), s.rows) << s.choose;
-    EXPECT_EQ(At("BG/objGoods/Viewport/Content")->childCount(), s.rowsMade);
+    EXPECT_EQ(t.At("BG/objGoods/Viewport/Content")->childCount(), s.rowsMade);
   }
 }
 
@@ -194,11 +191,11 @@ TEST_F(WithdrawCoin, OddOptionListsAreShownOrSkippedWithALogLine) {
     }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
     // The panel's buttons work with whatever the list held.
-    Tap("BG/btnExplain");
-    EXPECT_TRUE(Shown("PanelExplain"));
-    Tap("PanelExplain");
-    EXPECT_FALSE(Shown("PanelExplain"));
-    Tap("BG/btnWithdrawRecord");
+    t.Tap("BG/btnExplain");
+    EXPECT_TRUE(t.Shown("PanelExplain"));
+    t.Tap("PanelExplain");
+    EXPECT_FALSE(t.Shown("PanelExplain"));
+    t.Tap("BG/btnWithdrawRecord");
     EXPECT_EQ(Tip(), "No Withdrawal record");
   }
 }
@@ -236,7 +233,7 @@ TEST_F(WithdrawCoin, RedeemAsksTheThreeQuestionsInOrderAndSendsTheBalanceCutTowa
        "Request to cash out after finshing 1 task in offers"},
   };
   Open();
-  Tap("BG/objGoods/Viewport/Content/Good1");
+  t.Tap("BG/objGoods/Viewport/Content/Good1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bridge->calls.clear();
@@ -246,7 +243,7 @@ TEST_F(WithdrawCoin, RedeemAsksTheThreeQuestionsInOrderAndSendsTheBalanceCutTowa
     Player().gameDays = 4;
     Player().AdViewsCoin = 17;
     TypeAddress(c.email, c.confirm);
-    Tap("goREDEEM/bgREDEEM/btnREDEEM");
+    t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
     EXPECT_EQ(Tip(), c.tip);
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), c.tip.empty() ? 1u : 0u);
@@ -260,7 +257,7 @@ TEST_F(WithdrawCoin, RedeemAsksTheThreeQuestionsInOrderAndSendsTheBalanceCutTowa
     Answer(false);  // refused: nothing changes
     EXPECT_EQ(Player().coin, c.coin);
     EXPECT_TRUE(DataManager::Instance().allWithdrawalRecordInfo.empty());
-    EXPECT_TRUE(Shown("goREDEEM")) << "the view stays open";
+    EXPECT_TRUE(t.Shown("goREDEEM")) << "the view stays open";
   }
 }
 
@@ -292,13 +289,13 @@ TEST_F(WithdrawCoin, RedeemActsForTheGoodTheViewWasLastOpenedFor) {
       if (step.rfind("choose ", 0) == 0) {
         Chooser().SetValue(std::stoi(step.substr(7)));
       } else {
-        Tap(step);
+        t.Tap(step);
       }
     }
-    EXPECT_EQ(Text("goREDEEM/bgREDEEM/ImgPaypal/txtREDEEMPaypal"), c.amount);
-    EXPECT_EQ(Text("goREDEEM/bgREDEEM/bgCoin/txtRedeemCoin"), c.price);
+    EXPECT_EQ(t.TextOf("goREDEEM/bgREDEEM/ImgPaypal/txtREDEEMPaypal"), c.amount);
+    EXPECT_EQ(t.TextOf("goREDEEM/bgREDEEM/bgCoin/txtRedeemCoin"), c.price);
     TypeAddress("player@example.com", "player@example.com");
-    Tap("goREDEEM/bgREDEEM/btnREDEEM");
+    t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
     const auto requests = Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(CashOutData::FromJson(std::get<std::string>(requests[0]->args[0])), c.requested);
@@ -310,23 +307,23 @@ TEST_F(WithdrawCoin, RedeemActsForTheGoodTheViewWasLastOpenedFor) {
 TEST_F(WithdrawCoin, OneRequestAtATimeWhateverThePresses) {
   ReadyToRedeem();
   // Two presses in one frame, then a press while the answer is awaited: one request.
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
   EXPECT_EQ(Requests().size(), 1u);
   EXPECT_TRUE(UIWithdarwCoin::RequestUnderWay());
   t.Run(0.5f);
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
   EXPECT_EQ(Requests().size(), 1u);
   EXPECT_EQ(Tip(), "") << "nothing is shown while a request is under way";
   // The answer ends the request: the next press sends the next one.
   Answer(false);
   EXPECT_FALSE(UIWithdarwCoin::RequestUnderWay());
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
   EXPECT_EQ(Requests().size(), 2u);
   // An SDK that lets go of a request without answering ends it too.
   bridge->calls.clear();
   EXPECT_FALSE(UIWithdarwCoin::RequestUnderWay());
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
   EXPECT_EQ(Requests().size(), 1u);
 }
 
@@ -350,7 +347,7 @@ TEST_F(WithdrawCoin, AnAcceptedAnswerTakesThePriceAndWritesOneRecordEvenAfterThe
     bridge->calls.clear();
     const size_t before = records.size();
     ReadyToRedeem();
-    Tap("goREDEEM/bgREDEEM/btnREDEEM");
+    t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
     if (c.destroyPanel) {
       t.manager->CloseUI(UIName::UIWithdarwCoin, true);
       t.Frame();
@@ -381,14 +378,14 @@ TEST_F(WithdrawCoin, AnAcceptedAnswerTakesThePriceAndWritesOneRecordEvenAfterThe
 TEST_F(WithdrawCoin, TheBalancesShowTheNewCoinsOnlyAtTheNextPlayerDataChange) {
   ReadyToRedeem(1000);
   t.Run(0.5f);
-  EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "1000");
-  Tap("goREDEEM/bgREDEEM/btnREDEEM");
+  EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "1000");
+  t.Tap("goREDEEM/bgREDEEM/btnREDEEM");
   Answer(true);
   t.Run(0.5f);
-  EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "1000");
+  EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "1000");
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   t.Run(0.5f);
-  EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "700");
+  EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "700");
 }
 
 TEST_F(WithdrawCoin, TheOrganicRulesHideTheCashAndTheOffersHint) {
@@ -407,11 +404,11 @@ TEST_F(WithdrawCoin, TheOrganicRulesHideTheCashAndTheOffersHint) {
     Player().coin = 42.9f;
     EventManager::DispatchEvent(EventName::IsOrganic);
     t.Run(0.5f);
-    EXPECT_EQ(Shown("BG/PaypalBg"), c.cashShown);
-    EXPECT_EQ(Shown("BG/btnOffers/txtOffersTips"), c.hintShown);
-    EXPECT_EQ(Text("BG/CoinBg/txtCoin"), "42");
+    EXPECT_EQ(t.Shown("BG/PaypalBg"), c.cashShown);
+    EXPECT_EQ(t.Shown("BG/btnOffers/txtOffersTips"), c.hintShown);
+    EXPECT_EQ(t.TextOf("BG/CoinBg/txtCoin"), "42");
     if (c.cash) {
-      EXPECT_EQ(Text("BG/PaypalBg/txtPaypal"), c.cash);
+      EXPECT_EQ(t.TextOf("BG/PaypalBg/txtPaypal"), c.cash);
       EXPECT_EQ(panel->shownPaypal(), c.paypal);
     }
   }
@@ -442,11 +439,11 @@ TEST_F(WithdrawCoin, ButtonsDoTheirJobAndAllButTheRedeemViewsPlayTheButtonSound)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     effects.SetClip(nullptr);
-    Tap(c.button);
+    t.Tap(c.button);
     EXPECT_EQ(playing(), c.sound ? "UniversalButtonSound" : "(none)");
   }
-  EXPECT_FALSE(Shown("PanelExplain"));
-  EXPECT_FALSE(Shown("goREDEEM"));
+  EXPECT_FALSE(t.Shown("PanelExplain"));
+  EXPECT_FALSE(t.Shown("goREDEEM"));
   EXPECT_EQ(Tip(), "No Withdrawal record");
   EXPECT_EQ(bridge->Sent("ClickWithdrawCoinOffers"), 1);
   t.Run(0.5f);
@@ -456,7 +453,7 @@ TEST_F(WithdrawCoin, ButtonsDoTheirJobAndAllButTheRedeemViewsPlayTheButtonSound)
   bridge->calls.clear();
   t.manager->OpenUI(UIName::UIWithdarwCoin);
   t.Frame();
-  Tap("BGClose");
+  t.Tap("BGClose");
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UIWithdarwCoin));
   const auto methods = bridge->Methods();

@@ -19,22 +19,12 @@ namespace {
 class BonusPanels : public testing::Test {
  protected:
   void SetUp() override {
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().GetAllChest();
     EventManager::AddEvent(EventName::OnPlayerDataChange, this, [this] { ++redraws; });
   }
 
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(path); }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  std::string TextOf(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
-  void PayLastAd() {
-    auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
-    ASSERT_TRUE(listener);
-    listener->Invoke("onReward", {});
-    t.Frame();
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -50,7 +40,7 @@ TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
   for (const Case c : {Case{"UICoinBonus", "OpenCoinBonus", "ClickCoinBonus"},
                        Case{"UICashBonus", "OpenCashBonus", "ClickCashBonus"}}) {
     SCOPED_TRACE(c.panel);
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = false;
     Player().paypal = 2;
     bridge->calls.clear();
@@ -59,23 +49,23 @@ TEST_F(BonusPanels, EachPaysItsRewardOnceThroughTheAdAndHidesWhenTheAdIsReady) {
     t.Run(0.4f);
     const std::string panel = c.panel;
     EXPECT_EQ(bridge->Count("Event", c.openEvent), 1);
-    EXPECT_FALSE(Shown(panel + "/BG/BtnCollect"));
+    EXPECT_FALSE(t.Shown(panel + "/BG/BtnCollect"));
     const bool coin = panel == "UICoinBonus";
     float cash = 0;
     if (coin) {
-      EXPECT_EQ(TextOf("UICoinBonus/BG/txtCoin"), "300");
-      EXPECT_TRUE(Shown("UICoinBonus/BG/txtTip"));
+      EXPECT_EQ(t.TextOf("UICoinBonus/BG/txtCoin"), "300");
+      EXPECT_TRUE(t.Shown("UICoinBonus/BG/txtTip"));
     } else {
       cash = t.manager->GetUIComponent<UICashBonus>(c.panel)->cash->cashReward;
       EXPECT_GT(cash, 0);
-      EXPECT_EQ(TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(cash) + " USD");
+      EXPECT_EQ(t.TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(cash) + " USD");
     }
 
     bridge->rewardReady = true;
-    Tap(panel + "/BG/BtnGet");
+    t.Tap(panel + "/BG/BtnGet");
     EXPECT_FALSE(t.manager->GetUIActive(c.panel)) << "hidden at once while the ad plays";
     EXPECT_EQ(Player().coin + Player().paypal, 2) << "nothing before the SDK reports the reward";
-    PayLastAd();
+    t.PayLastAd(bridge);
     t.Frame();
     EXPECT_EQ(Player().coin, coin ? 300 : 0);
     EXPECT_EQ(Player().paypal, coin ? 2 : 2 + cash);
@@ -93,7 +83,7 @@ TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
     SCOPED_TRACE(name);
     const std::string panel = name;
     const bool coin = panel == "UICoinBonus";
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = false;
     Player().paypal = 3;
     bridge->calls.clear();
@@ -101,19 +91,19 @@ TEST_F(BonusPanels, WithoutAnAdThePanelStaysAndALatePaymentStillCredits) {
     t.manager->OpenUI(panel);
     t.Run(0.4f);
     const float cash = coin ? 0 : t.manager->GetUIComponent<UICashBonus>(panel)->cash->cashReward;
-    Tap(panel + "/BG/BtnGet");
+    t.Tap(panel + "/BG/BtnGet");
     t.Frame();
     EXPECT_TRUE(t.manager->GetUIActive(panel)) << "\"No Ads\": the panel stays open";
     EXPECT_EQ(bridge->Count("ShowRewardVideoAd"), 1) << "the video is asked for anyway";
     // The player leaves the panel by its collect button, and it is even destroyed,
     // before the video pays.
     t.Run(2.0f);
-    Tap(panel + "/BG/BtnCollect");
+    t.Tap(panel + "/BG/BtnCollect");
     t.Run(0.5f);
     t.manager->CloseUI(panel, true);
     t.Frame();
     EXPECT_EQ(Player().coin + Player().paypal, 3) << "the collect button pays nothing";
-    PayLastAd();
+    t.PayLastAd(bridge);
     t.Frame();
     EXPECT_EQ(Player().coin, coin ? 300 : 0);
     EXPECT_EQ(Player().paypal, 3 + cash) << "the amount the panel showed";
@@ -132,7 +122,7 @@ TEST_F(BonusPanels, OpenedAgainWhileShownItOnlyComesToTheFront) {
     bridge->calls.clear();
     t.manager->OpenUI(panel);
     t.Run(0.4f);
-    const std::string amount = TextOf(amountPath);
+    const std::string amount = t.TextOf(amountPath);
     t.manager->OpenUI(UIName::UISetting);  // another panel in front
     t.Frame();
     for (int again = 0; again < 3; ++again) {
@@ -140,8 +130,8 @@ TEST_F(BonusPanels, OpenedAgainWhileShownItOnlyComesToTheFront) {
       t.Frame();
     }
     EXPECT_EQ(bridge->Count("Event", panel == "UICoinBonus" ? "OpenCoinBonus" : "OpenCashBonus"), 1);
-    EXPECT_EQ(TextOf(amountPath), amount);
-    tt::Element* shown = At(panel);
+    EXPECT_EQ(t.TextOf(amountPath), amount);
+    tt::Element* shown = t.At(panel);
     EXPECT_EQ(shown, shown->parent()->child(shown->parent()->childCount() - 1)) << "in front";
     t.manager->CloseUI(UIName::UISetting, false);
     t.manager->CloseUI(panel, false);
@@ -155,14 +145,14 @@ TEST_F(BonusPanels, AnAdPaysTheCashAmountOfTheLatestOpening) {
   t.manager->OpenUI(UIName::UICashBonus);
   t.Run(0.4f);
   auto* panel = t.manager->GetUIComponent<UICashBonus>(UIName::UICashBonus);
-  Tap("UICashBonus/BG/BtnGet");
+  t.Tap("UICashBonus/BG/BtnGet");
   // A second cash tile reopens the panel before the first ad reports its reward.
   Player().paypal = 120;
   t.manager->OpenUI(UIName::UICashBonus);
   t.Run(0.4f);
   const float shown = panel->cash->cashReward;
-  EXPECT_EQ(TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(shown) + " USD");
-  PayLastAd();
+  EXPECT_EQ(t.TextOf("UICashBonus/BG/txtCash"), "$" + money::N2(shown) + " USD");
+  t.PayLastAd(bridge);
   EXPECT_EQ(Player().paypal, 120 + shown);
   // Opening a panel still shown only brings it to the front.
   bridge->calls.clear();
@@ -176,22 +166,22 @@ TEST_F(BonusPanels, CollectShowsAfterTheRestOfItsDelayAndPaysNothing) {
   bridge->rewardReady = true;
   t.manager->OpenUI(UIName::UICoinBonus);
   t.Run(1.5f);
-  Tap("UICoinBonus/BG/BtnGet");  // hidden after 1.5 of its 2 seconds
+  t.Tap("UICoinBonus/BG/BtnGet");  // hidden after 1.5 of its 2 seconds
   t.manager->OpenUI(UIName::UICoinBonus);
   t.Run(0.4f);
-  EXPECT_FALSE(Shown("UICoinBonus/BG/BtnCollect"));
+  EXPECT_FALSE(t.Shown("UICoinBonus/BG/BtnCollect"));
   t.Run(0.2f);
-  ASSERT_TRUE(Shown("UICoinBonus/BG/BtnCollect"));
-  Tap("UICoinBonus/BG/BtnCollect");
+  ASSERT_TRUE(t.Shown("UICoinBonus/BG/BtnCollect"));
+  t.Tap("UICoinBonus/BG/BtnCollect");
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UICoinBonus));
   EXPECT_EQ(Player().coin, 0);
   // The next opening waits the full two seconds again.
   t.manager->OpenUI(UIName::UICoinBonus);
   t.Run(1.9f);
-  EXPECT_FALSE(Shown("UICoinBonus/BG/BtnCollect"));
+  EXPECT_FALSE(t.Shown("UICoinBonus/BG/BtnCollect"));
   t.Run(0.15f);
-  EXPECT_TRUE(Shown("UICoinBonus/BG/BtnCollect"));
+  EXPECT_TRUE(t.Shown("UICoinBonus/BG/BtnCollect"));
 }
 
 TEST_F(BonusPanels, OnlyANonOrganicPlayerAboveLevelFiveSeesAnInterstitialOnLeaving) {
@@ -214,8 +204,8 @@ TEST_F(BonusPanels, OnlyANonOrganicPlayerAboveLevelFiveSeesAnInterstitialOnLeavi
     const std::string panel = button.substr(0, button.find('/'));
     t.manager->OpenUI(panel);
     t.Run(2.1f);
-    Tap(button);
-    Tap(button);  // a second press while the body leaves
+    t.Tap(button);
+    t.Tap(button);  // a second press while the body leaves
     t.Run(0.5f);
     EXPECT_EQ(bridge->Count("ShowInterstitialAd"), c.interstitials);
     EXPECT_FALSE(t.manager->GetUIActive(panel));
@@ -227,15 +217,15 @@ TEST_F(BonusPanels, TheCoinPanelComesBackInPlaceAfterFlyingToItsStart) {
   Player().isOrganic = true;
   t.manager->OpenUI(UIName::UICoinBonus);
   t.Run(0.4f);
-  EXPECT_FALSE(Shown("UICoinBonus/BG/txtTip")) << "the hint is for non-organic players";
-  const tt::Vec2 rest = At("UICoinBonus/BG")->LocalPosition();
-  Tap("UICoinBonus/BG/btnClose");
+  EXPECT_FALSE(t.Shown("UICoinBonus/BG/txtTip")) << "the hint is for non-organic players";
+  const tt::Vec2 rest = t.At("UICoinBonus/BG")->LocalPosition();
+  t.Tap("UICoinBonus/BG/btnClose");
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UICoinBonus));
-  EXPECT_EQ(At("UICoinBonus/BG")->LocalPosition(), At("UICoinBonus/trsStartPos")->LocalPosition());
+  EXPECT_EQ(t.At("UICoinBonus/BG")->LocalPosition(), t.At("UICoinBonus/trsStartPos")->LocalPosition());
   t.manager->OpenUI(UIName::UICoinBonus);
   t.Run(0.4f);
-  EXPECT_EQ(At("UICoinBonus/BG")->LocalPosition(), rest);
+  EXPECT_EQ(t.At("UICoinBonus/BG")->LocalPosition(), rest);
 }
 
 }  // namespace

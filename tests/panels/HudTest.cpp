@@ -19,9 +19,10 @@ namespace {
 class Hud : public testing::Test {
  protected:
   void SetUp() override {
+    t.under = "UIMainAllButton/";
     tt::Calendar::Set({2026, 3, 4, 12, 0, 0});
     DataManager& data = DataManager::Instance();
-    data.playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     data.playerData.lastReciveSignDate = tt::Calendar::Format(tt::Calendar::Now());
     data.dtCDTime = tt::DateTime{1, 1, 1, 0, 0, 0};
     data.GetAllOnlineReward();
@@ -35,9 +36,6 @@ class Hud : public testing::Test {
     return hud;
   }
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(std::string("UIMainAllButton/") + std::string(path)); }
-  std::string Text(std::string_view path) { return At(path)->Get<tt::Text>()->text(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -59,12 +57,12 @@ TEST_F(Hud, BalancesFollowTheRecordAndTheOrganicSwitch) {
     Open();
     EventManager::DispatchEvent(EventName::IsOrganic);
     t.Run(0.5f);
-    EXPECT_EQ(Text("CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
-    EXPECT_TRUE(Shown("CoinBg/txtCoin"));
-    EXPECT_EQ(Shown("CoinBg/BtnCoin"), !c.organic);
-    EXPECT_EQ(Shown("PaypalBg"), !c.organic);
+    EXPECT_EQ(t.TextOf("CoinBg/txtCoin"), std::to_string(static_cast<int>(c.coin)));
+    EXPECT_TRUE(t.Shown("CoinBg/txtCoin"));
+    EXPECT_EQ(t.Shown("CoinBg/BtnCoin"), !c.organic);
+    EXPECT_EQ(t.Shown("PaypalBg"), !c.organic);
     if (c.cash) {
-      EXPECT_EQ(Text("PaypalBg/txtPaypal"), c.cash);
+      EXPECT_EQ(t.TextOf("PaypalBg/txtPaypal"), c.cash);
     }
   }
 }
@@ -75,8 +73,8 @@ TEST_F(Hud, ButtonsTakeTheirPlayOrTitlePlaces) {
     hud->ChangeBtnPos(playing);
     const std::string side = playing ? "trsUp" : "trsDown";
     for (const char* button : {"DailyTask", "Turntable", "SignIn"}) {
-      const tt::Vec2 at = At(std::string("Btn") + button)->LocalPosition();
-      const tt::Vec2 place = At(side + button)->LocalPosition();
+      const tt::Vec2 at = t.At(std::string("Btn") + button)->LocalPosition();
+      const tt::Vec2 place = t.At(side + button)->LocalPosition();
       EXPECT_EQ(at.x, place.x) << button << " playing " << playing;
       EXPECT_EQ(at.y, place.y) << button << " playing " << playing;
     }
@@ -104,7 +102,7 @@ TEST_F(Hud, TheWheelCountdownGivesBackOneFreeSpin) {
     UIMainAllButton* hud = Open();
     t.Run(c.after);
     EXPECT_EQ(Player().truntableTimes, c.spinsAfter);
-    EXPECT_EQ(Shown("BtnTurntable/ImgTurntableTips"), c.spinsAfter > 0);
+    EXPECT_EQ(t.Shown("BtnTurntable/ImgTurntableTips"), c.spinsAfter > 0);
     if (c.stampAgo < 0) {
       EXPECT_LE(hud->turntableCd, UIMainAllButton::turntableSeconds);
     }
@@ -131,14 +129,14 @@ TEST_F(Hud, ASpinReevaluatesTheCountdownFromItsStampWithoutASecondOne) {
 TEST_F(Hud, TheOnlineTimerRunsFromTheFirstShowAndMakesRewardsClaimable) {
   Player().curOnlineRewardTimer = 599;  // the first reward waits for more than 600 s
   Open();
-  EXPECT_FALSE(Shown("BtnSignIn/ImgSignInTips"));
+  EXPECT_FALSE(t.Shown("BtnSignIn/ImgSignInTips"));
   t.Run(1.0f);
   EXPECT_EQ(Player().curOnlineRewardTimer, 600);
   EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[0].state, 0) << "the HUD's test is strict";
   t.Run(1.0f);
   EXPECT_EQ(Player().curOnlineRewardTimer, 601);
   EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[0].state, 1);
-  EXPECT_TRUE(Shown("BtnSignIn/ImgSignInTips"));
+  EXPECT_TRUE(t.Shown("BtnSignIn/ImgSignInTips"));
 }
 
 TEST_F(Hud, TheOnlineTimerShowsOnTheSignInPanelOnlyWhileItIsShown) {
@@ -195,7 +193,7 @@ TEST_F(Hud, BubblesComeEveryTwentySecondsUpToThreeAndPayThroughTheirAd) {
   t.Run(30);
   EXPECT_EQ(hud->bubbleCount, 3) << "the spawn timer stands still at three";
 
-  tt::Element* bubble = At("trsBubbleParent/btnBubble0");
+  tt::Element* bubble = t.At("trsBubbleParent/btnBubble0");
   ASSERT_TRUE(bubble);
   bridge->rewardReady = false;
   bubble->Get<tt::Button>()->Click();
@@ -224,7 +222,7 @@ TEST_F(Hud, BubblesComeEveryTwentySecondsUpToThreeAndPayThroughTheirAd) {
 TEST_F(Hud, ABubbleStartsInsideItsBoxAndHiddenOnesAreReused) {
   Player().isOrganic = true;  // no bubble of the HUD's own timer in the way
   UIMainAllButton* hud = Open();
-  auto Bubble = [this](int i) { return At("trsBubbleParent/btnBubble" + std::to_string(i)); };
+  auto Bubble = [this](int i) { return t.At("trsBubbleParent/btnBubble" + std::to_string(i)); };
   for (int round = 0; round < 20; ++round) {
     for (int i = 0; i < 3; ++i) {
       if (round > 0) {  // pressed with an ad ready
@@ -240,7 +238,7 @@ TEST_F(Hud, ABubbleStartsInsideItsBoxAndHiddenOnesAreReused) {
   EXPECT_EQ(hud->bubbleCount, 3);
   hud->ShowBubble();
   EXPECT_EQ(hud->bubbleCount, 3) << "none hidden: nothing shows and the count stays";
-  EXPECT_EQ(At("trsBubbleParent")->childCount(), 4u) << "the template and three bubbles, reused";
+  EXPECT_EQ(t.At("trsBubbleParent")->childCount(), 4u) << "the template and three bubbles, reused";
 }
 
 TEST_F(Hud, AnOrganicPlayerGetsNoBubbles) {

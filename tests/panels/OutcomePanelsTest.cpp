@@ -31,7 +31,7 @@ struct FakePlayScreen : tt::Behaviour {
 class OutcomePanels : public testing::Test {
  protected:
   void SetUp() override {
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().GetAllChest();
     for (std::string_view name : {EventName::LevelUp, EventName::LevelFaildRevive, EventName::RestartGame,
                                   EventName::OnTaskTipsChange, EventName::OnPlayerDataChange})
@@ -40,17 +40,6 @@ class OutcomePanels : public testing::Test {
   }
 
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(path); }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
-  bool Shown(std::string_view path) { return At(path)->activeInHierarchy(); }
-  // The SDK reports the reward of the last video asked for; its answer reaches the game
-  // at the start of a frame.
-  void PayLastAd() {
-    auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
-    ASSERT_TRUE(listener);
-    listener->Invoke("onReward", {});
-    t.Frame();
-  }
 
   sdktest::ScopedFakeBridge bridge;
   PanelTestScene t;
@@ -65,27 +54,27 @@ TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
   for (const Case c : {Case{true}, Case{false}}) {
     SCOPED_TRACE(c.organic ? "organic" : "not organic");
     heard.clear();
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = c.organic;
     Player().level = 7;
     Player().paypal = 3;
     t.manager->OpenUI(UIName::UILevelUpTip);
     t.Run(0.4f);
     auto* panel = t.manager->GetUIComponent<UILevelUpTip>(UIName::UILevelUpTip);
-    const std::string shown = At("UILevelUpTip/BG/iconFrame/txtNum")->Get<tt::Text>()->text();
-    EXPECT_EQ(At("UILevelUpTip/BG/BgLv/txtLv")->Get<tt::Text>()->text(), "LEVEL: 7");
+    const std::string shown = t.At("UILevelUpTip/BG/iconFrame/txtNum")->Get<tt::Text>()->text();
+    EXPECT_EQ(t.At("UILevelUpTip/BG/BgLv/txtLv")->Get<tt::Text>()->text(), "LEVEL: 7");
     EXPECT_EQ(shown, c.organic ? "X350" : "$" + money::N2(panel->cash.cashReward));
-    EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgIconCoin"), c.organic);
-    EXPECT_EQ(Shown("UILevelUpTip/BG/iconFrame/imgPaypal"), !c.organic);
-    EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
+    EXPECT_EQ(t.Shown("UILevelUpTip/BG/iconFrame/imgIconCoin"), c.organic);
+    EXPECT_EQ(t.Shown("UILevelUpTip/BG/iconFrame/imgPaypal"), !c.organic);
+    EXPECT_FALSE(t.Shown("UILevelUpTip/BG/BtnCollect"));
     EXPECT_EQ(bridge->Sent("OpenLevelUp"), 1);
 
     bridge->rewardReady = true;
-    Tap("UILevelUpTip/BG/BtnGet");
+    t.Tap("UILevelUpTip/BG/BtnGet");
     t.Run(0.5f);
     EXPECT_EQ(Player().coin, 0) << "nothing before the SDK reports the reward";
     EXPECT_EQ(heard["LevelUp"], 0);
-    PayLastAd();
+    t.PayLastAd(bridge);
     t.Run(0.5f);
     EXPECT_EQ(Player().coin, c.organic ? 350 : 0);
     EXPECT_EQ(Player().AdViewsCoin, c.organic ? 1 : 0);
@@ -119,11 +108,11 @@ TEST_F(OutcomePanels, CollectWaitsTwoSecondsOfEachShowingPaysNothingAndGoesOnOnc
     Player().isOrganic = c.organic;
     t.manager->OpenUI(UIName::UILevelUpTip);
     t.Run(1.9f);
-    EXPECT_FALSE(Shown("UILevelUpTip/BG/BtnCollect"));
+    EXPECT_FALSE(t.Shown("UILevelUpTip/BG/BtnCollect"));
     t.Run(0.15f);
-    ASSERT_TRUE(Shown("UILevelUpTip/BG/BtnCollect"));
-    Tap("UILevelUpTip/BG/BtnCollect");
-    Tap("UILevelUpTip/BG/BtnCollect");  // a second press while it shrinks
+    ASSERT_TRUE(t.Shown("UILevelUpTip/BG/BtnCollect"));
+    t.Tap("UILevelUpTip/BG/BtnCollect");
+    t.Tap("UILevelUpTip/BG/BtnCollect");  // a second press while it shrinks
     t.Run(0.5f);
     EXPECT_EQ(heard["LevelUp"], 1);
     EXPECT_EQ(heard["OnTaskTipsChange"], 1);
@@ -137,25 +126,25 @@ TEST_F(OutcomePanels, CollectWaitsTwoSecondsOfEachShowingPaysNothingAndGoesOnOnc
 TEST_F(OutcomePanels, AnAdThatPaysAfterThePlayerWentOnCreditsOnceAndAdvancesNothingMore) {
   t.manager->OpenUI(UIName::UILevelUpTip);
   t.Run(0.4f);
-  Tap("UILevelUpTip/BG/BtnGet");  // no ad ready: "No Ads", and the video is still asked for
+  t.Tap("UILevelUpTip/BG/BtnGet");  // no ad ready: "No Ads", and the video is still asked for
   t.Run(1.8f);
-  Tap("UILevelUpTip/BG/BtnCollect");
+  t.Tap("UILevelUpTip/BG/BtnCollect");
   t.Run(0.5f);
   ASSERT_EQ(heard["LevelUp"], 1);
   // The next level's panel is up when the SDK finally pays for the last one.
   t.manager->OpenUI(UIName::UILevelUpTip);
   t.Run(0.4f);
-  PayLastAd();
+  t.PayLastAd(bridge);
   t.Run(0.5f);
   EXPECT_EQ(Player().coin, 350);
   EXPECT_EQ(Player().AdViewsCoin, 1);
   EXPECT_EQ(heard["LevelUp"], 1);
   EXPECT_TRUE(t.manager->GetUIActive(UIName::UILevelUpTip)) << "the new showing waits for its own choice";
   // And once the panel is gone altogether, a reward still pays, once.
-  Tap("UILevelUpTip/BG/BtnGet");
+  t.Tap("UILevelUpTip/BG/BtnGet");
   t.manager->CloseUI(UIName::UILevelUpTip, true);
   t.Frame();
-  PayLastAd();
+  t.PayLastAd(bridge);
   t.Run(0.2f);
   EXPECT_EQ(Player().coin, 700);
   EXPECT_EQ(heard["LevelUp"], 1);
@@ -166,10 +155,10 @@ TEST_F(OutcomePanels, ReviveHidesTheFailedPanelAtOnceWhenTheAdPays) {
   t.Run(0.4f);
   EXPECT_EQ(bridge->Sent("OpenLevelFaild"), 1);
   bridge->rewardReady = true;
-  Tap("UILevelFailde/BG/btnRevive");
+  t.Tap("UILevelFailde/BG/btnRevive");
   t.Run(0.5f);
   EXPECT_TRUE(t.manager->GetUIActive(UIName::UILevelFailde)) << "open while the ad plays";
-  PayLastAd();
+  t.PayLastAd(bridge);
   t.Frame();
   EXPECT_FALSE(t.manager->GetUIActive(UIName::UILevelFailde));
   EXPECT_EQ(heard["LevelFaildRevive"], 1);
@@ -180,9 +169,9 @@ TEST_F(OutcomePanels, RestartFromPauseAsksThePlayScreenOnceAndKeepsTheLevel) {
   Player().level = 4;
   t.manager->OpenUI(UIName::UIPause);
   t.Run(0.4f);
-  EXPECT_EQ(At("UIPause/BG/bgLevel/txtLevel")->Get<tt::Text>()->text(), "Lv.4");
-  Tap("UIPause/BG/BtnRestart");
-  Tap("UIPause/BG/BtnRestart");
+  EXPECT_EQ(t.At("UIPause/BG/bgLevel/txtLevel")->Get<tt::Text>()->text(), "Lv.4");
+  t.Tap("UIPause/BG/BtnRestart");
+  t.Tap("UIPause/BG/BtnRestart");
   t.Run(0.5f);
   EXPECT_EQ(heard["RestartGame"], 1);
   EXPECT_EQ(Player().level, 4);
@@ -203,7 +192,7 @@ TEST_F(OutcomePanels, TheWaysBackToTheTitleScreenSaveAndOnlyGivingUpDropsTheBoar
     t.manager->OpenUI(c.panel);
     t.Run(0.4f);
     Player().coin += 10;
-    Tap(std::string(c.panel) + "/" + c.button);
+    t.Tap(std::string(c.panel) + "/" + c.button);
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(c.panel));
     EXPECT_EQ(t.manager->FindUI(UIName::UIMain) != nullptr, c.playScreenKept);
@@ -231,7 +220,7 @@ TEST_F(OutcomePanels, GivingUpShowsAnInterstitialToAboutThreeInTenPaidPlayersAbo
     for (int i = 0; i < 200; ++i) {
       t.manager->OpenUI(UIName::UILevelFailde);
       t.Run(0.35f);
-      Tap("UILevelFailde/BG/btnReturn");
+      t.Tap("UILevelFailde/BG/btnReturn");
       t.Run(0.35f);
     }
     EXPECT_GE(bridge->Count("ShowInterstitialAd"), c.atLeast);
@@ -258,17 +247,17 @@ TEST_F(OutcomePanels, ThePropPanelSellsOnePropAndUsesItAtOnce) {
     Player().promptNum = 0;
     t.manager->ShowPropTips(2);
     t.Run(0.4f);
-    EXPECT_EQ(At("UIPropTips/BG/txtTips")->Get<tt::Text>()->text(), "remove one pair");
-    EXPECT_EQ(At("UIPropTips/BG/BtnGrid/btnSpendByCoin/txtCoin")->Get<tt::Text>()->text(), "200");
-    EXPECT_EQ(At("UIPropTips/BG/BtnGrid/btnSpendByPaypal/txtPaypal")->Get<tt::Text>()->text(), "$1.2");
-    EXPECT_EQ(At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Prompt");
-    Tap(std::string("UIPropTips/") + c.button);
-    Tap(std::string("UIPropTips/") + c.button);
+    EXPECT_EQ(t.At("UIPropTips/BG/txtTips")->Get<tt::Text>()->text(), "remove one pair");
+    EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByCoin/txtCoin")->Get<tt::Text>()->text(), "200");
+    EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByPaypal/txtPaypal")->Get<tt::Text>()->text(), "$1.2");
+    EXPECT_EQ(t.At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Prompt");
+    t.Tap(std::string("UIPropTips/") + c.button);
+    t.Tap(std::string("UIPropTips/") + c.button);
     t.Run(0.5f);
     EXPECT_EQ(Player().coin, c.coinAfter);
     EXPECT_EQ(Player().paypal, c.paypalAfter);
     if (c.tip) {
-      EXPECT_EQ(At("UITips/tipBg/txtTips")->Get<tt::Text>()->text(), c.tip);
+      EXPECT_EQ(t.At("UITips/tipBg/txtTips")->Get<tt::Text>()->text(), c.tip);
       EXPECT_EQ(Player().promptNum, 0);
       EXPECT_TRUE(used.empty());
       EXPECT_TRUE(t.manager->GetUIActive(UIName::UIPropTips));
@@ -296,13 +285,13 @@ TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
                        Case{2, &PlayerData::promptNum, &PlayerData::promptAdViews}, Case{3, &PlayerData::returnNum, nullptr}}) {
     SCOPED_TRACE(c.propId);
     used.clear();
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     t.manager->ShowPropTips(c.propId);
     t.Run(0.4f);
-    EXPECT_FALSE(Shown("UIPropTips/BG/BtnGrid/btnSpendByPaypal")) << "organic players see no cash price";
-    Tap("UIPropTips/BG/BtnGrid/btnPlay");
+    EXPECT_FALSE(t.Shown("UIPropTips/BG/BtnGrid/btnSpendByPaypal")) << "organic players see no cash price";
+    t.Tap("UIPropTips/BG/BtnGrid/btnPlay");
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UIPropTips)) << "hidden at once while the ad plays";
-    PayLastAd();
+    t.PayLastAd(bridge);
     t.Run(0.1f);
     EXPECT_EQ(Player().*c.count, 4);
     EXPECT_EQ(Player().refreshAdViews + Player().promptAdViews, c.adViews ? 1 : 0);
@@ -323,11 +312,11 @@ TEST_F(OutcomePanels, ThePropPanelsAdUsesThePropItPaidForWhateverThePanelShowsNo
   Player().returnNum = 0;
   t.manager->ShowPropTips(1);
   t.Run(0.4f);
-  Tap("UIPropTips/BG/BtnGrid/btnPlay");
+  t.Tap("UIPropTips/BG/BtnGrid/btnPlay");
   t.manager->ShowPropTips(3);
   t.Run(0.4f);
-  ASSERT_EQ(At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Return");
-  PayLastAd();
+  ASSERT_EQ(t.At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Return");
+  t.PayLastAd(bridge);
   t.Run(0.1f);
   EXPECT_EQ(Player().refreshNum, 1);
   EXPECT_EQ(Player().returnNum, 0);

@@ -22,7 +22,7 @@ namespace {
 class SignInAndTasks : public testing::Test {
  protected:
   void SetUp() override {
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().playerData.isOrganic = true;
     DataManager::Instance().GetAllOnlineReward();
     DataManager::Instance().GetAllTask();
@@ -32,9 +32,8 @@ class SignInAndTasks : public testing::Test {
   void TearDown() override { tt::Calendar::UseSystem(); }
 
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(path); }
   void Tap(std::string_view path) {
-    At(path)->Get<tt::Button>()->Click();
+    t.At(path)->Get<tt::Button>()->Click();
     t.Frame();
   }
   // The SDK reports the reward of the nth video asked for, counting back from the last;
@@ -65,7 +64,7 @@ TEST_F(SignInAndTasks, ADayClaimIsPaidOnceWhicheverButtonPaysIt) {
   };
   for (const Case c : {Case{Way::AdAfterClose, 100, 1}, Case{Way::CollectThenAd, 20, 0}, Case{Way::TwoAds, 100, 1}}) {
     SCOPED_TRACE(static_cast<int>(c.way));
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().isOrganic = true;
     bridge->calls.clear();
     t.manager->OpenUI(UIName::UISignIn);
@@ -92,7 +91,7 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   t.Frame();
   // The one-hour reward's target equals the timer: the panel's own check lets it through.
   auto reacts = [this](const char* reward) {
-    return At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
+    return t.At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
   };
   EXPECT_TRUE(reacts("Reward2"));
   EXPECT_FALSE(reacts("Reward3"));
@@ -118,7 +117,7 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
 TEST_F(SignInAndTasks, AnOnlineClaimLeftUnpaidStaysClaimableAndIsPaidOnce) {
   Player().curOnlineRewardTimer = 3600;
   auto reacts = [this](const char* reward) {
-    return At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
+    return t.At(std::string("UISignIn/OnlineRewards/TimeSlider/") + reward)->Get<tt::Button>()->interactable;
   };
   t.manager->OpenUI(UIName::UISignIn);
   t.Frame();
@@ -154,7 +153,7 @@ TEST_F(SignInAndTasks, ADoubledTaskClaimIsPaidOnceAlsoAfterThePanelIsGone) {
   };
   for (const Case c : {Case{false, 100, 1}, Case{true, 50, 0}}) {
     SCOPED_TRACE(c.collectFirst ? "collect, then the ad pays" : "the ad pays after the panel is gone");
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().GetAllTask();
     DataManager::Instance().allTaskInfo[0].state = 1;
     t.manager->OpenUI(UIName::UIDailyTask);

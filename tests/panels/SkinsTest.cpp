@@ -32,14 +32,14 @@ constexpr const char* Grid = "UISkin/BG/Scroll View/Viewport/trsSkinGrid/ItemSki
 class Skins : public testing::Test {
  protected:
   void SetUp() override {
-    Data().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Data().GetAllSkinInfo();
     Fresh();
   }
   void TearDown() override {
     t.reset();
     Data().GetAllSkinInfo();
-    Data().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
   }
 
   // A new scene: the panels are made again, as on the game's next start.

@@ -13,7 +13,7 @@ namespace {
 class SpaceShip : public testing::Test {
  protected:
   void SetUp() override {
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().playerData.isOrganic = false;
     tt::Element* e = t.root->CreateChild("BtnSpaceShip");
     e->SetLocalPosition(home);
@@ -30,7 +30,6 @@ class SpaceShip : public testing::Test {
     return false;
   }
   bool CashPanelShown() { return t.manager->GetUIActive(UIName::UISpaceShipPaypal); }
-  void Tap(const char* path) { t.root->Find(path)->Get<tt::Button>()->Click(); }
 
   PanelTestScene t;
   const tt::Vec2 home{650, 560};
@@ -98,8 +97,8 @@ TEST_F(SpaceShip, PressedMidFlightItGoesHomeAndWaitsForTheCashPanel) {
     PlayerData& player = DataManager::Instance().playerData;
     const float before = player.paypal;
     const float shown = t.manager->GetUIComponent<UISpaceShipPaypal>(UIName::UISpaceShipPaypal)->cash.cashReward;
-    Tap(c.button);
-    Tap(c.button);
+    t.Tap(c.button);
+    t.Tap(c.button);
     t.Run(0.5f);
     EXPECT_FALSE(CashPanelShown());
     EXPECT_FALSE(t.manager->isCanSpaceShipMove);
@@ -115,7 +114,7 @@ TEST_F(SpaceShip, ACashPanelFromABubbleLeavesTheWaitRunning) {
   t.Run(1);
   EXPECT_FALSE(t.manager->isCanSpaceShipMove);
   EXPECT_LT(ship->wait(), wait - 0.9f);
-  Tap("UISpaceShipPaypal/BG/BtnClose");
+  t.Tap("UISpaceShipPaypal/BG/BtnClose");
   t.Run(0.5f);
   EXPECT_FALSE(t.manager->isCanSpaceShipMove);
   EXPECT_FALSE(ship->flying());

@@ -14,8 +14,7 @@ namespace {
 
 TEST(TitleScreen, EachShowingWritesTheLevelAndTakesTheLayoutFromTheRecord) {
   PanelTestScene t;
-  PlayerData& player = DataManager::Instance().playerData;
-  player = PlayerData{};
+  PlayerData& player = PanelTestScene::FreshPlayer();
   player.level = 40;
   player.realLv = 17;
   LevelManager::Instance().LevelId = 3;
@@ -39,7 +38,7 @@ TEST(TitleScreen, EachShowingWritesTheLevelAndTakesTheLayoutFromTheRecord) {
   EventManager::DispatchEvent(EventName::OnPlayerDataChange);
   EXPECT_EQ(txtLevel->text(), "PLAY LEVEL:41");
   EXPECT_EQ(LevelManager::Instance().LevelId, 9);
-  player = PlayerData{};
+  PanelTestScene::FreshPlayer();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace {
 class Turntable : public testing::Test {
  protected:
   void SetUp() override {
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     TurntableData::GetPropType = "Coin";
     TurntableData::GetPropCount = 0;
     TurntableData::prizeOwed = false;
@@ -42,9 +42,7 @@ class Turntable : public testing::Test {
   }
 
   PlayerData& Player() { return DataManager::Instance().playerData; }
-  tt::Element* At(std::string_view path) { return t.root->Find(path); }
-  void Tap(std::string_view path) { At(path)->Get<tt::Button>()->Click(); }
-  bool Shown(std::string_view path) { return At(path) && At(path)->activeInHierarchy(); }
+  bool Shown(std::string_view path) { return t.At(path) && t.At(path)->activeInHierarchy(); }
   int32_t Won(const PlayerData& p) {
     const std::string& type = TurntableData::GetPropType;
     if (type == "Coin") return static_cast<int32_t>(p.coin);
@@ -69,9 +67,9 @@ TEST_F(Turntable, AFreeSpinUsesTheFreeSpinAndItsPrizeIsCreditedOnce) {
   for (int32_t freeSpins : {1, 7}) {
     SCOPED_TRACE(freeSpins);
     heard.clear();
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().truntableTimes = freeSpins;
-    Tap("UITurntable/BtnStart");
+    t.Tap("UITurntable/BtnStart");
     EXPECT_TRUE(wheel->isSpinning);
     EXPECT_EQ(Player().truntableTimes, 0);
     EXPECT_TRUE(Shown("UITurntable/BtnStart/ImgPlay"));
@@ -80,19 +78,19 @@ TEST_F(Turntable, AFreeSpinUsesTheFreeSpinAndItsPrizeIsCreditedOnce) {
     EXPECT_EQ(heard["OnTaskTipsChange"], 1);
     EXPECT_GE(wheel->spinAngle, 0);
     EXPECT_LT(wheel->spinAngle, 360);
-    Tap("UITurntable/BtnStart");  // during the turn
+    t.Tap("UITurntable/BtnStart");  // during the turn
     t.Run(2.9f);
     EXPECT_TRUE(wheel->isSpinning);
     EXPECT_EQ(heard["GetTruntableNowCD"], 1);
     t.Run(0.2f);
     EXPECT_FALSE(wheel->isSpinning);
-    EXPECT_FLOAT_EQ(At("UITurntable/ImgInTheTurntable")->localRotation, -720 - wheel->spinAngle);
+    EXPECT_FLOAT_EQ(t.At("UITurntable/ImgInTheTurntable")->localRotation, -720 - wheel->spinAngle);
     const std::string panel = PrizePanel();
     ASSERT_TRUE(t.manager->GetUIActive(panel));
     t.Run(0.4f);
     // Closing the prize panel collects the prize too.
-    Tap(panel + "/BG/BtnClose");
-    Tap(panel + "/BG/BtnGet");
+    t.Tap(panel + "/BG/BtnClose");
+    t.Tap(panel + "/BG/BtnGet");
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(panel));
     const int32_t won = Won(Player());
@@ -101,7 +99,7 @@ TEST_F(Turntable, AFreeSpinUsesTheFreeSpinAndItsPrizeIsCreditedOnce) {
     // The panel opened again by name shows the last prize and pays nothing more.
     t.manager->OpenUI(panel);
     t.Run(0.4f);
-    Tap(panel + "/BG/BtnGet");
+    t.Tap(panel + "/BG/BtnGet");
     t.Run(0.5f);
     EXPECT_EQ(Won(Player()), won);
   }
@@ -111,7 +109,7 @@ TEST_F(Turntable, AnAdSpinRunsOnlyWhenTheAdPaysAndAnUnpaidAdFreesTheWheel) {
   // A damaged record below zero reads as no free spin.
   Player().truntableTimes = -3;
   bridge->rewardReady = true;
-  Tap("UITurntable/BtnStart");
+  t.Tap("UITurntable/BtnStart");
   EXPECT_EQ(Player().truntableTimes, 0);
   t.Run(0.5f);
   EXPECT_TRUE(wheel->isSpinning) << "while the video plays";
@@ -121,7 +119,7 @@ TEST_F(Turntable, AnAdSpinRunsOnlyWhenTheAdPaysAndAnUnpaidAdFreesTheWheel) {
   EXPECT_FALSE(wheel->isSpinning);
   EXPECT_EQ(Player().turntableAdViews, 0);
 
-  Tap("UITurntable/BtnStart");
+  t.Tap("UITurntable/BtnStart");
   EXPECT_TRUE(wheel->isSpinning);
   auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
   ASSERT_TRUE(listener);
@@ -142,7 +140,7 @@ TEST_F(Turntable, AnAdSpinRunsOnlyWhenTheAdPaysAndAnUnpaidAdFreesTheWheel) {
 TEST_F(Turntable, WithNoAdReadyTheWheelIsFreeAtOnceAndALatePaymentStillSpins) {
   Player().truntableTimes = 0;
   bridge->rewardReady = false;
-  Tap("UITurntable/BtnStart");
+  t.Tap("UITurntable/BtnStart");
   EXPECT_FALSE(wheel->isSpinning);
   EXPECT_EQ(bridge->Methods().back(), "ShowRewardVideoAd");
   auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
@@ -156,8 +154,8 @@ TEST_F(Turntable, WithNoAdReadyTheWheelIsFreeAtOnceAndALatePaymentStillSpins) {
 TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCreditedOnce) {
   Player().truntableTimes = 0;
   bridge->rewardReady = true;
-  Tap("UITurntable/BtnStart");
-  Tap("UITurntable/BtnClose");
+  t.Tap("UITurntable/BtnStart");
+  t.Tap("UITurntable/BtnClose");
   t.Frame();
   ASSERT_FALSE(t.manager->GetUIActive(UIName::UITurntable));
   auto listener = bridge->LastListener<QuorvaSDK::OnRewardListener>("ShowRewardVideoAd");
@@ -173,7 +171,7 @@ TEST_F(Turntable, AnAdThatPaysAfterTheWheelWasClosedSpinsOnceAndItsPrizeIsCredit
   const std::string panel = PrizePanel();
   ASSERT_TRUE(t.manager->GetUIActive(panel));
   t.Run(0.4f);
-  Tap(panel + "/BG/BtnGet");
+  t.Tap(panel + "/BG/BtnGet");
   t.Run(0.5f);
   EXPECT_EQ(Won(Player()), TurntableData::GetPropCount);
   // Shown again, the wheel is free to spin and nothing more is owed.
@@ -202,10 +200,10 @@ TEST_F(Turntable, EachPrizeFliesOntoTheCounterThatReceivesIt) {
     TurntableData::prizeOwed = true;
     t.manager->OpenUI(c.panel);
     t.Run(0.4f);
-    Tap(std::string(c.panel) + "/BG/BtnGet");
+    t.Tap(std::string(c.panel) + "/BG/BtnGet");
     t.Run(0.5f);
-    const tt::Vec2 landed = At(std::string(c.panel) + "/ImgDynamic")->WorldPosition();
-    const tt::Vec2 counter = At(std::string("UIRewardAnimation/") + c.counter)->WorldPosition();
+    const tt::Vec2 landed = t.At(std::string(c.panel) + "/ImgDynamic")->WorldPosition();
+    const tt::Vec2 counter = t.At(std::string("UIRewardAnimation/") + c.counter)->WorldPosition();
     EXPECT_NEAR(landed.x, counter.x, 0.5f);
     EXPECT_NEAR(landed.y, counter.y, 0.5f);
   }
@@ -226,10 +224,10 @@ TEST_F(Turntable, AnOfferAnnouncementShowsTheAmountAndCreditsNothing) {
     auto* gift = t.manager->GetUIComponent<UITurntableGift>(UIName::UITurntableGift);
     gift->OnReceiveOffersReward(1200);
     t.Run(0.4f);
-    EXPECT_EQ(At("UITurntableGift/BG/BgCoin/txtCoin")->Get<tt::Text>()->text(), "1200");
-    EXPECT_EQ(At("UITurntableGift/BG/txtTip")->Get<tt::Text>()->text(), "Please claim  you reward offers");
+    EXPECT_EQ(t.At("UITurntableGift/BG/BgCoin/txtCoin")->Get<tt::Text>()->text(), "1200");
+    EXPECT_EQ(t.At("UITurntableGift/BG/txtTip")->Get<tt::Text>()->text(), "Please claim  you reward offers");
     EXPECT_TRUE(Shown("UITurntableGift/BG/txtTip"));
-    Tap(std::string("UITurntableGift/") + button);
+    t.Tap(std::string("UITurntableGift/") + button);
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UITurntableGift));
     EXPECT_EQ(Player().coin, c.prizeWaiting ? 580 : 500);
@@ -259,21 +257,21 @@ TEST_F(Turntable, ACoinPrizeLandingOnAShownPrizePanelShowsAndPaysItsOwnAmount) {
   const Case cases[] = {{"offer announcement", Before::Announcement, 0},
                         {"prize standing", Before::PrizeStanding, 80},
                         {"prize flying", Before::PrizeFlying, 80}};
-  auto coinText = [this] { return At("UITurntableGift/BG/BgCoin/txtCoin")->Get<tt::Text>()->text(); };
+  auto coinText = [this] { return t.At("UITurntableGift/BG/BgCoin/txtCoin")->Get<tt::Text>()->text(); };
   // Each case runs to its end or its first failed assertion.
   auto run = [&](const Case& c) {
-    Player() = PlayerData{};
+    PanelTestScene::FreshPlayer();
     Player().truntableTimes = 1;
     TurntableData::GetPropType = "Coin";
     TurntableData::GetPropCount = 80;
     TurntableData::prizeOwed = c.before != Before::Announcement;
     tt::Random::SeedGlobal(seedForCoins());
-    Tap("UITurntable/BtnStart");
+    t.Tap("UITurntable/BtnStart");
     t.Run(1.0f);
     auto* gift = t.manager->GetUIComponent<UITurntableGift>(UIName::UITurntableGift);
     if (c.before == Before::Announcement) gift->OnReceiveOffersReward(1200);
     t.Run(1.85f);
-    if (c.before == Before::PrizeFlying) Tap("UITurntableGift/BG/BtnGet");
+    if (c.before == Before::PrizeFlying) t.Tap("UITurntableGift/BG/BtnGet");
     t.Run(0.3f);
     ASSERT_FALSE(wheel->isSpinning) << "the prize has landed";
     ASSERT_EQ(TurntableData::GetPropType, "Coin");
@@ -282,7 +280,7 @@ TEST_F(Turntable, ACoinPrizeLandingOnAShownPrizePanelShowsAndPaysItsOwnAmount) {
     ASSERT_TRUE(t.manager->GetUIActive(UIName::UITurntableGift));
     if (c.before == Before::Announcement) {
       EXPECT_EQ(coinText(), "1200") << "the announcement stays until its button is pressed";
-      Tap("UITurntableGift/BG/BtnGet");
+      t.Tap("UITurntableGift/BG/BtnGet");
       t.Run(0.4f);
       EXPECT_EQ(Player().coin, 0);
     }
@@ -290,8 +288,8 @@ TEST_F(Turntable, ACoinPrizeLandingOnAShownPrizePanelShowsAndPaysItsOwnAmount) {
     ASSERT_TRUE(t.manager->GetUIActive(UIName::UITurntableGift));
     EXPECT_EQ(coinText(), std::to_string(won));
     EXPECT_FALSE(Shown("UITurntableGift/BG/txtTip") &&
-                 At("UITurntableGift/BG/txtTip")->Get<tt::Text>()->text() == "Please claim  you reward offers");
-    Tap("UITurntableGift/BG/BtnGet");
+                 t.At("UITurntableGift/BG/txtTip")->Get<tt::Text>()->text() == "Please claim  you reward offers");
+    t.Tap("UITurntableGift/BG/BtnGet");
     t.Run(0.5f);
     EXPECT_FALSE(t.manager->GetUIActive(UIName::UITurntableGift));
     EXPECT_EQ(Player().coin, c.paidBefore + won);
@@ -307,7 +305,7 @@ TEST_F(Turntable, APrizeStillWaitingWhenTheNextSpinLandsIsCreditedFirst) {
   TurntableData::GetPropType = "Refresh";
   TurntableData::GetPropCount = 2;
   TurntableData::prizeOwed = true;
-  Tap("UITurntable/BtnStart");
+  t.Tap("UITurntable/BtnStart");
   t.Run(3.1f);
   EXPECT_EQ(Player().refreshNum, 5);
   EXPECT_TRUE(TurntableData::prizeOwed) << "the new prize waits on its panel";
@@ -337,7 +335,7 @@ TEST_F(Turntable, AnAdSpinPlaysTheButtonSoundAfterTheWheelsSound) {
     Player().truntableTimes = c.freeSpins;
     bridge->rewardReady = true;
     effects.SetClip(nullptr);
-    Tap("UITurntable/BtnStart");
+    t.Tap("UITurntable/BtnStart");
     AdGates::Use(AdGateServices::Game());
     EXPECT_EQ(before, c.heardBeforeTheButtonSound);
     EXPECT_EQ(playing(), c.lastSound);
@@ -362,8 +360,8 @@ TEST_F(Turntable, TheSectorUnderThePointerIsThePrizePaid) {
   const Colour colours[] = {{0xFF, 0xB8, 0x3D, "Coin", 0},    {0xFF, 0x7A, 0x59, "Coin", 0},
                             {0x5B, 0xC0, 0xF8, "Return", 3},  {0x7E, 0xD9, 0x57, "Refresh", 3},
                             {0xB0, 0x85, 0xF5, "Prompt", 3},  {0xFF, 0x5C, 0x8A, "Refresh", 5}};
-  tt::Element* face = At("UITurntable/ImgInTheTurntable");
-  tt::Element* pointer = At("UITurntable/Pointer");
+  tt::Element* face = t.At("UITurntable/ImgInTheTurntable");
+  tt::Element* pointer = t.At("UITurntable/Pointer");
   // The pointer stands on the wheel's vertical axis, above its centre.
   EXPECT_FLOAT_EQ(pointer->WorldPosition().x, face->WorldPosition().x);
   EXPECT_GT(pointer->WorldPosition().y, face->WorldPosition().y + face->size().y / 2 - pointer->size().y);

@@ -84,6 +84,24 @@ TEST_F(ListKit, RowsAreMadeFromTheHiddenTemplateReusedAndBoundInOrder) {
   EXPECT_EQ(content->Find("Item0/Label")->Get<tt::Text>()->text(), "p");
 }
 
+// A list whose template is its first row (the goods of coin redemption) shows it as row 0
+// and names the rows after it on from the template's number.
+TEST_F(ListKit, ATemplateThatIsItsOwnFirstRowShowsAndIsCountedOn) {
+  list = scene.root()->AddChild(tt::BuildElement(
+      ListTemplate({{"type", "VerticalLayout"}}).patch(json::array({{{"op", "replace"},
+                                                                    {"path", "/children/0/children/0/name"},
+                                                                    {"value", "Item1"}}})),
+      "test"));
+  content = list->Find("Content");
+  rows.Attach(content, "Item1", tt::FirstRow::IsTemplate);
+  ShowItems({"a", "b", "c"});
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Item1", "Item2", "Item3"}));
+  EXPECT_EQ(content->Find("Item1")->Get<ItemTestRow>()->label->text(), "a");
+  EXPECT_EQ(rowsMade, 3) << "the template and two made rows";
+  ShowItems({});
+  EXPECT_EQ(Shown(), (std::vector<std::string>{})) << "the template hides like any row";
+}
+
 TEST_F(ListKit, AVerticalLayoutStacksFromTheTopAndSizesItsContent) {
   Build({{"type", "VerticalLayout"}, {"spacing", 20}, {"padding", {0, 10, 0, 30}}});
   ShowItems({"a", "b", "c"});

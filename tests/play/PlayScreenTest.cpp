@@ -51,7 +51,7 @@ class PlayScreen : public ::testing::Test {
       return true;
     }();
     (void)registered;
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     PendingPropPurchase().reset();
   }
 
@@ -59,7 +59,7 @@ class PlayScreen : public ::testing::Test {
   UIMain& Open(const std::vector<int32_t>& kinds, int32_t level = 1) {
     t.reset();
     t = std::make_unique<PanelTestScene>();
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().playerData.level = level;
     t->manager->OpenUI(UIName::UIMain);
     t->Run(UIMain::LayingWait + 0.1f);

@@ -36,7 +36,7 @@ TEST(RewardTiles, ATileInTheTrayOpensItsBonusPanel) {
                        Case{RewardType::None, false, false, false}}) {
     SCOPED_TRACE(testing::Message() << "reward " << c.reward << (c.organic ? " organic" : ""));
     PanelTestScene t;
-    DataManager::Instance().playerData = PlayerData{};
+    PanelTestScene::FreshPlayer();
     DataManager::Instance().playerData.isOrganic = c.organic;
     t.manager->OpenUI(UIName::UIMain);
     t.Run(UIMain::LayingWait + 0.1f);

@@ -10,6 +10,9 @@
 //   rows.Show(tasks, [](ItemDailyTask& row, const TaskInfo& task, size_t) { row.SetData(task); });
 // Row is the row's component (a behaviour on the template's root), or Element itself for
 // rows without one.
+//
+// A list whose template is its own first row (FirstRow::IsTemplate) shows the template as
+// row 0 and counts on from the number the template's name ends with: "Good1", "Good2", ...
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -23,11 +26,13 @@
 
 namespace tt {
 
+enum class FirstRow { Made, IsTemplate };
+
 template <class Row>
 class RowList {
  public:
   // content holds the template child named templateName (built with "rowTemplate": true).
-  void Attach(Element* listContent, std::string_view templateName) {
+  void Attach(Element* listContent, std::string_view templateName, FirstRow first = FirstRow::Made) {
     if (!listContent) throw std::runtime_error("a row list needs its content element");
     Element* t = listContent->Find(templateName);
     if (!t || !t->rowSource) throw std::runtime_error("\"" + listContent->name() + "\" has no row template \"" + std::string(templateName) + "\"");
@@ -35,6 +40,14 @@ class RowList {
     content = listContent;
     rowTemplate = t;
     rowName = std::string(templateName);
+    firstNumber = 0;
+    rows.clear();
+    if (first == FirstRow::IsTemplate) {
+      const size_t digits = rowName.find_last_not_of("0123456789") + 1;
+      firstNumber = digits < rowName.size() ? std::stoul(rowName.substr(digits)) : 0;
+      rowName.resize(digits);
+      rows.push_back(t);
+    }
   }
 
   template <class Items, class Bind>
@@ -67,7 +80,7 @@ class RowList {
   Row& RowAt(size_t i) {
     if (i >= rows.size()) {
       Element* e = content->AddChild(InstantiateRow(*rowTemplate));
-      e->SetName(rowName + std::to_string(i));
+      e->SetName(rowName + std::to_string(firstNumber + i));
       rows.push_back(e);
     }
     Element* e = rows[i];
@@ -80,6 +93,7 @@ class RowList {
   Element* content = nullptr;
   Element* rowTemplate = nullptr;
   std::string rowName;
+  size_t firstNumber = 0;  // the number of row 0's name
   // Rows are children of the content: they live and die with the panel that holds the list.
   std::vector<Element*> rows;
   size_t shown = 0;
