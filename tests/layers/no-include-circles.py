@@ -5,9 +5,7 @@ file of A includes B's header. A circle (A leans on B, B on ... on A) means neit
 read, built or tested without the other: cut it with a header of what both share, or by
 handing one what it uses of the other.
 
-The knots of the platform's scene tree (an element, its scene, its animations) and of the
-store's checksummed files are older than this check and listed below; a circle that is
-not within one of them fails, and so does one of them growing.
+There is no list of circles let through: every circle fails, the platform's own too.
 
 usage: no-include-circles.py SRC        prints each circle found; exit 1 if any
        no-include-circles.py --self-test
@@ -16,12 +14,6 @@ import os
 import re
 import sys
 import tempfile
-
-KNOWN_KNOTS = [
-    {"platform/anim/Tween", "platform/loop/Sequence", "platform/ui/Element", "platform/ui/Graphics",
-     "platform/ui/Scene", "platform/ui/Widgets"},
-    {"platform/store/Checksum", "platform/store/Files"},
-]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
@@ -98,9 +90,9 @@ def circles(graph):
     return found
 
 
-def report(src, known):
+def report(src):
     graph = unit_graph(src)
-    bad = [c for c in circles(graph) if not any(c <= k for k in known)]
+    bad = circles(graph)
     for circle in bad:
         print("include circle: " + ", ".join(sorted(circle)))
         for unit in sorted(circle):
@@ -112,7 +104,7 @@ def report(src, known):
 
 def self_test():
     """A planted circle (data/A.h includes data/B.h, data/B.cpp includes data/A.h) is
-    refused; the same files without the second include pass; a known knot passes."""
+    refused; the same files without the second include pass."""
     with tempfile.TemporaryDirectory() as tmp:
         def write(rel, text):
             path = os.path.join(tmp, rel)
@@ -123,15 +115,12 @@ def self_test():
         write("data/A.cpp", '#include "data/A.h"\n')
         write("data/B.h", "#pragma once\n")
         write("data/C.h", '#pragma once\n#include "B.h"\n')
-        if report(tmp, []) != 0:
+        if report(tmp) != 0:
             print("self-test: a tree without a circle was refused")
             return 1
         write("data/B.cpp", '#include "data/B.h"\n#include "data/A.h"\n')
-        if report(tmp, []) != 1:
+        if report(tmp) != 1:
             print("self-test: the planted circle was not refused")
-            return 1
-        if report(tmp, [{"data/A", "data/B"}]) != 0:
-            print("self-test: a known knot was refused")
             return 1
     print("self-test: the planted circle was refused, the rest passed")
     return 0
@@ -143,4 +132,4 @@ if __name__ == "__main__":
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         sys.exit(2)
-    sys.exit(report(sys.argv[1], KNOWN_KNOTS))
+    sys.exit(report(sys.argv[1]))

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/log/RunGuarded.h"
 #include "platform/ui/Element.h"
-#include "platform/ui/Scene.h"
 
 namespace tt {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Scene.h"
+#include "platform/log/RunGuarded.h"
 
 namespace tt {
 

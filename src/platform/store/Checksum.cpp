@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/store/Files.h"
-
 namespace tt::store {
 namespace {
 
@@ -125,27 +123,6 @@ bool ParseChecksumText(std::string_view text, std::vector<Fingerprint>& accepted
     accepted.push_back(f);
   }
   return true;
-}
-
-Checksums ReadChecksums(const fs::path& path) {
-  Checksums out;
-  const fs::path sum = ChecksumPath(path);
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(sum, ec))) return out;
-  std::vector<uint8_t> bytes;
-  if (Status s = ReadFile(sum, bytes); !s) {
-    out.state = Checksums::State::Damaged;
-    out.problem = s.message;
-    return out;
-  }
-  if (!ParseChecksumText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, out.accepted)) {
-    out.state = Checksums::State::Damaged;
-    out.accepted.clear();
-    out.problem = "the checksum file " + sum.string() + " is damaged";
-    return out;
-  }
-  out.state = Checksums::State::Valid;
-  return out;
 }
 
 }  // namespace tt::store

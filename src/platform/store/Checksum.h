@@ -7,7 +7,8 @@
 //
 // The list may name more contents than the two files hold: while a save replaces the
 // files it names the old ones and the new one, so that a kill at any instant leaves a
-// list that accepts both files (WriteFileAtomic, Files.cpp).
+// list that accepts both files (WriteFileAtomic, Files.cpp). Reading NAME.sum from disk is
+// Files.h's (ReadChecksums): this file only sums and words the list.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -44,9 +45,6 @@ struct Checksums {
   // Whether a file with this content may be read: listed, or nothing to check against.
   bool Accepts(const Fingerprint& f) const;
 };
-
-// The checksums of NAME and NAME.bak, from NAME.sum (`path` is NAME).
-Checksums ReadChecksums(const fs::path& path);
 
 // The checksum file's text for these contents (its last line checks the lines before).
 std::string ChecksumText(const std::vector<Fingerprint>& accepted);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/Checksum.h"
+
 namespace tt::store {
 
 namespace fs = std::filesystem;
@@ -57,6 +59,10 @@ struct Sweep {
 // those of its subfolders, never a link). For the start of the game, before the first
 // save: a save in progress has such a file too.
 Sweep RemoveStaleTemporaries(const fs::path& folder);
+
+// The checksums of NAME and NAME.bak, from NAME.sum (`path` is NAME): Missing when there is
+// no NAME.sum, Damaged (with the reason) when it cannot be read or is not a checksum file.
+Checksums ReadChecksums(const fs::path& path);
 
 fs::path BackupPath(const fs::path& path);   // NAME.bak
 fs::path CorruptPath(const fs::path& path);  // NAME.corrupt, or the first free NAME.corrupt.N

@@ -13,7 +13,6 @@ namespace tt {
 class Element;
 class Scene;
 class Renderer;
-struct PointerEvent;
 
 class Component {
  public:
@@ -93,6 +92,12 @@ class Graphic : public Component {
   // hits this graphic. The default tests the rect; a hit filter narrows it further.
   virtual bool HitTest(Vec2 local) const;
   std::function<bool(Vec2 local)> hitFilter;
+};
+
+struct PointerEvent {
+  Vec2 position;       // canvas units
+  Vec2 delta;          // since the last move, canvas units
+  Vec2 pressPosition;  // where the press began
 };
 
 // Receives pointer input: the first one found from the hit graphic up the tree.

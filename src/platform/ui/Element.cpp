@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/ui/Scene.h"
-
 namespace tt {
 
 Element::Element(std::string name) : elementName(std::move(name)) {}
 
 Element::~Element() {
-  if (owningScene) owningScene->ForgetElement(this);
+  if (host) host->ForgetElement(this);
 }
 
 Element* Element::AddChild(std::unique_ptr<Element> child) {
   Element* raw = child.get();
   raw->parentElement = this;
   children.push_back(std::move(child));
-  raw->SetSceneRecursive(owningScene);
+  raw->SetSceneRecursive(host);
   raw->UpdateActiveInHierarchy(activeInTree);
   return raw;
 }
@@ -96,16 +94,16 @@ std::string Element::PathFrom(const Element* ancestor) const {
 void Element::SetActive(bool value) {
   if (active == value) return;
   active = value;
-  UpdateActiveInHierarchy(parentElement ? parentElement->activeInTree : owningScene != nullptr && !parentElement);
+  UpdateActiveInHierarchy(parentElement ? parentElement->activeInTree : host != nullptr && !parentElement);
 }
 
-void Element::SetSceneRecursive(Scene* s) {
-  owningScene = s;
+void Element::SetSceneRecursive(ElementHost* s) {
+  host = s;
   for (auto& c : children) c->SetSceneRecursive(s);
 }
 
 void Element::UpdateActiveInHierarchy(bool parentActive) {
-  bool now = parentActive && active && owningScene != nullptr && !destroyPending;
+  bool now = parentActive && active && host != nullptr && !destroyPending;
   if (now == activeInTree) {
     return;
   }
@@ -131,7 +129,7 @@ void Element::RunEnable() {
     }
     b->enabledCalled = true;
     b->OnEnable();
-    if (owningScene) owningScene->OnBehaviourEnabled(b);
+    if (host) host->OnBehaviourEnabled(b);
   }
 }
 
@@ -140,7 +138,7 @@ void Element::RunDisable() {
     auto* b = dynamic_cast<Behaviour*>(components[i].get());
     if (!b || !b->enabledCalled) continue;
     b->enabledCalled = false;
-    if (owningScene) owningScene->OnBehaviourDisabled(b);
+    if (host) host->OnBehaviourDisabled(b);
     b->OnDisable();
   }
 }
@@ -156,7 +154,7 @@ Component* Element::AttachComponent(std::unique_ptr<Component> component) {
       if (activeInTree && !b->enabledCalled) {
         b->enabledCalled = true;
         b->OnEnable();
-        if (owningScene) owningScene->OnBehaviourEnabled(b);
+        if (host) host->OnBehaviourEnabled(b);
       }
     }
   }
@@ -171,8 +169,8 @@ Component* Element::GetByTypeName(std::string_view typeName) const {
 
 void Element::Destroy() {
   if (destroyPending) return;
-  if (owningScene) {
-    owningScene->QueueDestroy(this);
+  if (host) {
+    host->QueueDestroy(this);
   } else if (parentElement) {
     parentElement->RemoveChild(this);  // detached trees go at once
   }
@@ -184,13 +182,13 @@ void Element::CollectDestroy(std::vector<Element*>& out) {
 }
 
 Vec2 Element::size() const {
-  Vec2 parentSize = parentElement ? parentElement->size() : Vec2{Scene::kCanvasWidth, Scene::kCanvasHeight};
+  Vec2 parentSize = parentElement ? parentElement->size() : Vec2{kCanvasWidth, kCanvasHeight};
   return {(rect.anchorMax.x - rect.anchorMin.x) * parentSize.x + rect.sizeDelta.x,
           (rect.anchorMax.y - rect.anchorMin.y) * parentSize.y + rect.sizeDelta.y};
 }
 
 void Element::SetSize(Vec2 s) {
-  Vec2 parentSize = parentElement ? parentElement->size() : Vec2{Scene::kCanvasWidth, Scene::kCanvasHeight};
+  Vec2 parentSize = parentElement ? parentElement->size() : Vec2{kCanvasWidth, kCanvasHeight};
   rect.sizeDelta = {s.x - (rect.anchorMax.x - rect.anchorMin.x) * parentSize.x,
                     s.y - (rect.anchorMax.y - rect.anchorMin.y) * parentSize.y};
 }

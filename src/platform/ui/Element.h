@@ -10,11 +10,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/ui/Component.h"
+#include "platform/ui/ElementHost.h"
 #include "platform/ui/Math.h"
 
 namespace tt {
-
-class Scene;
 
 // Where an element sits in its parent's rect: anchors in the parent's rect (0..1), the
 // pivot in its own rect (0..1), an offset of the pivot from the anchor point, and a size
@@ -37,7 +36,9 @@ class Element {
   const std::string& name() const { return elementName; }
   void SetName(std::string n) { elementName = std::move(n); }
   Element* parent() const { return parentElement; }
-  Scene* scene() const { return owningScene; }
+  Scene* scene() const { return host ? host->scene() : nullptr; }
+  // The scene as the tree sees it (focus, deferred destroys), or nullptr when detached.
+  ElementHost* sceneHost() const { return host; }
 
   // Children
   Element* AddChild(std::unique_ptr<Element> child);
@@ -117,7 +118,7 @@ class Element {
 
  private:
   friend class Scene;
-  void SetSceneRecursive(Scene* s);
+  void SetSceneRecursive(ElementHost* s);
   void UpdateActiveInHierarchy(bool parentActive);
   void RunEnable();
   void RunDisable();
@@ -125,7 +126,7 @@ class Element {
 
   std::string elementName;
   Element* parentElement = nullptr;
-  Scene* owningScene = nullptr;
+  ElementHost* host = nullptr;
   std::vector<std::unique_ptr<Element>> children;
   std::vector<std::unique_ptr<Component>> components;
   bool active = true;

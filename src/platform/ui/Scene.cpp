@@ -10,23 +10,11 @@
 
 namespace tt {
 
-bool RunGuarded(const char* what, const std::function<void()>& f) {
-  try {
-    f();
-    return true;
-  } catch (const std::exception& ex) {
-    tt::log::Error("{} failed: {}", what, ex.what());
-  } catch (...) {
-    tt::log::Error("{} failed with an unknown error", what);
-  }
-  return false;
-}
-
 bool Behaviour::isActiveAndEnabled() const {
   return enabled && element() && element()->activeInHierarchy();
 }
 
-Scene::Scene() : rootElement(std::make_unique<Element>("Canvas")) {
+Scene::Scene() : ElementHost(this), rootElement(std::make_unique<Element>("Canvas")) {
   rootElement->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
   rootElement->SetSceneRecursive(this);
   rootElement->UpdateActiveInHierarchy(true);

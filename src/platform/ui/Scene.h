@@ -8,24 +8,20 @@
 #include <vector>
 
 #include "platform/anim/Tween.h"
+#include "platform/log/RunGuarded.h"
 #include "platform/loop/Sequence.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/ElementHost.h"
 
 namespace tt {
 
 class FrameLog;
 class Renderer;
 
-struct PointerEvent {
-  Vec2 position;       // canvas units
-  Vec2 delta;          // since the last move, canvas units
-  Vec2 pressPosition;  // where the press began
-};
-
-class Scene {
+class Scene final : public ElementHost {
  public:
-  static constexpr float kCanvasWidth = 1080;
-  static constexpr float kCanvasHeight = 1920;
+  static constexpr float kCanvasWidth = tt::kCanvasWidth;
+  static constexpr float kCanvasHeight = tt::kCanvasHeight;
 
   Scene();
   ~Scene();
@@ -76,13 +72,13 @@ class Scene {
   // Text typed into the focused input field arrives here (SDL text input).
   void TypeText(const std::string& utf8);
   void TypeBackspace();
-  class InputField* focusedInput = nullptr;
+  // The focused input field is ElementHost::focusedInput.
 
-  // Used by Element.
-  void OnBehaviourEnabled(Behaviour* b);
-  void OnBehaviourDisabled(Behaviour* b);
-  void QueueDestroy(Element* e);
-  void ForgetElement(Element* e);
+  // What the element tree tells the scene (ElementHost).
+  void OnBehaviourEnabled(Behaviour* b) override;
+  void OnBehaviourDisabled(Behaviour* b) override;
+  void QueueDestroy(Element* e) override;
+  void ForgetElement(Element* e) override;
 
  private:
   void RunStarts();
@@ -125,8 +121,5 @@ class Scene {
   long frames = 0;
   float lastDt = 0;
 };
-
-// Runs f and logs an exception instead of letting it end the frame.
-bool RunGuarded(const char* what, const std::function<void()>& f);
 
 }  // namespace tt

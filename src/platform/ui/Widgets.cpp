@@ -8,7 +8,6 @@
 
 #include "platform/nrbf/Utf8.h"
 #include "platform/ui/Element.h"
-#include "platform/ui/Scene.h"
 
 namespace tt {
 
@@ -166,7 +165,7 @@ void InputField::Backspace() {
 void InputField::SetFocused(bool focus) {
   if (focus == hasFocus) return;
   hasFocus = focus;
-  Scene* s = element()->scene();
+  ElementHost* s = element()->sceneHost();
   if (focus) {
     if (s) {
       if (s->focusedInput && s->focusedInput != this) s->focusedInput->SetFocused(false);
