@@ -26,11 +26,8 @@
 #include "play/PropPurchase.h"
 #include "rewards/RewardsBehaviours.h"
 #include "play/UIMain.h"
-#include "support/DataFolderEnvironment.h"
 
 namespace {
-
-const auto* const dataFolder = ::testing::AddGlobalTestEnvironment(new DataFolderEnvironment);
 
 std::string Kinds(const std::vector<ItemCube*>& tiles) {
   std::string text;
