@@ -2,6 +2,12 @@
 // The player's one record of progress and wallet. The member order below is the member
 // order of PlayerData.txt, and every member (also the ones the game no longer uses) is
 // written and read, so nothing may be added, removed or moved here.
+//
+// Nor renamed: PlayerData.txt names each member it holds, so reciveSignDays,
+// lastReciveSignDate and truntableTimes keep their spelling (saves already on players'
+// devices hold them so, and `tiletray save show` and the QA scripts' `set player FIELD`
+// use the same names).
+// README.md, "Names kept as they are spelt", lists every such name of the game.
 #include <cstdint>
 #include <string>
 

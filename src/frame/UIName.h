@@ -1,6 +1,13 @@
 #pragma once
 // Panel names: each is the template's resource name after "Prefabs/UI/" and the
 // panel's class name.
+//
+// The spelling is kept on purpose: UILevelFailde, UIWithdarwCoin and UIWithdarwPaypal
+// are the names the templates (resources/Prefabs/UI/UILevelFailde.json, ...), the
+// behaviour registry, the QA scripts' paths and the SDK's analytics events go by, so a
+// corrected name would open nothing. The other names the game keeps misspelt for the
+// same reason (save fields, event and sound names, texts) are listed in README.md,
+// "Names kept as they are spelt".
 struct UIName {
   static constexpr const char* UICashBonus = "UICashBonus";
   static constexpr const char* UICoinBonus = "UICoinBonus";
