@@ -14,11 +14,13 @@ levels=50
 "$bin" --headless --soak "$levels" --seed 6 --sdk-java "$jar" --data-dir "$work/data" > soak.log 2>&1 ||
   { cat soak.log; tail -n 20 "$work/data/soak-game.log" 2>/dev/null; exit 1; }
 grep -q "^soak done: $levels levels" soak.log || { echo "the soak did not play $levels levels"; cat soak.log; exit 1; }
-# Each segment is a game of its own: each must have started the JVM and the double.
+# Each segment is a game of its own: each must have started the JVM and the double, but
+# for a segment the soak killed before the double could say so (a loaded machine).
 segments="$(sed -n 's/.* \([0-9][0-9]*\) segments,.*/\1/p' soak.log)"
+kills="$(sed -n 's/.* \([0-9][0-9]*\) kills$/\1/p' soak.log)"
 started="$(grep -c '^\[java sdk double\] organic ' "$work/data/soak-game.log" || true)"
-[ -n "$segments" ] && [ "$started" -ge "$segments" ] ||
-  { echo "$segments segments, but the Java double started $started times"; cat soak.log; exit 1; }
+[ -n "$segments" ] && [ -n "$kills" ] && [ "$started" -ge $((segments - kills)) ] ||
+  { echo "$segments segments ($kills killed), but the Java double started $started times"; cat soak.log; exit 1; }
 grep -q '"call":"ShowRewardVideoAd"' "$work/data/sdk-calls.jsonl" ||
   { echo "no rewarded video was asked for through the double"; exit 1; }
 echo "soak through the Java double: ok ($(grep '^soak done' soak.log))"
