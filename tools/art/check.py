@@ -28,6 +28,7 @@ IMAGES = os.path.join(ROOT, "resources", "Image")
 # Scripts of this folder run as programs that make no shipped picture.
 NOT_GENERATORS = {
     "check.py": "this check",
+    "apart.py": "the check that a skin's tiles look apart",
     "uikit_preview.py": "writes a page of the kit to look at, where it is told",
 }
 # A generator that reads pictures another one makes runs after it.

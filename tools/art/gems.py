@@ -307,4 +307,10 @@ def _ring(im, cx, cy, s, base):
 def gem(index, size):
     """The gem of kind index + 1 (cut and hue)."""
     from skins import GEMS
-    return render(GEMS[index], HUES[(index * 3) % len(HUES)], size)
+    return render(GEMS[index], HUES[HUE_OF[index]], size)
+
+
+# The hue of each cut, chosen (by a search over the ten hues) so that no two cuts of the
+# skin come out alike in grey or to a deuteranope's eye (apart.py): a star and a rhombus
+# of one hue and size read as one blob at a phone's tile size.
+HUE_OF = (7, 7, 6, 0, 8, 5, 8, 1, 1, 7, 0, 0, 3, 9, 2, 0, 8, 1, 1, 2, 0, 3, 6, 9, 2, 5, 8, 1, 5, 0)

@@ -1,8 +1,9 @@
-"""The seven skins: theme, card colours and the thirty tile symbols.
+"""The seven skins: theme, card colours and background.
 
-Kind k (1..30) of a skin shows symbols[k - 1]. Within a skin every symbol
-has its own outline, so tiles are told apart by shape as well as colour.
-Skin 6 draws its gems with PIL (see gems.py); the others use emoji.
+Kind k (1..30) of a skin shows its theme's k-th face: themes.py draws the
+faces of skins 0 to 5 (keyed by the skin's name), gems.py the cuts of skin
+6, listed here as GEMS. Within a skin every face has its own outline, so
+tiles are told apart by shape as well as colour.
 """
 
 from dataclasses import dataclass, field
@@ -23,41 +24,6 @@ class Skin:
     symbols: tuple = field(default_factory=tuple)
 
 
-FRUIT = (
-    "🍎", "🍐", "🍋", "🍌", "🍉", "🍇", "🍓", "🫐", "🍈", "🍒",
-    "🍑", "🍄", "🍍", "🥥", "🥝", "🥑", "🍆", "🥕", "🌽", "🌶️",
-    "🫘", "🥦", "🥜", "🌰", "🫒", "🫑", "🍠", "🫛", "🥬", "🫚",
-)
-
-ANIMALS = (
-    "🐶", "🐈", "🦊", "🐼", "🦇", "🦁", "🐄", "🐖", "🐸", "🐒",
-    "🐧", "🐤", "🦉", "🦄", "🐘", "🦒", "🦓", "🦚", "🐢", "🐍",
-    "🦋", "🐞", "🐌", "🦩", "🦜", "🐪", "🦘", "🐑", "🐓", "🐊",
-)
-
-SWEETS = (
-    "🍩", "🍪", "🍓", "🍰", "🧁", "🥧", "🍫", "🍬", "🍭", "🍮",
-    "🍯", "🍦", "🍨", "🍧", "🍡", "🥠", "🧇", "🥞", "🍿", "🥐",
-    "🥨", "🍒", "🧋", "☕", "🍹", "🧃", "🫖", "🍞", "🧀", "🍥",
-)
-
-SEA = (
-    "🐳", "🐬", "🦭", "🐟", "🐠", "🐡", "🦈", "🐙", "🦑", "🦐",
-    "🦞", "🦀", "🐚", "🪸", "🪼", "🐢", "🦦", "🐧", "🌊", "⚓",
-    "⛵", "🦪", "🧜", "🏝️", "🔱", "🛟", "🚢", "🤿", "🧭", "⭐",
-)
-
-SPACE = (
-    "🚀", "🛸", "🛰️", "📡", "🔭", "🌍", "🪐", "🌙", "🪂", "☀️",
-    "⭐", "☄️", "👽", "👾", "🤖", "🧑‍🚀", "🌀", "🕳️", "💫", "✨",
-    "🪨", "🌈", "⚡", "🔥", "💥", "🧲", "🔋", "⌛", "⚙️", "🕹️",
-)
-
-FLOWERS = (
-    "🌸", "🌺", "🌻", "🌈", "🌷", "🌹", "💐", "🪷", "🪻", "🥀",
-    "🌱", "🌿", "🍀", "🍁", "🍂", "🐌", "🌵", "🌴", "🌲", "🌳",
-    "🪴", "🎋", "🪣", "🌾", "🍄", "🪺", "🐛", "🐝", "🐞", "🧺",
-)
 
 # Gem cuts, drawn by gems.py; each name is one outline.
 GEMS = (
@@ -70,22 +36,21 @@ GEMS = (
 
 SKINS = (
     Skin(0, "Fruit", ("#FFFDF4", "#FFF1D6"), "#EBA35B", "#94552A", "#F2C58C",
-         "round", ("#FFD9A8", "#F7A774"), FRUIT),
+         "round", ("#FFD9A8", "#F7A774")),
     Skin(1, "Animals", ("#F7FFEE", "#E3F5CD"), "#7DBE57", "#3B7428", "#A6D685",
-         "double", ("#BFE8F2", "#9FD98A"), ANIMALS),
+         "double", ("#BFE8F2", "#9FD98A")),
     Skin(2, "Sweets", ("#FFF6FA", "#FFE0EE"), "#EE7AA7", "#A23565", "#F39BBE",
-         "dots", ("#F9C6DD", "#D9B8F2"), SWEETS),
+         "dots", ("#F9C6DD", "#D9B8F2")),
     Skin(3, "Sea Life", ("#F3FCFF", "#DAF1F9"), "#47A6CF", "#1B5A82", "#8ACDE6",
-         "porthole", ("#9FE3EC", "#3F9DC4"), SEA),
+         "porthole", ("#9FE3EC", "#3F9DC4")),
     Skin(4, "Space", ("#F1F2FF", "#D8DCFA"), "#6C70D6", "#272A6B", "#9BA2EF",
-         "chamfer", ("#2A2F66", "#4A2F73"), SPACE),
+         "chamfer", ("#2A2F66", "#4A2F73")),
     Skin(5, "Flowers", ("#FFFFFF", "#F5EEFF"), "#B48ADF", "#64408F", "#D2B6F2",
-         "scallop", ("#E4D7F7", "#C7E9CF"), FLOWERS),
+         "scallop", ("#E4D7F7", "#C7E9CF")),
     Skin(6, "Gems", ("#FCF9F1", "#EEE6D3"), "#CCA43E", "#6A5014", "#E2C77A",
          "bevel", ("#4B2A5E", "#2B1A44"), GEMS),
 )
 
 KINDS = range(1, 31)
 
-for _s in SKINS:
-    assert len(_s.symbols) == 30 and len(set(_s.symbols)) == 30, _s.name
+assert len(GEMS) == 30 and len(set(GEMS)) == 30

@@ -27,13 +27,13 @@ from PIL import Image  # noqa: E402
 
 import backgrounds  # noqa: E402
 import cards  # noqa: E402
-import distinct  # noqa: E402
-import draw  # noqa: E402
-import emoji  # noqa: E402
+import apart  # noqa: E402
+import faces  # noqa: E402
 import flags  # noqa: E402
 import gems  # noqa: E402
 import icons  # noqa: E402
 import previews  # noqa: E402
+import themes  # noqa: E402
 from skins import GEMS, KINDS, SKINS  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "Image"))
@@ -45,7 +45,9 @@ def symbol(skin, kind):
     box = cards.SYMBOL_BOX
     if skin.symbols is GEMS:
         return gems.gem(kind - 1, box)
-    return emoji.fit(skin.symbols[kind - 1], box, box)
+    face = faces.Face()
+    themes.THEMES[skin.name][kind - 1][1](face)
+    return faces.render(face, box)
 
 
 def build():
@@ -63,12 +65,10 @@ def build():
         out["Skins/%d/bg.png" % skin.id] = (bg, BG_PALETTE)
         out["SkinItems/%d.png" % (skin.id + 1)] = (previews.skin_item(skin, bg, tiles), 0)
         out["TryOutSkin/%d.png" % (skin.id + 1)] = (previews.try_out(skin, bg, tiles, cover), 0)
-        pairs = distinct.closest_pairs([syms[k] for k in KINDS], draw.rgba(skin.face[0]), 3)
-        for d, i, j in pairs:
-            note = "" if d >= distinct.LIMIT else "  TOO CLOSE"
-            print("  %-8s closest kinds %2d and %2d: %.3f%s" % (skin.name, i + 1, j + 1, d, note))
-            if d < distinct.LIMIT:
-                raise SystemExit("skin %s: kinds %d and %d look alike" % (skin.name, i + 1, j + 1))
+        bad = apart.report(skin.name, [tiles[k] for k in KINDS])
+        if bad:
+            view, a, b, d = bad[0]
+            raise SystemExit("skin %s: kinds %d and %d look alike in %s" % (skin.name, a, b, view))
     for name, fn in icons.REWARD_ICONS.items():
         out["RewardIcon/%s.png" % name] = (fn(), 0)
     for name, fn in icons.BADGES.items():
