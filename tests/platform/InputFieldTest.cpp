@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/render/Renderer.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Widgets.h"
 
@@ -60,3 +62,39 @@ TEST(InputFieldText, KeepsValidPrintableUtf8AndBackspaceTakesOneCharacter) {
 }
 
 }  // namespace
+
+// A long address stays at a readable size in a best-fit field: it runs past the field's
+// width, cut at the edge, instead of shrinking until it fits (about 7 px on a phone).
+TEST(InputFieldText, ALongAddressKeepsAReadableSizeAndIsCutAtTheEdge) {
+  auto renderer = tt::Renderer::CreateHeadless(540, 960);
+  tt::Scene scene;
+  tt::Element* f = scene.root()->CreateChild("Field");
+  f->SetSize({760, 110});
+  tt::Element* t = f->CreateChild("Text");
+  t->SetSize({610, 90});
+  auto* text = t->AddComponent<tt::Text>();
+  text->fontSize = 40;
+  text->bestFit = true;
+  text->wrap = false;
+  text->alignment = tt::TextAlign::MiddleLeft;
+  auto* field = f->AddComponent<tt::InputField>();
+  field->SetFocused(true);
+  field->SetText("a.very.long.name.with.many.parts@subdomain.example-company.com");
+  scene.Draw(*renderer);
+  // Its line is at least three quarters of the font's size tall, so it is wider than the
+  // field and cut there, its end (the caret) in view while typing.
+  EXPECT_GE(text->drawnSize().y, 30.0f);
+  EXPECT_GT(text->drawnSize().x, 610.0f);
+  EXPECT_TRUE(text->clipOverflow);
+  EXPECT_TRUE(text->keepEnd);
+  EXPECT_EQ(text->text().back(), '|');
+  // Left, the field shows the address's start.
+  field->SetFocused(false);
+  scene.Draw(*renderer);
+  EXPECT_FALSE(text->keepEnd);
+  EXPECT_GE(text->drawnSize().y, 30.0f);
+  // A short address still fits at the full size.
+  field->SetText("a@b.co");
+  scene.Draw(*renderer);
+  EXPECT_LT(text->drawnSize().x, 610.0f);
+}

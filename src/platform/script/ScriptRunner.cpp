@@ -79,6 +79,29 @@ Walk WalkPath(Element* root, std::string_view path) {
   return walk;
 }
 
+// The shown texts under e (e too) drawn past their rects, as "path: \"text\" W x H in
+// W x H" lines; a text cut at its rect's edges by design (an input field's) is not past it.
+void TextsPastRects(const Element& e, const Element& top, std::string& out, int& count) {
+  if (!e.activeInHierarchy()) return;
+  if (const auto* t = e.Get<Text>(); t && !t->clipOverflow && !t->text().empty()) {
+    // A pixel of the output at the smallest canvas scale, and a glyph's overhang.
+    constexpr float kSlack = 2;
+    const Vec2 d = t->drawnSize(), sz = e.size();
+    // A line's box holds the font's leading above and below the glyphs: a line taller than
+    // the rect by up to half the font size draws no ink past it.
+    if (d.x > sz.x + kSlack || d.y > sz.y + kSlack + t->fontSize / 2) {
+      if (count++ < 6) {
+        char dims[96];
+        std::snprintf(dims, sizeof dims, " %.0f x %.0f in %.0f x %.0f", d.x, d.y, sz.x, sz.y);
+        std::string where = &e == &top ? e.name() : top.name() + "/" + e.PathFrom(&top);
+        out += (out.empty() ? "" : "; ") + where + ": \"" + t->text() + "\"" + dims;
+      }
+    }
+  }
+  for (size_t i = 0; i < e.childCount(); ++i)
+    if (!e.child(i)->isDestroyed()) TextsPastRects(*e.child(i), top, out, count);
+}
+
 }  // namespace
 
 Element* ScriptRunner::Resolve(const std::string& path, std::string* error) const {
@@ -98,7 +121,7 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
                                                const std::string& want) const {
   auto differs = [](std::string message) { return Expectation{Expectation::kDiffers, std::move(message)}; };
   static const std::set<std::string> kProperties = {"exists", "active", "interactable", "text",
-                                                    "toggle", "slider", "childcount"};
+                                                    "toggle", "slider", "childcount", "fits"};
   if (!kProperties.count(prop)) return {Expectation::kInvalid, "unknown property " + prop};
   double wantNumber = 0;
   if (prop == "slider") {
@@ -137,6 +160,15 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
     if (std::fabs(s->value() - wantNumber) <= 1e-3 * std::max(1.0, std::fabs(wantNumber)))
       return {Expectation::kHolds, ""};
     return differs("slider is " + std::to_string(s->value()) + ", expected " + want);
+  } else if (prop == "fits") {
+    if (want != "true") return {Expectation::kInvalid, "fits takes true"};
+    // The texts are measured as they are drawn: draw the scene as it stands, without a step.
+    loop.DrawFrame();
+    std::string past;
+    int count = 0;
+    TextsPastRects(*e, *e, past, count);
+    if (count == 0) return {Expectation::kHolds, ""};
+    return differs(std::to_string(count) + " text(s) drawn past their rects: " + past);
   } else {  // childcount
     size_t n = 0;
     for (size_t i = 0; i < e->childCount(); ++i) n += !e->child(i)->isDestroyed();

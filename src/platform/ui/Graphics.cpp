@@ -65,7 +65,9 @@ bool Text::MixDrawState(uint64_t& hash) const {
   MixColor(hash, color);
   MixColor(hash, shadowColor);
   MixFloat(hash, fontSize), MixFloat(hash, shadowOffset.x), MixFloat(hash, shadowOffset.y);
-  MixWord(hash, static_cast<uint64_t>(alignment) | (wrap ? 16 : 0) | (bestFit ? 32 : 0));
+  MixFloat(hash, minFontSize);
+  MixWord(hash, static_cast<uint64_t>(alignment) | (wrap ? 16 : 0) | (bestFit ? 32 : 0) | (clipOverflow ? 64 : 0) |
+                    (keepEnd ? 128 : 0));
   return true;
 }
 
@@ -81,14 +83,17 @@ void Text::Release() {
 void Text::SetText(std::string t) { content = std::move(t); }
 
 void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
+  if (content.empty()) drawn = {0, 0};
   if (content.empty() || color.a <= 0) return;
   Vec2 sz = e.size(), mn = e.RectMin();
   float s = r.canvasScale();
   // Text is rasterised at output resolution so it stays sharp at any window size.
   int px = std::max(4, static_cast<int>(std::lround(fontSize * s)));
   int wrapPx = wrap ? std::max(1, static_cast<int>(sz.x * s)) : 0;
+  // The smallest size best fit goes to: a readable floor, never above the size asked for.
+  int floorPx = std::min(px, std::max(8, static_cast<int>(std::lround(minFontSize * s))));
   if (!texture || renderedText != content || renderedPx != px || renderedWrap != wrapPx || renderedFont != font ||
-      renderedFor != &r) {
+      renderedFloor != floorPx || renderedFor != &r) {
     Release();
     renderedFor = &r;
     renderedText = content;
@@ -105,12 +110,13 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
       surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
                         : TTF_RenderUTF8_Blended(f, content.c_str(), white);
       if (!surf || !bestFit) break;
-      if ((surf->w <= sz.x * s + 1 && surf->h <= sz.y * s + 1) || usePx <= 8) break;
+      if ((surf->w <= sz.x * s + 1 && surf->h <= sz.y * s + 1) || usePx <= floorPx) break;
       SDL_FreeSurface(surf);
       surf = nullptr;
-      usePx = std::max(8, usePx * 85 / 100);
+      usePx = std::max(floorPx, usePx * 85 / 100);
     }
     renderedPx = px;
+    renderedFloor = floorPx;
     if (!surf) return;
     texture = r.CreateTexture(surf);
     texW = surf->w;
@@ -121,8 +127,12 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
   }
   if (!texture) return;
   float w = texW / s, h = texH / s;
+  drawn = {w, h};
   int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   float x = col == 0 ? mn.x : col == 1 ? mn.x + (sz.x - w) / 2 : mn.x + sz.x - w;
+  const bool cut = clipOverflow && w > sz.x + 1 / s;
+  // Text wider than its rect starts at its left edge, or ends at its right one.
+  if (cut) x = keepEnd ? mn.x + sz.x - w : mn.x;
   float y = row == 0 ? mn.y + sz.y - h : row == 1 ? mn.y + (sz.y - h) / 2 : mn.y;
   // Snap to whole output pixels so glyphs are not resampled.
   Vec2 origin = world.Apply({x, y});
@@ -132,12 +142,15 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
     x += snapped.x - origin.x;
     y += snapped.y - origin.y;
   }
+  // Cut at the sides only: a tall font keeps its ascenders, descenders and shadow.
+  if (cut) r.PushClip(world, {mn.x, std::min(mn.y, y) - 8}, {sz.x, std::max(sz.y, h) + 16});
   if (shadowColor.a > 0) {
     Color sc = shadowColor;
     sc.a *= color.a;
     r.DrawTexture(texture, world, {x + shadowOffset.x, y + shadowOffset.y}, {w, h}, sc);
   }
   r.DrawTexture(texture, world, {x, y}, {w, h}, color);
+  if (cut) r.PopClip();
 }
 
 // ---- Mesh

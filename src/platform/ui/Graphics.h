@@ -55,6 +55,9 @@ class Text : public Graphic {
 
   void SetText(std::string t);
   const std::string& text() const { return content; }
+  // The size the text was last drawn at, in the element's units ({0, 0} before its first
+  // draw or when empty): wider or taller than the rect when it runs past it.
+  Vec2 drawnSize() const { return drawn; }
 
   std::string font = "Fonts/UI-Bold";
   float fontSize = 40;  // canvas units
@@ -62,6 +65,12 @@ class Text : public Graphic {
   bool wrap = true;
   // Shrinks the font until the text fits the rect (counters, long messages).
   bool bestFit = false;
+  // Best fit shrinks no further than this (canvas units; 0: to 8 output pixels).
+  float minFontSize = 0;
+  // Text wider than the rect is cut at its edges instead of drawn past them; keepEnd shows
+  // its end (an input field's caret), else its start.
+  bool clipOverflow = false;
+  bool keepEnd = false;
   Color shadowColor{0, 0, 0, 0};  // drawn under the text when its alpha is above 0
   Vec2 shadowOffset{0, -3};
 
@@ -70,8 +79,9 @@ class Text : public Graphic {
   std::string content;
   SDL_Texture* texture = nullptr;
   int texW = 0, texH = 0;
+  Vec2 drawn{0, 0};
   std::string renderedText;
-  int renderedPx = 0, renderedWrap = 0;
+  int renderedPx = 0, renderedWrap = 0, renderedFloor = 0;
   std::string renderedFont;
   const Renderer* renderedFor = nullptr;
 };

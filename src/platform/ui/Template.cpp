@@ -137,6 +137,7 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     t->fontSize = Read<float>(c, "fontSize", t->fontSize, source);
     t->wrap = Read<bool>(c, "wrap", t->wrap, source);
     t->bestFit = Read<bool>(c, "bestFit", t->bestFit, source);
+    t->minFontSize = Read<float>(c, "minFontSize", t->minFontSize, source);
     if (c.contains("align")) t->alignment = ParseAlign(Read<std::string>(c, "align", "", source), source);
     if (c.contains("shadow")) t->shadowColor = ReadColor(c, "shadow", source);
     t->shadowOffset = ReadVec2(c, "shadowOffset", t->shadowOffset, source);

@@ -187,7 +187,15 @@ void InputField::OnPointerClick(const PointerEvent&) {
 void InputField::Refresh() {
   Element* e = element();
   if (Element* t = e->Find(textPath))
-    if (auto* txt = t->Get<Text>()) txt->SetText(hasFocus ? content + "|" : content);
+    if (auto* txt = t->Get<Text>()) {
+      // A long address scrolls at a readable size instead of shrinking to a blur: shrunk
+      // to three quarters at most, then cut at the field's edge, the caret's end in view
+      // while typing and the start otherwise.
+      if (txt->minFontSize <= 0) txt->minFontSize = txt->fontSize * 0.75f;
+      txt->clipOverflow = true;
+      txt->keepEnd = hasFocus;
+      txt->SetText(hasFocus ? content + "|" : content);
+    }
   if (Element* p = e->Find(placeholderPath)) p->SetActive(content.empty() && !hasFocus);
 }
 
