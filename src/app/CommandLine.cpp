@@ -50,6 +50,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       if (!value(out.frameLog) || out.frameLog.empty()) return "--frame-log needs a file";
     } else if (a == "--draw-all") {
       out.drawAll = true;
+    } else if (a == "--no-effects") {
+      out.noEffects = true;
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.windowW, out.windowH)) return "--window needs WIDTHxHEIGHT, e.g. 540x960";
       out.windowGiven = true;
@@ -100,6 +102,7 @@ std::string HelpText() {
        "  --frame-log FILE     write one CSV line a frame: frame, game time, logic, draw and present ms,\n"
        "                       and what the frame opened or decoded (in a window and headless)\n"
        "  --draw-all           with --headless: draw every step as a window would (frame costs without a display)\n"
+       "  --no-effects         no bursts, coin showers or confetti, for players who prefer less motion\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
        "  --log LEVEL          debug, info, warn or error (default info)\n"
        "  --soak LEVELS        with --headless: play LEVELS levels with an automatic player, restarting\n"

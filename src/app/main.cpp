@@ -15,6 +15,7 @@
 #include "app/SoakSegment.h"
 #include "app/SessionStart.h"
 #include "data/SaveCli.h"
+#include "frame/UIManager.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
 #include "platform/log/FrameLog.h"
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
   GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless, sdkScreensEndThemselves);
   if (frameLog) run.loop().SetFrameLog(frameLog.get());
   if (cl.drawAll) run.loop().DrawEveryStep(true);
+  if (cl.noEffects)
+    if (UIManager* manager = UIManager::TryInstance()) manager->effectsOn = false;
   int code = 0;
   if (!cl.script.empty()) {
     // In a window every step is drawn, so the script plays as a player would see it.

@@ -14,4 +14,7 @@ struct PanelServices {
   // Opens the panel of that name and tells whether it is open afterwards (what the
   // opening throws goes through); none: no panel can be opened (a panel tested alone).
   std::function<bool(std::string_view name)> openUI;
+  // Whether the celebration effects play (the game's switch, read when an effect starts);
+  // none: they play.
+  const bool* effectsOn = nullptr;
 };

@@ -87,7 +87,7 @@ void UIManager::OpenUI(std::string_view name) {
   if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->UseServices(PanelServices{audioController, animatorTime, [this](std::string_view other) {
                                      OpenUI(other);
                                      return GetUIIsOpened(other);
-                                   }});
+                                   }, &effectsOn});
   tt::Element* e = element()->AddChild(std::move(tree));
   uis.emplace(std::string(name), tt::Watch<tt::Behaviour>(panel));
   try {

@@ -79,6 +79,8 @@ class UIManager : public tt::Behaviour {
   tt::Watch<PropTipsPanel> uiPropTips;
   bool isCanSpaceShipMove = false;
   float animatorTime = 0.3f;
+  // The celebration effects play (--no-effects turns them off for less motion).
+  bool effectsOn = true;
   int32_t offerCoinTotal = 0;
 
   // The frame loop's pump of the event bus: at most five queued names a frame.

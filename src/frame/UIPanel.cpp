@@ -133,3 +133,15 @@ bool UIPanel::TryOpenUI(std::string_view name, std::string_view openedBy,
 }
 
 PanelTweens UIPanel::Tweens() { return PanelTweens(element()->scene()->tweens(), *this); }
+
+tt::Effects* UIPanel::EffectsLayer() {
+  if (!effects) effects = tt::AddEffects(element());
+  effects->element()->SetAsLastSibling();
+  const bool* on = Services().effectsOn;
+  effects->on = !on || *on;
+  return effects;
+}
+
+tt::Vec2 UIPanel::EffectsPoint(tt::Vec2 world) {
+  return EffectsLayer()->element()->WorldMatrix().Inverse().Apply(world);
+}

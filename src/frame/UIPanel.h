@@ -24,6 +24,7 @@
 #include "frame/EventManager.h"
 #include "frame/PanelServices.h"
 #include "frame/PanelTweens.h"
+#include "platform/ui/Effects.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Widgets.h"
@@ -99,8 +100,15 @@ class UIPanel : public tt::Behaviour {
                         const std::function<bool(std::string_view)>& open);
   // The scene's animations, each bound to this panel (PanelTweens.h).
   PanelTweens Tweens();
+  // The panel's effects layer (platform/ui/Effects.h), made on first use over the whole
+  // panel and kept its last child, so it draws on top and dies with the panel. Off while
+  // the game's effects switch is off.
+  tt::Effects* EffectsLayer();
+  // A point of the canvas in the effects layer's space.
+  tt::Vec2 EffectsPoint(tt::Vec2 world);
 
  private:
+  tt::Effects* effects = nullptr;
   static std::string KindName(const std::type_info& kind);
   std::optional<PanelServices> services;
   bool isClosing = false;

@@ -321,6 +321,7 @@ void UIMain::EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes
 
 void UIMain::Eliminate(std::vector<ItemCube*> tiles) {
   Play(AudioSourceType::EliminateSound);
+  for (ItemCube* cube : tiles) BurstAt(cube->element()->WorldPosition());
   for (ItemCube* cube : tiles) {
     if (std::find(tempCubes.begin(), tempCubes.end(), cube) == tempCubes.end()) tempCubes.push_back(cube);
     Tweens().Scale(cube->element(), {0, 0}, ShrinkSeconds).OnComplete([this, cube] {
@@ -330,6 +331,32 @@ void UIMain::Eliminate(std::vector<ItemCube*> tiles) {
     });
   }
   QuorvaApp::Vibrator({100, 20});
+}
+
+void UIMain::BurstAt(tt::Vec2 world) {
+  tt::Effects* fx = EffectsLayer();
+  const tt::Vec2 at = EffectsPoint(world);
+  tt::BurstSpec sparks;
+  sparks.at = at;
+  sparks.count = 8;
+  sparks.gravity = -300;
+  sparks.sizeFrom = 64;
+  sparks.sizeTo = 12;
+  sparks.spin = 360;
+  sparks.colors = {tt::Color{1, 0.95f, 0.6f, 1}, tt::Color::White(), tt::Color{1, 0.85f, 0.4f, 1}, tt::Color::White()};
+  fx->Burst(sparks);
+  tt::BurstSpec flakes = sparks;
+  flakes.kind = tt::ParticleKind::Confetti;
+  flakes.count = 6;
+  flakes.speedMin = 250;
+  flakes.speedMax = 550;
+  flakes.angleMin = 20;
+  flakes.angleMax = 160;
+  flakes.gravity = -1400;
+  flakes.sizeFrom = flakes.sizeTo = 36;
+  flakes.spin = 720;
+  flakes.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{0.35f, 0.8f, 1, 1}, tt::Color{1, 0.82f, 0.2f, 1}, tt::Color{0.5f, 0.9f, 0.35f, 1}};
+  fx->Burst(flakes);
 }
 
 void UIMain::ReturnToBoard(ItemCube* cube, std::function<void()> landed) {

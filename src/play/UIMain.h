@@ -72,6 +72,8 @@ class UIMain : public UIPanel {
   void MoveToTray(ItemCube* cube);
   void ShiftTray(std::size_t from);
   void EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes);
+  // Sparks and confetti where a tile of a triple vanishes (looks only).
+  void BurstAt(tt::Vec2 world);
   void Eliminate(std::vector<ItemCube*> tiles);
   void ReturnToBoard(ItemCube* cube, std::function<void()> landed);
   void UseReturn();

@@ -30,6 +30,7 @@ void UIRewardAnimation::OnEnable() {
   icon->SetWorldPosition(startPosition);
   icon->localScale = {1, 1};
   icon->SetActive(false);
+  EffectsLayer()->Clear();  // pieces of a flight cut short by a hide do not come back
 }
 
 void UIRewardAnimation::SetIconId(int32_t iconId) {
@@ -45,6 +46,7 @@ void UIRewardAnimation::SetIconId(int32_t iconId) {
   imgRewardIcon->SetSprite(std::string("Image/RewardIcon/") + flyIn.iconName);
   imgRewardIcon->SetNativeSize();
   icon->SetActive(true);
+  if (iconId == 1 || iconId == 2) Shower(iconId == 2 ? tt::ParticleKind::Note : tt::ParticleKind::Coin, flyIn.anchorPath);
   tweens.Scale(icon, {0, 0}, flightSeconds);
   tweens.MoveWorld(icon, Find(flyIn.anchorPath)->WorldPosition(), flightSeconds).OnComplete([this, flyIn] {
     UIManager* manager = UIManager::TryInstance();
@@ -52,4 +54,21 @@ void UIRewardAnimation::SetIconId(int32_t iconId) {
       manager->audioController->SetPlaySource(*flyIn.arrivalSound);
     Hide();
   });
+}
+
+void UIRewardAnimation::Shower(tt::ParticleKind kind, const char* anchorPath) {
+  // Looks only: every piece lands before the flight's end, which pays and hides the panel.
+  tt::Effects* fx = EffectsLayer();
+  const tt::Vec2 from = EffectsPoint(startPosition), to = EffectsPoint(Find(anchorPath)->WorldPosition());
+  for (int i = 0; i < showerPieces; ++i) {
+    const float spread = static_cast<float>(i) / (showerPieces - 1);
+    tt::FlightSpec piece;
+    piece.kind = kind;
+    piece.from = from + tt::Vec2{(spread - 0.5f) * 160, (i % 3 - 1) * 40.0f};
+    piece.to = to;
+    piece.delay = 0.3f * spread;
+    piece.duration = 0.55f;
+    piece.bow = (i % 2 ? 1 : -1) * (120 + 30.0f * static_cast<float>(i % 4));
+    fx->Fly(piece);
+  }
 }

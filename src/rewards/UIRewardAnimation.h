@@ -1,7 +1,8 @@
 #pragma once
 // The reward fly-in: a reward icon (coins, cash or one of the three props) flies from the
 // middle of the screen to the counter that receives it, shrinking on the way, with a sound
-// for coins and cash. Callers fetch the panel by name (which creates and shows it) and then
+// for coins and cash, and a shower of coins or notes along with it. Callers fetch the
+// panel by name (which creates and shows it) and then
 // call SetIconId; the panel hides itself at the end of each flight.
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,11 @@ class UIRewardAnimation : public UIPanel {
   void SetIconId(int32_t iconId);
 
   static constexpr float flightSeconds = 1;
+  static constexpr int showerPieces = 10;
 
  private:
+  // Coins (or notes for cash) arcing from the middle to the counter beside the icon.
+  void Shower(tt::ParticleKind kind, const char* anchorPath);
   tt::Image* imgRewardIcon = nullptr;
   tt::Vec2 startPosition{};
 };
