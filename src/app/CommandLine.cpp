@@ -116,6 +116,7 @@ std::string HelpText() {
   for (const auto& line : QuorvaSDK::SdkSettings::HelpLines()) s << line << "\n";
   s << "\nscript lines: wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png |\n"
        "  now yyyy-MM-dd-HH:mm:ss | key back | open PANEL | sdk ... | quit | # comment\n"
-       "  (expect properties: exists, active, interactable, text, toggle, slider, childcount, fits)\n";
+       "  (expect properties: exists, active, interactable, disabledlook, text, toggle, slider, childcount,\n"
+       "  fits)\n";
   return s.str();
 }

@@ -83,6 +83,36 @@ void UIPanel::GrowIn(std::string_view bodyPath, std::optional<float> seconds) {
   tweens.Scale(bg, {1, 1}, seconds.value_or(Services().animatorTime)).SetEase(tt::Ease::OutBack);
 }
 
+void UIPanel::GrowInParts(std::initializer_list<std::string_view> paths, std::optional<float> seconds) {
+  isClosing = false;
+  // Their places at rest are taken once: a second showing may come while they still grow.
+  if (partsAtRest.empty())
+    for (std::string_view path : paths) {
+      tt::Element* part = Find(path);
+      partsAtRest.push_back({part, part->rect.anchoredPosition, part->localScale});
+    }
+  auto place = [rest = partsAtRest](float k) {
+    for (const PartAtRest& p : rest) {
+      // The part's place from the root's centre, shrunk by k, through its own anchors.
+      const tt::Vec2 anchor = p.part->LocalPosition() - p.part->rect.anchoredPosition;
+      p.part->rect.anchoredPosition = (anchor + p.anchoredPosition) * k - anchor;
+      p.part->localScale = p.scale * k;
+    }
+  };
+  auto& tweens = element()->scene()->tweens();
+  tweens.Kill(element(), false);
+  place(0);
+  tweens.Value(element(), 0, 1, seconds.value_or(Services().animatorTime), place)
+      .SetEase(tt::Ease::OutBack)
+      .BoundTo(*this)
+      .OnComplete([rest = partsAtRest] {
+        for (const PartAtRest& p : rest) {
+          p.part->rect.anchoredPosition = p.anchoredPosition;
+          p.part->localScale = p.scale;
+        }
+      });
+}
+
 void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath, std::optional<float> seconds) {
   tt::Element* bg = Find(bodyPath);
   auto& tweens = element()->scene()->tweens();

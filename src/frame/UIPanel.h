@@ -15,11 +15,13 @@
 //    panel hides (Close, ShrinkOut).
 // docs/panels.md shows how a panel is written with it.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "frame/EventManager.h"
 #include "frame/PanelServices.h"
@@ -75,6 +77,10 @@ class UIPanel : public tt::Behaviour {
 
   // Scales the body from 0 to 1 over seconds (by default the services' animatorTime).
   void GrowIn(std::string_view bodyPath = "BG", std::optional<float> seconds = std::nullopt);
+  // A panel whose parts stand directly under its root, beside its scrim (paths its callers
+  // name), has no body to grow: its parts grow together about the root's centre instead,
+  // each from scale 0 at the centre to its own place and size.
+  void GrowInParts(std::initializer_list<std::string_view> paths, std::optional<float> seconds = std::nullopt);
   // Scales the body to 0 over seconds (by default the services' animatorTime), then runs
   // done (by default: hide).
   void ShrinkOut(std::function<void()> done = nullptr, std::string_view bodyPath = "BG",
@@ -111,6 +117,11 @@ class UIPanel : public tt::Behaviour {
   tt::Effects* effects = nullptr;
   static std::string KindName(const std::type_info& kind);
   std::optional<PanelServices> services;
+  struct PartAtRest {
+    tt::Element* part;
+    tt::Vec2 anchoredPosition, scale;
+  };
+  std::vector<PartAtRest> partsAtRest;  // GrowInParts: where and how large its parts stand
   bool isClosing = false;
   tt::Element* closingBody = nullptr;  // the body Close or CloseAndDestroy shrinks
 };

@@ -32,6 +32,7 @@ void ItemSkin::Awake() {
   imgBgCoin = Part<tt::Image>("imgBgCoin")->element();
   txtCoin = Part<tt::Text>("imgBgCoin/txtCoin");
   imgCheck = Part<tt::Image>("imgCheck")->element();
+  imgOwned = Part<tt::Image>("imgOwned")->element();
   imgMask = Part<tt::Image>("imgMask")->element();
   txtLevel = Part<tt::Text>("imgMask/txtLevel");
   imgIsNext = Part<tt::Image>("imgIsNext")->element();
@@ -74,12 +75,20 @@ void ItemSkin::UnlockByLevel(SkinInfo& skin) {
 }
 
 void ItemSkin::ShowState(const SkinInfo& skin) {
+  const bool locked = skin.state == Locked || skin.state == LockedNext;
   imgBgCoin->SetActive(skin.state == ForSale);
+  imgOwned->SetActive(skin.state == Owned);
   imgCheck->SetActive(skin.state == InUse);
-  imgMask->SetActive(skin.state == Locked || skin.state == LockedNext);
+  imgMask->SetActive(locked);
   imgIsNext->SetActive(skin.state == LockedNext);
   button->interactable = skin.state != InUse;
+  // A press that cannot succeed still answers with its tip; the tile says so first. A
+  // purchase needs more coins than the price (PurchaseBlocked).
+  element()->disabledLook = locked;
+  imgBgCoin->disabledLook = skin.state == ForSale && !Affordable(skin, DataManager::Instance().playerData.coin);
 }
+
+bool ItemSkin::Affordable(const SkinInfo& skin, float coin) { return coin > static_cast<float>(skin.coin); }
 
 // Every step reads the skin's state as it is at the press, not as the tile last drew it.
 void ItemSkin::OnPress() {
@@ -95,7 +104,7 @@ void ItemSkin::OnPress() {
     ShowTip("It's not unlocked yet");
   } else if (skin->state == ForSale) {
     // An equal balance is not enough, so a purchase always leaves a coin or more.
-    if (player.coin > static_cast<float>(skin->coin)) {
+    if (Affordable(*skin, player.coin)) {
       BalanceChange change(BalanceReason::SkinBought, id);
       player.coin -= static_cast<float>(skin->coin);
       data.CheckSkinByID(id);

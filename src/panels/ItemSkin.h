@@ -1,6 +1,7 @@
 #pragma once
 // A tile of the skin shop: the skin's card, with its lock and level while it is locked,
-// its price while it is for sale, and a check mark while it is in use. Skins unlock by
+// its price while it is for sale (greyed while the coins do not reach it), an "owned" pill
+// once it is the player's, and a check mark while it is in use. Skins unlock by
 // level as the shop shows them; an unlocked one is bought with coins, an owned one is
 // chosen for free.
 #include <cstdint>
@@ -21,6 +22,8 @@ class ItemSkin : public UIPanel {
   // The catalogue's entry of that skin, or null: the tile only shows it, the presses
   // change the catalogue's own entry.
   static SkinInfo* LiveSkin(int32_t skinId);
+  // A balance buys the skin only above its price: an equal one leaves no coin.
+  static bool Affordable(const SkinInfo& skin, float coin);
 
  private:
   void UnlockByLevel(SkinInfo& skin);
@@ -33,6 +36,7 @@ class ItemSkin : public UIPanel {
   tt::Element* imgBgCoin = nullptr;
   tt::Text* txtCoin = nullptr;
   tt::Element* imgCheck = nullptr;
+  tt::Element* imgOwned = nullptr;
   tt::Element* imgMask = nullptr;
   tt::Text* txtLevel = nullptr;
   tt::Element* imgIsNext = nullptr;

@@ -24,7 +24,11 @@ void UISkin::Start() {
   OnClick(btnClose, [this] { Close(); }, ClickSound::None);
   Refresh();
   Listen(EventName::ChangeSkin, [this] { Refresh(); });
-  Listen(EventName::OnPlayerDataChange, [this] { RefreshBalance(); });
+  // The balance, and the price badges it reaches or not.
+  Listen(EventName::OnPlayerDataChange, [this] {
+    RefreshBalance();
+    Refresh();
+  });
 }
 
 void UISkin::Refresh() {

@@ -30,7 +30,8 @@ void UIPropTips::Awake() {
   txtCoin = Part<tt::Text>("BG/BtnGrid/btnSpendByCoin/txtCoin");
   txtPaypal = Part<tt::Text>("BG/BtnGrid/btnSpendByPaypal/txtPaypal");
   btnSpendByPaypal = Part<tt::Button>("BG/BtnGrid/btnSpendByPaypal")->element();
-  for (const char* path : {"BG/btnClose", "BG/BtnGrid/btnSpendByCoin", "BG/BtnGrid/btnPlay"}) Part<tt::Button>(path);
+  btnSpendByCoin = Part<tt::Button>("BG/BtnGrid/btnSpendByCoin")->element();
+  for (const char* path : {"BG/btnClose", "BG/BtnGrid/btnPlay"}) Part<tt::Button>(path);
 }
 
 void UIPropTips::SetData(int propId) {
@@ -44,12 +45,21 @@ void UIPropTips::SetData(int propId) {
   txtTips->SetText(propInfo.propDescription);
   txtCoin->SetText(std::to_string(propInfo.spendCoin));
   txtPaypal->SetText("$" + money::General(propInfo.spendPaypal));
+  ShowAffordable();
+}
+
+// The same comparisons the purchases make.
+void UIPropTips::ShowAffordable() {
+  const PlayerData& player = DataManager::Instance().playerData;
+  btnSpendByCoin->disabledLook = player.coin < static_cast<float>(propInfo.spendCoin);
+  btnSpendByPaypal->disabledLook = player.paypal < propInfo.spendPaypal;
 }
 
 void UIPropTips::OnEnable() {
   SendEvent(CustomEventName::OpenPropTips);
   ShowBody();
   btnSpendByPaypal->SetActive(!DataManager::Instance().playerData.isOrganic);
+  ShowAffordable();
 }
 
 void UIPropTips::Start() {
@@ -63,6 +73,7 @@ void UIPropTips::Start() {
     earned.pop_front();
     EventManager::DispatchEvent(EventName::UseProp, id);
   });
+  Listen(EventName::OnPlayerDataChange, [this] { ShowAffordable(); });
   OnClick("BG/btnClose", [this] { CloseThen(); });
   OnClick("BG/BtnGrid/btnSpendByCoin", [this] { OnSpendByCoin(); });
   OnClick("BG/BtnGrid/btnSpendByPaypal", [this] { OnSpendByPaypal(); });

@@ -29,9 +29,13 @@ class UIPropTips : public OutcomePanel, public PropTipsPanel {
   void OnSpendByPaypal();
   void OnPlay();
   void TakeBought(PropPurchase paid);
+  // The buttons whose price the balances do not reach look disabled (a press still
+  // answers with the tip that says why).
+  void ShowAffordable();
   tt::Image* imgIcon = nullptr;
   tt::Text* txtTips = nullptr;
   tt::Text* txtCoin = nullptr;
   tt::Text* txtPaypal = nullptr;
   tt::Element* btnSpendByPaypal = nullptr;
+  tt::Element* btnSpendByCoin = nullptr;
 };

@@ -56,8 +56,10 @@ void ItemDailyTask::SetData(const TaskInfo& task) {
 void ItemDailyTask::ShowState() {
   if (const TaskInfo* live = LiveTask(taskInfo.id)) taskInfo.state = live->state;
   const int32_t state = taskInfo.state;
-  btnGet->element()->SetActive(state != TaskState::InProgress);
-  btnDouble->element()->SetActive(state != TaskState::InProgress);
+  // The row's right column holds one of three: the in-progress tag, the two claim
+  // buttons, or the "Done" stamp in their place once claimed.
+  btnGet->element()->SetActive(state == TaskState::Claimable);
+  btnDouble->element()->SetActive(state == TaskState::Claimable);
   btnGet->interactable = state == TaskState::Claimable;
   btnDouble->interactable = state == TaskState::Claimable;
   imgClaim->SetActive(state == TaskState::InProgress);

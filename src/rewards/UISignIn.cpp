@@ -72,7 +72,8 @@ void UISignIn::Awake() {
     throw std::runtime_error("UISignIn: \"OnlineRewards/TimeSlider\" needs a button for each online reward");
   for (int32_t k = 0; k < onlineRewardCount; ++k) {
     const std::string path = "OnlineRewards/TimeSlider/" + slider->child(static_cast<size_t>(k + 1))->name();
-    onlineButtons[static_cast<size_t>(k)] = {.path = path, .button = Part<tt::Button>(path), .icon = Find(path + "/Icon")};
+    onlineButtons[static_cast<size_t>(k)] = {.path = path, .button = Part<tt::Button>(path), .icon = Find(path + "/Icon"),
+                                                 .claimed = Part<tt::Image>(path + "/imgClaimed")->element()};
   }
   txtPlayingTime = Part<tt::Text>("OnlineRewards/PlayingTime/txtPlayingTime");
   uiReceive = Find("UIReceive");
@@ -227,6 +228,7 @@ void UISignIn::UISignInCoinAnimation() {
   if (auto* flyIn = UIManager::Instance().GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation))
     flyIn->SetIconId(coinIconId);
   if (uiReceive->activeSelf()) CloseReceivePopup();
+  ShowOnlineClaimed();
   if (receiveMode == ReceiveMode::Day && currentDay >= 0 && static_cast<size_t>(currentDay) < cells.size()) {
     DayCell& cell = cells[static_cast<size_t>(currentDay)];
     cell.imgCheck->SetActive(false);
@@ -257,6 +259,16 @@ void UISignIn::SetOnlineBtnOnclick() {
       StartIcon(onlineButtons[k]);
     else if (onlineButtons[k].iconPlaying)
       StopIcon(onlineButtons[k]);
+  }
+  ShowOnlineClaimed();
+}
+
+void UISignIn::ShowOnlineClaimed() {
+  const auto& rewards = DataManager::Instance().allOnlineRewardInfo;
+  for (size_t k = 0; k < onlineButtons.size(); ++k) {
+    const bool claimed = k < rewards.size() && rewards[k].state == OnlineRewardState::Claimed;
+    onlineButtons[k].claimed->SetActive(claimed);
+    onlineButtons[k].icon->disabledLook = claimed;
   }
 }
 

@@ -38,8 +38,11 @@ class UISignIn : public UIPanel {
     std::string path;
     tt::Button* button = nullptr;
     tt::Element* icon = nullptr;
+    tt::Element* claimed = nullptr;  // the check over a claimed gift
     bool iconPlaying = false;
   };
+  // A claimed gift shows greyed under a check, apart from a gift still waiting.
+  void ShowOnlineClaimed();
 
   void RefreshDays();
   void OnDayPress();

@@ -42,10 +42,22 @@ void UITurntable::Awake() {
   Part<tt::Button>("BtnStart");
   imgPlay = Part<tt::Image>("BtnStart/ImgPlay")->element();
   wheel = Find("ImgInTheTurntable");
+  title = Find("Title");
+}
+
+void UITurntable::ShowTitle() {
+  const UIManager* manager = UIManager::TryInstance();
+  bool prizeShown = false;
+  for (std::string_view prize : {UIName::UITurntableGift, UIName::UITurntableProp})
+    if (const tt::Behaviour* panel = manager ? manager->FindUI(prize) : nullptr)
+      prizeShown = prizeShown || panel->element()->activeInHierarchy();
+  title->SetActive(!prizeShown);
 }
 
 void UITurntable::OnEnable() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::OpenTurntable, "1");
+  // The wheel has no body: its parts pop in together, as every dialog's body does.
+  GrowInParts({"Glow", "Title", "ImgInTheTurntable", "Pointer", "BtnStart", "BtnClose"});
   ShowImgPlay(DataManager::Instance().playerData.truntableTimes <= 0);
   ReleaseIfAdEndedUnpaid();
 }
@@ -62,7 +74,10 @@ void UITurntable::Start() {
   });
 }
 
-void UITurntable::Update(float) { ReleaseIfAdEndedUnpaid(); }
+void UITurntable::Update(float) {
+  ReleaseIfAdEndedUnpaid();
+  ShowTitle();
+}
 
 void UITurntable::ShowImgPlay(bool show) { imgPlay->SetActive(show); }
 

@@ -40,6 +40,10 @@ class UITurntable : public UIPanel {
 
   tt::Element* imgPlay = nullptr;
   tt::Element* wheel = nullptr;
+  // The wheel's "Lucky Wheel" ribbon stands aside while a prize panel, with a ribbon of
+  // its own at the same height, is shown over the wheel.
+  tt::Element* title = nullptr;
+  void ShowTitle();
   tt::TweenId turn = 0;
   std::shared_ptr<AdSpin> adSpin;
   // Paid spins that arrived while the wheel was turning: each runs at a later press.

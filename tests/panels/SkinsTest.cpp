@@ -169,6 +169,38 @@ TEST_F(Skins, OneShowingUnlocksEverySkinTheLevelReachedAndMarksTheNext) {
   EXPECT_FLOAT_EQ(grid->size().y, 26 + 3 * 300 + 2 * 34 + 26);
 }
 
+// Every state shows: a locked tile is greyed (its press still tips why), an owned one says
+// so, and a price the coins do not pass is greyed, at the same comparison the purchase makes.
+TEST_F(Skins, EachStateOfATileShowsAndWhatCannotSucceedIsGreyed) {
+  struct Case {
+    float coin;
+    bool priceGreyed;  // skin 1 costs more than the balance, or exactly the balance
+  };
+  for (const Case& c : {Case{0, true}, Case{static_cast<float>(Data().allSkinInfo[1].coin), true},
+                        Case{static_cast<float>(Data().allSkinInfo[1].coin) + 1, false}}) {
+    SCOPED_TRACE(c.coin);
+    Data().GetAllSkinInfo();
+    SetStates({3, 2, 1, 0, 4, 0, 0});
+    Fresh();
+    Player().level = 30;
+    Player().coin = c.coin;
+    OpenShop();
+    EXPECT_TRUE(Shown(Tile(0, "imgOwned")));
+    EXPECT_FALSE(At(Tile(0))->disabledLook);
+    EXPECT_EQ(At(Tile(1, "imgBgCoin"))->disabledLook, c.priceGreyed);
+    EXPECT_FALSE(Shown(Tile(1, "imgOwned")));
+    EXPECT_TRUE(At(Tile(2))->disabledLook) << "locked, next";
+    EXPECT_TRUE(At(Tile(3))->disabledLook) << "locked";
+    EXPECT_EQ(PressForTip(Tile(3)), "It's not unlocked yet");
+    EXPECT_FALSE(At(Tile(4))->disabledLook) << "in use";
+    EXPECT_FALSE(Shown(Tile(4, "imgOwned")));
+  }
+  // Coins that arrive while the shop is open light the price up.
+  Player().coin = static_cast<float>(Data().allSkinInfo[1].coin) * 2;
+  EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+  EXPECT_FALSE(At(Tile(1, "imgBgCoin"))->disabledLook);
+}
+
 TEST_F(Skins, APressActsOnTheSkinsStateAtThePress) {
   struct Case {
     const char* what;

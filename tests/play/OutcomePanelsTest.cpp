@@ -251,6 +251,9 @@ TEST_F(OutcomePanels, ThePropPanelSellsOnePropAndUsesItAtOnce) {
     EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByCoin/txtCoin")->Get<tt::Text>()->text(), "200");
     EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByPaypal/txtPaypal")->Get<tt::Text>()->text(), "$1.2");
     EXPECT_EQ(t.At("UIPropTips/BG/imgIconBg/imgIcon")->Get<tt::Image>()->sprite(), "Image/RewardIcon/Prompt");
+    // A price the balance does not reach looks disabled before the press tips why.
+    EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByCoin")->disabledLook, c.coin < 200);
+    EXPECT_EQ(t.At("UIPropTips/BG/BtnGrid/btnSpendByPaypal")->disabledLook, c.paypal < 1.2f);
     t.Tap(std::string("UIPropTips/") + c.button);
     t.Tap(std::string("UIPropTips/") + c.button);
     t.Run(0.5f);

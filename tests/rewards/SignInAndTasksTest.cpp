@@ -109,6 +109,22 @@ TEST_F(SignInAndTasks, AnOnlineClaimPaysItsCoinsOnceWithOrWithoutTheAd) {
   EXPECT_FLOAT_EQ(Player().coin, 60);
   EXPECT_EQ(bridge->Sent("AdViewsOnlineCoin"), 1);
   EXPECT_EQ(DataManager::Instance().allOnlineRewardInfo[2].state, 2);
+  // Claimed, the gift shows greyed under its check; one still waiting keeps its colours.
+  auto claimedLook = [this](const char* reward) {
+    const std::string path = std::string("UISignIn/OnlineRewards/TimeSlider/") + reward;
+    const bool check = t.At(path + "/imgClaimed")->activeInHierarchy(), grey = t.At(path + "/Icon")->disabledLook;
+    EXPECT_EQ(check, grey) << reward;
+    return check;
+  };
+  EXPECT_TRUE(claimedLook("Reward2"));
+  EXPECT_FALSE(claimedLook("Reward3"));
+  // So it shows again when the panel comes back.
+  t.manager->CloseUI(UIName::UISignIn, true);
+  t.Frame();
+  t.manager->OpenUI(UIName::UISignIn);
+  t.Frame();
+  EXPECT_TRUE(claimedLook("Reward2"));
+  EXPECT_FALSE(claimedLook("Reward1"));
 }
 
 // A pressed online reward whose popup goes without a payment (the panel hidden over it,

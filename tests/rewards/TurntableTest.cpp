@@ -62,6 +62,40 @@ class Turntable : public testing::Test {
 
 }  // namespace
 
+// The wheel has no body: its parts pop in together, from the centre, to where the template
+// puts them; shown again mid-pop they still come to rest there. Its "Lucky Wheel" ribbon
+// stands aside while a prize panel shows its own ribbon at the same height.
+TEST_F(Turntable, TheWheelPopsInAndItsRibbonGivesWayToThePrizes) {
+  const char* parts[] = {"Title", "ImgInTheTurntable", "BtnStart", "BtnClose"};
+  std::map<std::string, tt::Vec2> atRest;
+  t.Run(1.0f);
+  for (const char* part : parts) atRest[part] = t.At(std::string("UITurntable/") + part)->WorldPosition();
+  for (float shownAgainAfter : {0.05f, 1.0f}) {
+    SCOPED_TRACE(shownAgainAfter);
+    t.manager->CloseUI(UIName::UITurntable, false);
+    t.manager->OpenUI(UIName::UITurntable);
+    t.Frame();
+    EXPECT_LT(t.At("UITurntable/BtnStart")->localScale.x, 0.5f);
+    t.Run(shownAgainAfter);
+    t.manager->CloseUI(UIName::UITurntable, false);
+    t.manager->OpenUI(UIName::UITurntable);
+    t.Run(1.0f);
+    for (const char* part : parts) {
+      tt::Element* e = t.At(std::string("UITurntable/") + part);
+      EXPECT_EQ(e->localScale.x, 1.0f) << part;
+      EXPECT_NEAR(e->WorldPosition().x, atRest[part].x, 1e-3) << part;
+      EXPECT_NEAR(e->WorldPosition().y, atRest[part].y, 1e-3) << part;
+    }
+  }
+  EXPECT_TRUE(Shown("UITurntable/Title"));
+  t.manager->OpenUI(UIName::UITurntableGift);
+  t.Frame();
+  EXPECT_FALSE(Shown("UITurntable/Title"));
+  t.manager->CloseUI(UIName::UITurntableGift, false);
+  t.Frame();
+  EXPECT_TRUE(Shown("UITurntable/Title"));
+}
+
 TEST_F(Turntable, AFreeSpinUsesTheFreeSpinAndItsPrizeIsCreditedOnce) {
   // A damaged record holding seven free spins still gives one.
   for (int32_t freeSpins : {1, 7}) {
@@ -360,6 +394,7 @@ TEST_F(Turntable, TheSectorUnderThePointerIsThePrizePaid) {
   const Colour colours[] = {{0xFF, 0xB8, 0x3D, "Coin", 0},    {0xFF, 0x7A, 0x59, "Coin", 0},
                             {0x5B, 0xC0, 0xF8, "Return", 3},  {0x7E, 0xD9, 0x57, "Refresh", 3},
                             {0xB0, 0x85, 0xF5, "Prompt", 3},  {0xFF, 0x5C, 0x8A, "Refresh", 5}};
+  t.Run(1.0f);  // the wheel has popped in
   tt::Element* face = t.At("UITurntable/ImgInTheTurntable");
   tt::Element* pointer = t.At("UITurntable/Pointer");
   // The pointer stands on the wheel's vertical axis, above its centre.

@@ -49,6 +49,19 @@ def make_price_badge():
                  "Price pill of a skin for sale (imgBgCoin); the price (txtCoin) sits right of the coin, on x 70-196.")
 
 
+def make_owned_badge():
+    """The pill along the bottom of an owned card: the skin is the player's, chosen for free."""
+    w, h = 212, 74
+    c = Canvas(w, h)
+    pill = c.rrect(14, 12, w - 14, h - 10, 24)
+    sticker(c, [(pill, c.vgrad(12, h - 10, k.BLUE[0], k.BLUE[1]))], ow=4, lip=4)
+    label = c.text("OWNED", 30, w / 2, 36, stroke=0)
+    c.paint(dilate(label, 3), k.BLUE[2])
+    c.paint(label, k.WHITE)
+    k.save_image(c.image(), "owned_badge", None,
+                 "Blue \"OWNED\" pill along the bottom of an owned skin's card (imgOwned), where the price was.")
+
+
 def make_in_use():
     """A glowing green frame round the card in use, with a tick badge at its top right."""
     pad = 14
@@ -173,6 +186,7 @@ def make_try_frame():
 def main():
     k.start_folder(OUT)
     make_price_badge()
+    make_owned_badge()
     make_in_use()
     make_lock_cover()
     make_next_ribbon()

@@ -151,14 +151,19 @@ def make_done_stamp():
 
 
 def make_progress_tag():
+    """The tag of a task still in progress: a live blue, not the grey of a disabled button,
+    with a play arrow: the task goes on as the player plays."""
     w, h = 220, 110
     c = Canvas(w, h)
     face = c.rrect(8, 8, w - 8, h - 14, 40)
-    sticker(c, [(face, c.vgrad(8, h - 14, k.GREY[0], k.GREY[1]))], ow=5, lip=5)
-    t = c.text("Go on", 38, 110, 52)
-    c.paint(dilate(t, 2), (90, 88, 96))
+    sticker(c, [(face, c.vgrad(8, h - 14, k.BLUE[0], k.BLUE[1]))], ow=5, lip=5)
+    arrow = c.rpoly([(34, 34), (34, 70), (62, 52)], 3)
+    c.paint(dilate(arrow, 2), k.BLUE[2])
+    c.paint(arrow, k.WHITE)
+    t = c.text("Go on", 38, 128, 52)
+    c.paint(dilate(t, 2), k.BLUE[2])
     c.paint(t, k.WHITE)
-    k.save_image(c.image(), "task_going", None, "Grey 'Go on' tag of a daily task still in progress (ImgClaim).")
+    k.save_image(c.image(), "task_going", None, "Blue 'Go on' tag of a daily task still in progress (ImgClaim).")
 
 
 def main():

@@ -275,13 +275,56 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   std::string key(path);
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return nullptr;
+  return LoadSprite(key, path, false);
+}
+
+Color Renderer::DisabledColor(Color c) {
+  const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  const float v = grey * 0.85f + 0.08f;
+  return {v, v, v, c.a};
+}
+
+uint32_t Renderer::DisabledPixel(uint32_t argb) {
+  const uint32_t a = argb >> 24, r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+  const uint32_t grey = (299 * r + 587 * g + 114 * b) / 1000;
+  // Contrast halved around a light grey: dark outlines soften, bright faces dull.
+  const uint32_t v = (grey * 55 + 178 * 45) / 100;
+  return a << 24 | v << 16 | v << 8 | v;
+}
+
+const Sprite* Renderer::Look(const Sprite* sprite) {
+  if (disabledDepth == 0 || !sprite || !sprite->path) return sprite;
+  const std::string key = "\x01disabled:" + *sprite->path;
+  if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
+  if (missing.count(key)) return sprite;
+  const Sprite* grey = LoadSprite(key, *sprite->path, true);
+  return grey ? grey : sprite;
+}
+
+const Sprite* Renderer::LoadSprite(const std::string& key, std::string_view path, bool disabled) {
   const auto started = std::chrono::steady_clock::now();
   auto file = res::Find(path, {".png", ".jpg"});
   SDL_Surface* surf = file ? IMG_Load(file->c_str()) : nullptr;
   if (!surf) {
-    tt::log::Warn("sprite \"{}\" is missing or unreadable{}{}", key, file ? ": " : "", file ? IMG_GetError() : "");
+    tt::log::Warn("sprite \"{}\" is missing or unreadable{}{}", std::string(path), file ? ": " : "", file ? IMG_GetError() : "");
     missing.insert(key);
     return nullptr;
+  }
+  if (disabled) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surf);
+    surf = argb;
+    if (!surf || SDL_LockSurface(surf) != 0) {
+      tt::log::Warn("sprite \"{}\" has no disabled look: {}", std::string(path), SDL_GetError());
+      if (surf) SDL_FreeSurface(surf);
+      missing.insert(key);
+      return nullptr;
+    }
+    for (int y = 0; y < surf->h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + static_cast<size_t>(y) * surf->pitch);
+      for (int x = 0; x < surf->w; ++x) row[x] = DisabledPixel(row[x]);
+    }
+    SDL_UnlockSurface(surf);
   }
   // A picture without transparent pixels (a background) is copied, not blended: in
   // the software renderer that halves its cost.
@@ -298,7 +341,9 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   if (frameLog)
     frameLog->Note("decode", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-  return &sprites.emplace(key, s).first->second;
+  auto it = sprites.emplace(key, s).first;
+  it->second.path = disabled ? nullptr : &it->first;
+  return &it->second;
 }
 
 // A face of the UI font holds about half a megabyte; a change of its size takes a tenth
@@ -421,6 +466,8 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
 
 void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
                         const Border& border, float pixelsPerUnit, bool preserveAspect) {
+  sprite = Look(sprite);
+  color = Look(color);
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
   const bool opaque = sprite && sprite->opaque;
   if (sprite && sprite->solid && world.IsAxisAligned() && world.a > 0 && world.d > 0 && !preserveAspect) {
@@ -490,22 +537,25 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
 void Renderer::DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill,
                           bool vertical) {
   fill = std::clamp(fill, 0.0f, 1.0f);
+  sprite = Look(sprite);
+  color = Look(color);
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
   if (vertical) Quad(tex, world, min, {size.x, size.y * fill}, 0, 1 - fill, 1, 1, color);
   else Quad(tex, world, min, {size.x * fill, size.y}, 0, 0, fill, 1, color);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, Vec2 min, Vec2 size, Color color) {
-  Quad(texture, world, min, size, 0, 0, 1, 1, color);
+  Quad(texture, world, min, size, 0, 0, 1, 1, Look(color));
 }
 
 void Renderer::DrawMesh(const Sprite* sprite, const Affine& world, const std::vector<MeshVertex>& verts,
                         const std::vector<int>& indices, Color tint) {
   if (verts.empty() || indices.empty()) return;
+  sprite = Look(sprite);
   std::vector<SDL_Vertex> out(verts.size());
   for (size_t i = 0; i < verts.size(); ++i) {
     Vec2 s = CanvasToScreen(world.Apply(verts[i].position));
-    Color c{verts[i].color.r * tint.r, verts[i].color.g * tint.g, verts[i].color.b * tint.b, verts[i].color.a * tint.a};
+    Color c = Look(Color{verts[i].color.r * tint.r, verts[i].color.g * tint.g, verts[i].color.b * tint.b, verts[i].color.a * tint.a});
     out[i].position = {s.x, s.y};
     out[i].color = ToSdl(c);
     out[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};

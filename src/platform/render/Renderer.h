@@ -31,6 +31,7 @@ struct Sprite {
   // Every pixel the one colour `pixel` (ARGB): drawn as a fill of it, at any size and slicing.
   bool solid = false;
   uint32_t pixel = 0;
+  const std::string* path = nullptr;  // the resource path it was loaded from
 };
 
 // A nine-slice border in the sprite's pixels: left, top, right, bottom.
@@ -90,6 +91,20 @@ class Renderer {
   void PushClip(const Affine& world, Vec2 min, Vec2 size);
   void PopClip();
 
+  // The disabled look: while pushed, every draw is greyed and dimmed, sprites through a
+  // grey copy of their own pixels (made once per sprite), colours and texts through their
+  // grey. An action that cannot succeed now looks it, with no art of its own.
+  void PushDisabledLook() { ++disabledDepth; }
+  void PopDisabledLook() {
+    if (disabledDepth > 0) --disabledDepth;
+  }
+  bool disabledLook() const { return disabledDepth > 0; }
+  // A tint or plain colour as the disabled look draws it: its grey, a little flattened.
+  static Color DisabledColor(Color c);
+  // A sprite's ARGB pixel as the disabled look draws it: its grey, flattened towards a
+  // light grey so the picture reads dimmed on any background.
+  static uint32_t DisabledPixel(uint32_t argb);
+
   // The output as drawn so far, kept to stand for those draws in a later frame (what lies
   // under a panel that covers the canvas). Only the headless renderer, whose pixels are at
   // hand, keeps frames; false elsewhere, or when nothing is kept at the output's size.
@@ -136,6 +151,12 @@ class Renderer {
     int x, y, w, h;
   };
   std::vector<ClipRect> clips;
+
+  // The sprite, or its grey copy under the disabled look (nullptr stays nullptr).
+  const Sprite* Look(const Sprite* sprite);
+  Color Look(Color c) const { return disabledDepth > 0 ? DisabledColor(c) : c; }
+  const Sprite* LoadSprite(const std::string& key, std::string_view path, bool disabled);
+  int disabledDepth = 0;
 
   static bool Opaque(SDL_Surface* surf);
   static bool OneColour(SDL_Surface* surf, uint32_t& pixel);

@@ -121,7 +121,7 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
                                                const std::string& want) const {
   auto differs = [](std::string message) { return Expectation{Expectation::kDiffers, std::move(message)}; };
   static const std::set<std::string> kProperties = {"exists", "active", "interactable", "text",
-                                                    "toggle", "slider", "childcount", "fits"};
+                                                    "toggle", "slider", "childcount", "fits", "disabledlook"};
   if (!kProperties.count(prop)) return {Expectation::kInvalid, "unknown property " + prop};
   double wantNumber = 0;
   if (prop == "slider") {
@@ -146,6 +146,11 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
     else if (auto* s = e->Get<Slider>()) got = Bool(s->interactable);
     else if (auto* f = e->Get<InputField>()) got = Bool(f->interactable);
     else return differs(path + " has no interactable widget");
+  } else if (prop == "disabledlook") {
+    // Drawn in the disabled look: the element or one above it carries it.
+    bool look = false;
+    for (const Element* at = e; at; at = at->parent()) look = look || at->disabledLook;
+    got = Bool(look);
   } else if (prop == "text") {
     if (auto* t = e->Get<Text>()) got = t->text();
     else if (auto* f = e->Get<InputField>()) got = f->text();

@@ -111,6 +111,9 @@ class Element {
 
   // Clips children's drawing and hits to this rect (scroll lists' viewports).
   bool clipChildren = false;
+  // Draws the element and everything under it in the disabled look (greyed and dimmed):
+  // the action it stands for cannot succeed now. Only the look: a button keeps answering.
+  bool disabledLook = false;
 
   // A row template (a hidden child marked "rowTemplate" in its template) keeps the
   // description it was built from, so a row list can make fresh rows of it.

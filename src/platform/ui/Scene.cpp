@@ -243,6 +243,7 @@ void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w) {
       if (!g->MixDrawState(w.hash)) w.knowable = false;
       ++w.graphics;
     }
+  if (e->disabledLook) MixWord(w.hash, 0xD15Au);
   if (e->clipChildren) {
     const Vec2 mn = e->RectMin(), sz = e->size();
     MixWord(w.hash, 0xC11Bu);
@@ -267,12 +268,14 @@ void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass
     pass.skipping = false;
     if (pass.keepAtCover) pass.kept = r.KeepFrame();
   }
+  if (e->disabledLook) r.PushDisabledLook();
   if (!pass.skipping)
     for (auto& c : e->allComponents())
       if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(r, world, *e);
   if (e->clipChildren) r.PushClip(world, e->RectMin(), e->size());
   for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world, pass);
   if (e->clipChildren) r.PopClip();
+  if (e->disabledLook) r.PopDisabledLook();
 }
 
 bool InsideRect(const Element& e, Vec2 local) {

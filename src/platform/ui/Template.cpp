@@ -310,6 +310,7 @@ std::unique_ptr<Element> BuildNode(const nlohmann::json& node, const std::string
   e->localScale = ReadVec2(node, "scale", e->localScale, source);
   e->localRotation = Read<float>(node, "rotation", e->localRotation, source);
   e->clipChildren = Read<bool>(node, "clip", e->clipChildren, source);
+  e->disabledLook = Read<bool>(node, "disabledLook", e->disabledLook, source);
   try {
     if (node.contains("children")) {
       if (!node["children"].is_array()) Fail(source, "\"children\" must be an array");
