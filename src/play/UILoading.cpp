@@ -35,6 +35,7 @@ void DecodeScreensAhead() {
   for (const char* next : {UIName::UILevelUpTip, UIName::UILevelFailde, UIName::UITryOutSkin}) UIManager::DecodeAhead(next);
   ahead.WantAll(tt::res::FolderPictures("Image/TryOutSkin"));
   for (const char* panel : UIName::all) UIManager::DecodeAhead(panel);
+  ahead.WantAll(tt::res::FolderPictures("Image/SkinItems"));  // the shop's rows
   ahead.Want("Image/UI/icon_gift");
 }
 

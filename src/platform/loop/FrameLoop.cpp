@@ -66,9 +66,9 @@ bool FrameLoop::SaveScreenshot(const std::string& path) {
 void FrameLoop::StepFixed(bool draw) {
   const Clock::time_point t0 = Clock::now();
   Frame(kFixedStep, draw || showEveryStep || drawEveryStep);
-  // Drawn as a window would be, the frame leaves the rest of its sixtieth of a second to the
-  // pictures being decoded ahead, as a window waiting for the screen does.
-  if (drawEveryStep && output->headless()) {
+  // A script's step drawn as a window draws its frames leaves the rest of its sixtieth of a
+  // second to the pictures being decoded ahead, as a window waiting for the screen does.
+  if (drawEveryStep || showEveryStep) {
     const double left = kFixedStep * 1000.0 - Ms(t0, Clock::now());
     if (left > 0) res::DecodeAhead::Instance().WaitWorker(left);
   }

@@ -7,6 +7,11 @@
 #include <fstream>
 #include <set>
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -103,6 +108,29 @@ void CollectPictures(const nlohmann::json& node, int depth, std::set<std::string
     if (auto c = node.find(key); c != node.end()) CollectPictures(*c, depth + 1, seen, out);
 }
 
+// The kernel's scheduling attributes of one thread (sched_setattr has no C library wrapper).
+struct SchedAttr {
+  uint32_t size;
+  uint32_t policy;
+  uint64_t flags;
+  int32_t nice;
+  uint32_t priority;
+  uint64_t runtime, deadline, period;
+};
+
+// A worker of the lowest weight that runs in short turns: on one core, the frame thread
+// loses at most a tenth of a millisecond to it at a time. Its weight comes back while
+// the frame thread waits for it.
+void SetWorkerTurns(long tid, bool low) {
+  SchedAttr attr{};
+  attr.size = sizeof attr;
+  attr.policy = SCHED_OTHER;
+  attr.nice = low ? 19 : 0;
+  attr.runtime = 100'000;  // ns a turn
+  if (syscall(SYS_sched_setattr, tid, &attr, 0u) != 0 && setpriority(PRIO_PROCESS, static_cast<id_t>(tid), attr.nice) != 0)
+    tt::log::Debug("the picture worker keeps the frame thread's priority");
+}
+
 }  // namespace
 
 DecodedPicture& DecodedPicture::operator=(DecodedPicture&& o) noexcept {
@@ -133,9 +161,10 @@ DecodedPicture DecodePicture(std::string_view path, float scale) {
   out.scale = std::clamp(scale, 0.05f, 1.0f);
   out.opaque = Opaque(surf);
   out.solid = OneColour(surf, out.pixel);
-  // The pixels as the renderer keeps them, converted here rather than on the frame thread.
+  // Reduced, the pixels are ARGB first. A full-size picture keeps its format: the frame
+  // thread's one copy of it into the texture converts it as well as another copy here would.
   // A keyed colour is left for the renderer's own copy to turn transparent.
-  if (surf->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_HasColorKey(surf)) {
+  if (out.scale < 1 && surf->format->format != SDL_PIXELFORMAT_ARGB8888 && !SDL_HasColorKey(surf)) {
     if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0)) {
       SDL_FreeSurface(surf);
       surf = argb;
@@ -245,7 +274,12 @@ std::optional<DecodedPicture> DecodeAhead::Take(std::string_view picture) {
   if (!on) return std::nullopt;
   std::unique_lock lock(m);
   known.insert_or_assign(std::string(picture), decodeScale);
-  done.wait(lock, [&] { return busy != picture; });
+  if (busy == picture) {
+    // Needed now: the worker works at the frame thread's weight until it is done.
+    SetWorkerTurns(workerTid, false);
+    done.wait(lock, [&] { return busy != picture; });
+    SetWorkerTurns(workerTid, true);
+  }
   for (auto it = finished.begin(); it != finished.end(); ++it)
     if (it->first == picture) {
       DecodedPicture out = std::move(it->second);
@@ -284,7 +318,11 @@ void DecodeAhead::Clear() {
 }
 
 void DecodeAhead::Run() {
+  // The worker takes the time the frame thread leaves.
+  const long tid = syscall(SYS_gettid);
+  SetWorkerTurns(tid, true);
   std::unique_lock lock(m);
+  workerTid = tid;
   for (;;) {
     work.wait(lock, [&] { return stopping || !queue.empty(); });
     if (stopping) return;

@@ -19,8 +19,8 @@ struct SDL_Surface;
 
 namespace tt::res {
 
-// A decoded picture. Its pixels are ARGB8888 (unless the file keys a colour, which is left
-// as decoded).
+// A decoded picture: its pixels as decoded, or reduced (then ARGB8888, unless the file keys
+// a colour).
 class DecodedPicture {
  public:
   DecodedPicture() = default;
@@ -112,6 +112,7 @@ class DecodeAhead {
   std::unordered_map<std::string, float> templates;  // the same for templates
   bool stopping = false;
   std::thread worker;
+  long workerTid = 0;  // the worker's thread id, once it runs
 };
 
 }  // namespace tt::res
