@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -179,7 +180,11 @@ TEST(DecodeAhead, HeadlessDrawsWhatItDecodedAheadAsItsOwn) {
 }
 
 TEST(DecodeAhead, SmallWindowDecodesAtItsSize) {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // The dummy video driver: a window of plain memory, no graphics library loaded for it.
+  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+  if (driver && std::string_view(driver) != "dummy") SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) SDL_InitSubSystem(SDL_INIT_VIDEO);
   std::string error;
   auto r = tt::Renderer::CreateWindowed(540, 960, error);
   if (!r) GTEST_SKIP() << "no window here: " << error;
