@@ -136,6 +136,10 @@ int main(int argc, char** argv) {
   // Where frames are drawn one after another, pictures are decoded ahead of their first
   // display on a worker thread (a window at its own size, headless at full size).
   tt::res::DecodeAhead::Instance().SetEnabled(!cl.headless || cl.drawAll);
+  // Stopped once the run is gone, before the process's own ending.
+  struct StopDecodingAhead {
+    ~StopDecodingAhead() { tt::res::DecodeAhead::Instance().SetEnabled(false); }
+  } stopDecodingAhead;
 
   // Who ends the stand-in's ads and walls: a script has nobody to close them unless it
   // replays a window session, whose taps close them; a recorded window has the player.
