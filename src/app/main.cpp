@@ -140,6 +140,8 @@ int main(int argc, char** argv) {
   struct StopDecodingAhead {
     ~StopDecodingAhead() { tt::res::DecodeAhead::Instance().SetEnabled(false); }
   } stopDecodingAhead;
+  // The loading screen's pictures first, while the game loads what it needs to start.
+  tt::res::DecodeAhead::Instance().WantTemplate("Prefabs/UI/UILoading");
 
   // Who ends the stand-in's ads and walls: a script has nobody to close them unless it
   // replays a window session, whose taps close them; a recorded window has the player.
