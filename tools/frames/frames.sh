@@ -21,5 +21,6 @@ export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 awk -F, 'NR > 1 { t = $3 + $4 + $5; n++; if (t > 16.7) over++; if (t > worst) worst = t }
          END { printf "%d frames, %d over 16.7 ms, worst %.1f ms\n", n, over, worst }' frames.csv
 echo "the slowest frames (frame, game time, logic, draw, present ms, what happened):"
-awk -F, 'NR > 1 { print $3 + $4 + $5 "\t" $0 }' frames.csv | sort -rn | head -n 5 | cut -f2 | cut -c1-200
+awk -F, 'NR > 1 { print $3 + $4 + $5 "\t" $0 }' frames.csv | sort -rn > "$work/slowest"
+head -n 5 "$work/slowest" | cut -f2 | cut -c1-200
 cat "$work/time"
