@@ -20,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 #include "platform/script/SessionRecorder.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Files.h"
@@ -132,6 +133,16 @@ int main(int argc, char** argv) {
       return 3;
     }
   }
+
+  // Where frames are drawn one after another, pictures are decoded ahead of their first
+  // display on a worker thread (a window at its own size, headless at full size).
+  tt::res::DecodeAhead::Instance().SetEnabled(!cl.headless || cl.drawAll);
+  // Stopped once the run is gone, before the process's own ending.
+  struct StopDecodingAhead {
+    ~StopDecodingAhead() { tt::res::DecodeAhead::Instance().SetEnabled(false); }
+  } stopDecodingAhead;
+  // The loading screen's pictures first, while the game loads what it needs to start.
+  tt::res::DecodeAhead::Instance().WantTemplate("Prefabs/UI/UILoading");
 
   // Who ends the stand-in's ads and walls: a script has nobody to close them unless it
   // replays a window session, whose taps close them; a recorded window has the player.

@@ -9,6 +9,7 @@
 #include "frame/UIPanel.h"
 #include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
 
@@ -67,6 +68,11 @@ tt::Behaviour* UIManager::Alive(std::string_view name) const {
 
 tt::Behaviour* UIManager::FindUI(std::string_view name) const { return Alive(name); }
 
+void UIManager::DecodeAhead(std::string_view name) {
+  auto& ahead = tt::res::DecodeAhead::Instance();
+  if (ahead.enabled()) ahead.WantTemplate(std::string(kUIPath) + std::string(name));
+}
+
 void UIManager::OpenUI(std::string_view name) {
   if (tt::Behaviour* panel = Alive(name)) {
     tt::Element* e = panel->element();
@@ -78,6 +84,8 @@ void UIManager::OpenUI(std::string_view name) {
   }
   uis.erase(std::string(name));
   const auto started = std::chrono::steady_clock::now();
+  // Its pictures not decoded yet start decoding while the panel is built.
+  DecodeAhead(name);
   // A panel template's root carries the panel object named like the template.
   std::unique_ptr<tt::Element> tree = tt::Instantiate(std::string(kUIPath) + std::string(name));
   tt::Component* c = tree->GetByTypeName(name);

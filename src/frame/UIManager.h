@@ -51,6 +51,8 @@ class UIManager : public tt::Behaviour {
   // is missing or names no panel object is a programming error (thrown); a panel whose
   // creation or first show throws is logged and removed, and nothing is opened.
   void OpenUI(std::string_view name);
+  // Has the panel's pictures decoded ahead, off the frame (where pictures are decoded ahead).
+  static void DecodeAhead(std::string_view name);
   // The panel's object, opened first; throws when it cannot be opened.
   tt::Behaviour* GetUIComponent(std::string_view name);
   template <typename T>

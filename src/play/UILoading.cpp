@@ -1,10 +1,13 @@
 #include "play/UILoading.h"
 
 #include "data/DataManager.h"
+#include "frame/DataPath.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 #include "platform/ui/Scene.h"
+#include "play/CurrentSkin.h"
 #include "rewards/UIMainAllButton.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -18,6 +21,24 @@ void OnOrganicAnswer() {
   if (!player.isOrganic && player.isFirstLogin) UIManager::TryOpenUI(UIName::UINotice, "the attribution's answer");
 }
 
+// While the bar fills, the pictures of the screens to come are decoded off the frame: the
+// title screen and the board first, then the panels a first level meets, then the rest.
+void DecodeScreensAhead() {
+  auto& ahead = tt::res::DecodeAhead::Instance();
+  if (!ahead.enabled()) return;
+  for (const char* first : {UIName::UILogin, UIName::UIMainAllButton}) UIManager::DecodeAhead(first);
+  ahead.WantAll(tt::res::FolderPictures(std::string(DataPath::SkinPath) + std::to_string(CurrentSkinId())));
+  ahead.Want(std::string(DataPath::SkinPath) + "cover");
+  UIManager::DecodeAhead(UIName::UIMain);
+  // Set in code, not named by a template: the rewards' icons and the skins on offer.
+  ahead.WantAll(tt::res::FolderPictures("Image/RewardIcon"));
+  for (const char* next : {UIName::UILevelUpTip, UIName::UILevelFailde, UIName::UITryOutSkin}) UIManager::DecodeAhead(next);
+  ahead.WantAll(tt::res::FolderPictures("Image/TryOutSkin"));
+  for (const char* panel : UIName::all) UIManager::DecodeAhead(panel);
+  ahead.WantAll(tt::res::FolderPictures("Image/SkinItems"));  // the shop's rows
+  ahead.Want("Image/UI/icon_gift");
+}
+
 }  // namespace
 
 void UILoading::Awake() {
@@ -28,6 +49,7 @@ void UILoading::Awake() {
 void UILoading::Start() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::StartLoading, "1");
   progress->SetValueWithoutNotify(0);
+  DecodeScreensAhead();
   Tweens()
       .Value(element(), 0, 1, loadingSeconds, [this](float v) { progress->SetValue(v); })
       .OnComplete([this] { OnLoaded(); });

@@ -7,6 +7,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 
 namespace tt {
 
@@ -63,7 +64,14 @@ bool FrameLoop::SaveScreenshot(const std::string& path) {
 }
 
 void FrameLoop::StepFixed(bool draw) {
+  const Clock::time_point t0 = Clock::now();
   Frame(kFixedStep, draw || showEveryStep || drawEveryStep);
+  // A script's step drawn as a window draws its frames leaves the rest of its sixtieth of a
+  // second to the pictures being decoded ahead, as a window waiting for the screen does.
+  if (drawEveryStep || showEveryStep) {
+    const double left = kFixedStep * 1000.0 - Ms(t0, Clock::now());
+    if (left > 0) res::DecodeAhead::Instance().WaitWorker(left);
+  }
   if (showEveryStep) PumpWindowEvents();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 #include "platform/res/ResourceRoot.h"
 
 namespace tt {
@@ -106,6 +107,17 @@ void Renderer::Fit() {
   scale = std::min(outW / 1080.0f, outH / 1920.0f);
   offX = (outW - 1080.0f * scale) / 2;
   offY = (outH - 1920.0f * scale) / 2;
+  if (surface) return;
+  // A window decodes pictures at the size it draws the canvas (a tenth finer, so a picture
+  // drawn a little larger than the canvas's scale keeps its detail). Pictures decoded
+  // coarser than a grown window draws are decoded again, ahead.
+  const float was = pictureScale;
+  pictureScale = std::min(1.0f, std::ceil(scale * 10.0f) / 10.0f);
+  auto& ahead = res::DecodeAhead::Instance();
+  ahead.SetScale(pictureScale);
+  if (pictureScale > was)
+    for (const auto& [key, sprite] : sprites)
+      if (sprite.texScale < pictureScale) ahead.Want(key);
 }
 
 void Renderer::Resize(int width, int height) {
@@ -176,6 +188,7 @@ void Renderer::SweepScaled() {
 
 void Renderer::BeginFrame() {
   ++frameNumber;
+  AdoptDecoded(kUploadBudgetMs);
   if (frameNumber % 60 == 0) SweepScaled();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 24, 18, 40, 255);  // the letterbox bars
@@ -191,59 +204,6 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
   if (sdlWindow) SDL_RenderPresent(renderer);
-}
-
-// Whether a decoded picture has no pixel that is not fully opaque. A picture without an
-// alpha channel says so itself (the title backdrop is a palette of opaque colours): only
-// one with an alpha channel has its pixels looked at.
-bool Renderer::Opaque(SDL_Surface* surf) {
-  if (SDL_HasColorKey(surf)) return false;
-  const SDL_PixelFormat* format = surf->format;
-  if (const SDL_Palette* palette = format->palette) {
-    for (int i = 0; i < palette->ncolors; ++i)
-      if (palette->colors[i].a != 0xFF) return false;
-    return true;
-  }
-  if (format->Amask == 0) return true;
-  SDL_Surface* pixels = format->BytesPerPixel == 4 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!pixels) return false;
-  const Uint32 alpha = pixels->format->Amask;
-  bool opaque = true;
-  SDL_LockSurface(pixels);
-  for (int y = 0; y < pixels->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-    for (int x = 0; x < pixels->w; ++x)
-      if ((row[x] & alpha) != alpha) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(pixels);
-  if (pixels != surf) SDL_FreeSurface(pixels);
-  return opaque;
-}
-
-// Whether a small picture is all one colour (the panels' dim is a white square tinted):
-// then its every draw is a fill. Only small pictures are looked at.
-bool Renderer::OneColour(SDL_Surface* surf, uint32_t& pixel) {
-  if (surf->w * surf->h > 64 * 64 || SDL_HasColorKey(surf)) return false;
-  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  bool one = true;
-  SDL_LockSurface(argb);
-  const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
-  for (int y = 0; y < argb->h && one; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if (row[x] != first) {
-        one = false;
-        break;
-      }
-  }
-  SDL_UnlockSurface(argb);
-  if (argb != surf) SDL_FreeSurface(argb);
-  pixel = first;
-  return one;
 }
 
 // The software renderer's texture of a picture, its pixels converted once, straight into
@@ -275,7 +235,22 @@ const Sprite* Renderer::GetSprite(std::string_view path) {
   std::string key(path);
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return nullptr;
-  return LoadSprite(key, path, false);
+  const auto started = std::chrono::steady_clock::now();
+  // Decoded ahead (or being decoded: waited for), else decoded here.
+  auto& ahead = res::DecodeAhead::Instance();
+  std::optional<res::DecodedPicture> early = ahead.Take(key);
+  if (early && early->pixels && early->scale != pictureScale) early.reset();
+  res::DecodedPicture picture = early ? std::move(*early) : res::DecodePicture(path, pictureScale);
+  if (!picture.pixels) {
+    tt::log::Warn("sprite \"{}\" is missing or unreadable: {}", key, picture.error);
+    missing.insert(key);
+    return nullptr;
+  }
+  const Sprite* sprite = MakeSprite(key, picture, false);
+  if (sprite && frameLog)
+    frameLog->Note(early ? "decoded-ahead" : "decode", key,
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+  return sprite;
 }
 
 Color Renderer::DisabledColor(Color c) {
@@ -297,53 +272,76 @@ const Sprite* Renderer::Look(const Sprite* sprite) {
   const std::string key = "\x01disabled:" + *sprite->path;
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return sprite;
-  const Sprite* grey = LoadSprite(key, *sprite->path, true);
+  const Sprite* grey = LoadDisabled(key, *sprite->path);
   return grey ? grey : sprite;
 }
 
-const Sprite* Renderer::LoadSprite(const std::string& key, std::string_view path, bool disabled) {
-  const auto started = std::chrono::steady_clock::now();
-  auto file = res::Find(path, {".png", ".jpg"});
-  SDL_Surface* surf = file ? IMG_Load(file->c_str()) : nullptr;
-  if (!surf) {
-    tt::log::Warn("sprite \"{}\" is missing or unreadable{}{}", std::string(path), file ? ": " : "", file ? IMG_GetError() : "");
+// The grey copy of a picture: decoded again at the sprite's scale, each pixel greyed. Its
+// transparency is the picture's, so it is as opaque as the picture, and a one-colour
+// picture stays one colour, greyed.
+const Sprite* Renderer::LoadDisabled(const std::string& key, const std::string& path) {
+  res::DecodedPicture picture = res::DecodePicture(path, pictureScale);
+  SDL_Surface* argb = picture.pixels ? SDL_ConvertSurfaceFormat(picture.pixels, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (!argb || SDL_LockSurface(argb) != 0) {
+    tt::log::Warn("sprite \"{}\" has no disabled look: {}", path, picture.pixels ? SDL_GetError() : picture.error);
+    if (argb) SDL_FreeSurface(argb);
     missing.insert(key);
     return nullptr;
   }
-  if (disabled) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surf);
-    surf = argb;
-    if (!surf || SDL_LockSurface(surf) != 0) {
-      tt::log::Warn("sprite \"{}\" has no disabled look: {}", std::string(path), SDL_GetError());
-      if (surf) SDL_FreeSurface(surf);
-      missing.insert(key);
-      return nullptr;
-    }
-    for (int y = 0; y < surf->h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surf->pixels) + static_cast<size_t>(y) * surf->pitch);
-      for (int x = 0; x < surf->w; ++x) row[x] = DisabledPixel(row[x]);
-    }
-    SDL_UnlockSurface(surf);
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) row[x] = DisabledPixel(row[x]);
   }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(picture.pixels);
+  picture.pixels = argb;
+  picture.pixel = DisabledPixel(picture.pixel);
+  return MakeSprite(key, picture, true);
+}
+
+const Sprite* Renderer::MakeSprite(const std::string& key, res::DecodedPicture& picture, bool disabled) {
+  SDL_Surface* surf = picture.pixels;
   // A picture without transparent pixels (a background) is copied, not blended: in
   // the software renderer that halves its cost.
-  const bool opaque = Opaque(surf);
   SDL_Texture* tex = headless() ? SoftwareTexture(surf) : SDL_CreateTextureFromSurface(renderer, surf);
-  Sprite s{tex, surf->w, surf->h, opaque};
-  s.solid = OneColour(surf, s.pixel);
-  SDL_FreeSurface(surf);
   if (!tex) {
     tt::log::Warn("sprite \"{}\" could not become a texture: {}", key, SDL_GetError());
-    missing.insert(key);
+    if (!sprites.count(key)) missing.insert(key);
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  if (frameLog)
-    frameLog->Note("decode", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
-  auto it = sprites.emplace(key, s).first;
+  Sprite s{tex, picture.width, picture.height, picture.opaque, picture.solid, picture.pixel};
+  s.texScale = picture.scale;
+  auto [it, fresh] = sprites.try_emplace(key, s);
+  if (!fresh) {
+    // Drawn at a larger size now: the sprite keeps its place, with the finer pixels.
+    if (auto src = sources.find(it->second.texture); src != sources.end()) {
+      SDL_FreeSurface(src->second);
+      sources.erase(src);
+    }
+    SDL_DestroyTexture(it->second.texture);
+    it->second = s;
+  }
+  // The path a grey copy is decoded from again (a grey copy has none of its own).
   it->second.path = disabled ? nullptr : &it->first;
   return &it->second;
+}
+
+void Renderer::AdoptDecoded(double budgetMs) {
+  auto& ahead = res::DecodeAhead::Instance();
+  if (!ahead.enabled()) return;
+  const auto started = std::chrono::steady_clock::now();
+  for (;;) {
+    auto next = ahead.Next();
+    if (!next) return;
+    auto& [key, picture] = *next;
+    if (!picture.pixels || picture.scale != pictureScale) continue;  // a missing one is logged at its use
+    if (auto it = sprites.find(key); it != sprites.end() && it->second.texScale >= picture.scale) continue;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (MakeSprite(key, picture, false) && frameLog)
+      frameLog->Note("upload", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= budgetMs) return;
+  }
 }
 
 // A face of the UI font holds about half a megabyte; a change of its size takes a tenth

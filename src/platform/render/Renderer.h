@@ -21,6 +21,9 @@ struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace tt {
+namespace res {
+class DecodedPicture;
+}
 
 class FrameLog;
 
@@ -32,6 +35,9 @@ struct Sprite {
   bool solid = false;
   uint32_t pixel = 0;
   const std::string* path = nullptr;  // the resource path it was loaded from
+  // The texture's pixels over the picture's (width x height stays the picture's): below 1
+  // where the picture was decoded at the size a small window draws it.
+  float texScale = 1;
 };
 
 // A nine-slice border in the sprite's pixels: left, top, right, bottom.
@@ -113,6 +119,14 @@ class Renderer {
   bool RestoreKeptFrame();
   void DropKeptFrame() { keptW = keptH = 0; }
 
+  // Makes textures of the pictures decoded ahead, until `budgetMs` of this frame are spent
+  // (one at least when there are any). BeginFrame calls it with the frame's budget.
+  void AdoptDecoded(double budgetMs);
+  static constexpr double kUploadBudgetMs = 2;
+  // The scale pictures are decoded at: the canvas's in a window smaller than the art,
+  // otherwise (and always headless, whose pixels screenshots compare) full size.
+  float decodeScale() const { return pictureScale; }
+
   // Each picture decoded from now on is noted in the log (nullptr: none).
   void SetFrameLog(FrameLog* log) { frameLog = log; }
 
@@ -155,12 +169,14 @@ class Renderer {
   // The sprite, or its grey copy under the disabled look (nullptr stays nullptr).
   const Sprite* Look(const Sprite* sprite);
   Color Look(Color c) const { return disabledDepth > 0 ? DisabledColor(c) : c; }
-  const Sprite* LoadSprite(const std::string& key, std::string_view path, bool disabled);
+  const Sprite* LoadDisabled(const std::string& key, const std::string& path);
   int disabledDepth = 0;
 
-  static bool Opaque(SDL_Surface* surf);
-  static bool OneColour(SDL_Surface* surf, uint32_t& pixel);
   SDL_Texture* SoftwareTexture(SDL_Surface* surf);
+  // A sprite of the decoded picture under the path (its texture replaced when the sprite is
+  // there at a smaller scale); nullptr when no texture can be made of it.
+  const Sprite* MakeSprite(const std::string& key, res::DecodedPicture& picture, bool disabled);
+  float pictureScale = 1;
 
   // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
   SDL_Texture* ScaledCopy(SDL_Texture* tex, int w, int h);
