@@ -332,12 +332,21 @@ LevelUseTable ReadLevelUseFile() {
 
 // The start's table: the saved one, or, when none with entries was saved, one built from
 // the layouts; with the text of its slots made, so that the save after a level advance
-// does not make it inside a frame.
+// does not make it inside a frame. A table built here is saved at once: the starts after
+// read it instead of building it again (the game saves it itself only past the story
+// levels).
 LevelUseTable LoadOrBuildLevelUseTable() {
   LevelUseTable table = ReadLevelUseFile();
-  if (table.empty()) table = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
+  const bool built = table.empty();
+  if (built) table = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
   std::lock_guard lock(StateOf(SaveData::LevelUseDataFile).mutex);
-  LevelUseWriter().Snapshot(table);
+  LevelUseSnapshot snapshot = LevelUseWriter().Snapshot(table);
+  if (built && !table.empty()) {
+    if (const auto path = PathOrLog(SaveData::LevelUseDataFile)) {
+      Assembler().Submit(*path, std::move(snapshot));
+      ++Frames().handedOver[kLevelUseFile];
+    }
+  }
   return table;
 }
 

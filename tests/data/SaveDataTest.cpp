@@ -52,7 +52,19 @@ TEST_F(SaveStoreTest, FirstStartWithNoFiles) {
   EXPECT_EQ(data.allPropItem.size(), 3u);
   EXPECT_EQ(data.allTypes.size(), 30u);
   EXPECT_TRUE(data.allWithdrawalRecordInfo.empty());
-  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << "no file exists until the first save point";
+  SaveData::Flush();  // the built table's save, handed over when the table arrived
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"LevelUseData.txt", "LevelUseData.txt.sum"}))
+      << "only the level-use table built at this start is saved before the first save point";
+}
+
+TEST_F(SaveStoreTest, ABuiltLevelUseTableIsSavedForTheNextStart) {
+  SaveData store;
+  store.Awake();
+  const LevelUseTable built = LevelManager::Instance().dicLevel();
+  SaveData::Flush();
+  ASSERT_EQ(built.size(), 135u);
+  ASSERT_TRUE(Exists(SaveData::LevelUseDataFile)) << "saved once built, not first after a level past the story";
+  EXPECT_EQ(store.LoadLevelUseData(), built) << "the file the next start reads instead of building";
 }
 
 TEST_F(SaveStoreTest, SaveAndRestartRestoresEveryFieldAndListOrder) {
