@@ -180,6 +180,7 @@ class LevelUseAssembler {
   };
 
   void Run() {
+    tt::store::YieldToTheFrame();
     std::unique_lock lock(mutex);
     while (true) {
       wake.wait(lock, [&] { return stop || waiting; });
@@ -561,8 +562,9 @@ bool SaveData::Update(double dt, bool backKeyDown) {
   resetTimes();
   // The count starts at 1, so the first frame with the key down already quits.
   if (backPressCount <= 1) return false;
+  // Handed to the writer at this frame's end; the quit that follows the last frame waits
+  // for it to be on disk (OnApplicationQuit), so this frame does not wait for the disk.
   SavePlayerData();
-  Flush();
   return true;
 }
 
