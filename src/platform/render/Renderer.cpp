@@ -558,10 +558,11 @@ bool Renderer::KeepWindowFrame() {
     if (!keptTexture) return false;
     SDL_SetTextureBlendMode(keptTexture, SDL_BLENDMODE_NONE);
   }
-  // Read back once: the frames after lay the texture and draw only what lies over it.
-  kept.resize(static_cast<size_t>(outW) * outH);
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), outW * 4) != 0 ||
-      SDL_UpdateTexture(keptTexture, nullptr, kept.data(), outW * 4) != 0) {
+  // Read back once: the frames after lay the texture and draw only what lies over it. The
+  // pixels pass through a buffer of their own, not kept: the texture holds them.
+  std::vector<uint32_t> pixels(static_cast<size_t>(outW) * outH);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), outW * 4) != 0 ||
+      SDL_UpdateTexture(keptTexture, nullptr, pixels.data(), outW * 4) != 0) {
     keptW = keptH = 0;
     return false;
   }
