@@ -2,8 +2,9 @@
 //
 //   bench_data [iterations]
 //
-// 1. Each save point: the time the call holds the calling (frame loop's) thread, and the
-//    time its flush to disk then takes on the background writer. A frame at 60 Hz has
+// 1. Each save point: the time it holds the calling (frame loop's) thread within a frame
+//    of fixed work (the call, and on a shared core the writer's work landing in that
+//    frame), and the time its flush to disk then takes on the background writer. A frame at 60 Hz has
 //    16.7 ms; a save should hold it for well under 1 ms. Then the same for a frame's end
 //    under frame saving (the frame's changes and marked saves handed over), and the frame
 //    end's cost when nothing changed (every frame pays it).
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,22 +53,61 @@ Figures Summarise(std::vector<double> v) {
   return f;
 }
 
-void BenchSave(const char* name, const std::function<void()>& save, int iterations) {
-  std::vector<double> call, flush, both;
-  for (int i = 0; i < iterations; ++i) {
+// One frame's own work: a fixed amount of computation, the same in every frame, so that a
+// frame with a save takes longer than one without by what the save holds the thread for
+// and by what the writer's threads take of the core while the frame is still running.
+uint64_t frameWorkUnits = 0;
+uint64_t FrameWork(uint64_t units) {
+  uint64_t x = 0x9E3779B97F4A7C15ull;
+  for (uint64_t i = 0; i < units; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    asm volatile("" : "+r"(x));
+  }
+  return x;
+}
+
+// Units of work for a frame of about `ms` on this machine.
+uint64_t CalibrateFrameWork(double ms) {
+  uint64_t units = 1 << 16;
+  for (;;) {
     const auto t0 = Clock::now();
+    FrameWork(units);
+    const double took = Ms(Clock::now() - t0);
+    if (took > ms / 4) return static_cast<uint64_t>(static_cast<double>(units) * ms / took);
+    units *= 2;
+  }
+}
+
+// The save in a frame of fixed work, against the same frame without it (alternating); the
+// writer's flush to disk afterwards, outside any frame (the frame's idle time, on one core).
+// The hold is what the frame thread loses: the call, and the writer's work that lands in
+// the same frame on a core the frame shares with it. Run under taskset -c N for one core.
+void BenchSave(const char* name, const std::function<void()>& save, int iterations) {
+  std::vector<double> call, hold, flush, bare;
+  std::vector<double> framed;
+  for (int i = 0; i < iterations; ++i) {
+    auto t0 = Clock::now();
+    FrameWork(frameWorkUnits);
+    bare.push_back(Ms(Clock::now() - t0));
+    t0 = Clock::now();
     save();
     const auto t1 = Clock::now();
-    SaveData::Flush();
+    FrameWork(frameWorkUnits);
     const auto t2 = Clock::now();
+    SaveData::Flush();
+    const auto t3 = Clock::now();
     call.push_back(Ms(t1 - t0));
-    flush.push_back(Ms(t2 - t1));
-    both.push_back(Ms(t2 - t0));
+    framed.push_back(Ms(t2 - t0));
+    flush.push_back(Ms(t3 - t2));
   }
-  const Figures c = Summarise(call), f = Summarise(flush);
-  std::printf("%-26s frame thread %7.3f ms median %7.3f p99 %7.3f max | flush %7.3f ms median %7.3f p99 | %s\n",
-              name, c.median, c.p99, c.max, f.median, f.p99,
-              c.p99 <= 1.0 ? "no stall (p99 <= 1 ms)" : "STALLS a frame by more than 1 ms");
+  std::vector<double> sortedBare = bare;
+  std::sort(sortedBare.begin(), sortedBare.end());
+  const double base = sortedBare[sortedBare.size() / 2];
+  for (double f : framed) hold.push_back(std::max(0.0, f - base));
+  const Figures c = Summarise(call), h = Summarise(hold), f = Summarise(flush);
+  std::printf("%-26s frame thread %7.3f ms median %7.3f p99 %7.3f max (call alone %6.3f p99) | flush %7.3f ms median %7.3f p99 | %s\n",
+              name, h.median, h.p99, h.max, c.p99, f.median, f.p99,
+              h.p99 <= 1.0 ? "no stall (p99 <= 1 ms)" : "STALLS a frame by more than 1 ms");
 }
 
 // The plainest read of a whole file: its size, then one read into a buffer of that size.
@@ -123,7 +164,13 @@ int main(int argc, char** argv) {
   store.Awake();  // builds the use table (no file yet) and makes its slot text, as a start does
   LevelManager::Instance().dicLevel();
 
-  std::printf("save points, %d saves each, data folder on %s\n", iterations, folder.string().c_str());
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
+  frameWorkUnits = CalibrateFrameWork(4.0);
+  std::printf("save points, %d saves each, data folder on %s; %d core%s (taskset -c N for one), "
+              "each in a frame of 4 ms of work\n",
+              iterations, folder.string().c_str(), cores, cores == 1 ? "" : "s");
   BenchSave("SavePlayerData", SaveData::SavePlayerData, iterations);
   BenchSave("SaveTaskData", SaveData::SaveTaskData, iterations);
   BenchSave("SaveOnlineRewardData", SaveData::SaveOnlineRewardData, iterations);

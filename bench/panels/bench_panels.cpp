@@ -3,7 +3,9 @@
 // opening animations finished; and the heap allocations of such a steady frame, counted
 // at malloc, drawn and logic only, and of the whole game's logic-only frame. Prints min / median / max; asserts nothing.
 //
-//   bench_panels [ROUNDS]   rounds of the stacks, one after another (default 5)
+//   bench_panels [ROUNDS] [--window]   rounds of the stacks, one after another (default 5);
+//   --window draws in a 540x960 window (run it under a display, Xvfb say, with
+//   SDL_RENDER_VSYNC=0) through the window's renderer instead of the headless one
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,12 +48,26 @@ const char* const kStack[] = {
     UIName::UISpaceShipPaypal, UIName::UITurntableGift, UIName::UITurntableProp, UIName::UIWithdarwCoin,
     UIName::UIWithdarwPaypal,  UIName::UIWithdrawalRecord, UIName::UIRewardAnimation, UIName::UILogin};
 
+bool inWindow = false;
+std::string driverName;  // the window renderer's
+
+std::unique_ptr<tt::Renderer> MakeRenderer() {
+  if (!inWindow) return tt::Renderer::CreateHeadless(540, 960);
+  std::string error;
+  auto r = tt::Renderer::CreateWindowed(540, 960, error);
+  if (!r) {
+    std::fprintf(stderr, "no window: %s\n", error.c_str());
+    std::exit(1);
+  }
+  return r;
+}
+
 struct Stack {
   explicit Stack(int panels) {
     audio = tt::Audio::OpenSilent("bench");
     controller = std::make_unique<AudioController>(*audio);
     ApplySceneAudioSettings(*controller);
-    loop = std::make_unique<tt::FrameLoop>(scene, tt::Renderer::CreateHeadless(540, 960));
+    loop = std::make_unique<tt::FrameLoop>(scene, MakeRenderer());
     manager = UIManager::CreateUnder(scene.root(), controller.get());
     loop->StepFixed();
     DataManager::Instance().playerData = PlayerData{};
@@ -64,6 +80,8 @@ struct Stack {
     }
     Run(3);  // the panels' opening animations
     for (int i = 0; i < 30; ++i) loop->StepFixed(true);  // warm the caches
+    SDL_RendererInfo info;
+    if (driverName.empty() && SDL_GetRendererInfo(loop->renderer().sdl(), &info) == 0) driverName = info.name;
   }
   ~Stack() { EventManager::RemoveAllEvents(); }
   void Run(float seconds) {
@@ -120,8 +138,12 @@ double GameLogicAllocations(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  int rounds = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--window") inWindow = true;
+    else rounds = std::max(1, std::atoi(argv[i]));
+  }
+  if (!inWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   tt::log::SetLevel(spdlog::level::err);
   std::string dir = (std::filesystem::temp_directory_path() / "tiletray-bench-panels-XXXXXX").string();
   if (!mkdtemp(dir.data())) return 1;
@@ -132,8 +154,9 @@ int main(int argc, char** argv) {
   // Rounds interleave the stacks, so a slow moment of the machine falls on all of them.
   for (int round = 0; round < rounds; ++round)
     for (std::size_t i = 0; i < std::size(counts); ++i) Measure(counts[i], figures[i]);
-  std::printf("drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 software renderer;\n"
-              "medians of 240 frames, min / median / max over %d rounds\n", rounds);
+  std::printf("drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 %s;\n"
+              "medians of 240 frames, min / median / max over %d rounds\n",
+              inWindow ? ("window, " + driverName).c_str() : "software renderer", rounds);
   double one = 0;
   for (std::size_t i = 0; i < std::size(counts); ++i) {
     std::vector<double> m = figures[i].medians;

@@ -4,7 +4,8 @@
 // objects it makes; and levels 1 to 20 autoplayed headless against real time. Prints
 // figures; asserts nothing.
 //
-//   bench_play                  all of it
+//   bench_play                  all of it (the autoplay on the first core the caller
+//                               gives it: taskset -c N bench_play)
 //   bench_play --game-time S    runs QA script S in this process as the game does and
 //                               prints its game time and wall time (used by the above)
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -242,11 +244,22 @@ std::string Capture(std::vector<std::string> args) {
   return out;
 }
 
+// The core the autoplay runs on: the caller's, taken from the cores this benchmark may run
+// on (taskset -c N bench_play), the first of them when it was given several.
+std::string CallersCore() {
+  cpu_set_t cpus;
+  CPU_ZERO(&cpus);
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &cpus)) return std::to_string(cpu);
+  return "0";
+}
+
 // Levels 1 to 20 autoplayed by the game binary on one core, timed by /usr/bin/time; the game
 // time comes from the same script run in this process.
 void AutoplaySpeed(const char* self) {
   const std::string script = std::string(TT_SOURCE_DIR) + "/tests/scripts/autoplay-twenty.tts";
-  const std::string core = "3";  // one core of the benchmark's own
+  const std::string core = CallersCore();
   std::string inProcess = Capture({"taskset", "-c", core, self, "--game-time", script});
   int code = -1;
   double gameSeconds = 0, ownWall = 0;

@@ -52,8 +52,10 @@ class CoverIds {
     heap_ = std::move(grown);
     capacity_ = wanted;
   }
-  void push_back(int32_t id) {
-    if (count_ == capacity_) reserve(capacity_ * 2);
+  // Inlined where lists are read; the growing is out of the way.
+  [[gnu::always_inline]] inline void push_back(int32_t id) {
+    if (count_ == capacity_) [[unlikely]]
+      Grow();
     data()[count_++] = id;
   }
   iterator erase(const_iterator first, const_iterator last) {
@@ -63,6 +65,7 @@ class CoverIds {
     return at;
   }
   void clear() { count_ = 0; }
+  [[gnu::noinline]] void Grow() { reserve(capacity_ * 2); }
 
   int32_t* data() { return heap_ ? heap_.get() : local_; }
   const int32_t* data() const { return heap_ ? heap_.get() : local_; }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/LayoutSax.h"
@@ -59,11 +60,23 @@ bool CoversOnlyUpward(const LevelData& level) {
   return true;
 }
 
-// The whole of a file known to hold `bytes` bytes, read with no stream between: a file
-// that has since grown or shrunk is not read.
-bool ReadExactly(const std::filesystem::path& file, std::size_t bytes, std::unique_ptr<char[]>& text) {
+// The whole of a layout file, its size taken from the open file, read with no stream
+// between: one open, one fstat and, as a rule, one read (a read of a regular file that
+// comes back short has met its end). A file that grows while it is read is not read.
+enum class LayoutRead { Read, TooBig, Failed };
+LayoutRead ReadLayoutFile(const std::filesystem::path& file, std::unique_ptr<char[]>& text, std::size_t& bytes) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
+  if (fd < 0) return LayoutRead::Failed;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || info.st_size < 0) {
+    ::close(fd);
+    return LayoutRead::Failed;
+  }
+  bytes = static_cast<std::size_t>(info.st_size);
+  if (bytes > MaxLayoutFileBytes) {
+    ::close(fd);
+    return LayoutRead::TooBig;
+  }
   text = std::make_unique_for_overwrite<char[]>(bytes + 1);  // room for one byte more: its absence is the end
   std::size_t done = 0;
   bool failed = false;
@@ -75,9 +88,10 @@ bool ReadExactly(const std::filesystem::path& file, std::size_t bytes, std::uniq
       break;
     }
     done += static_cast<std::size_t>(n);
+    if (done == bytes) break;  // short of the byte more: the end
   }
   ::close(fd);
-  return !failed && done == bytes;
+  return !failed && done == bytes ? LayoutRead::Read : LayoutRead::Failed;
 }
 
 }  // namespace
@@ -149,8 +163,8 @@ std::optional<LevelData> ParseLevelData(std::string_view text, std::string_view 
   }
   const auto make = [&] {
     LayoutSax reader(LayoutSax::Root::Level, MaxLayoutJsonDepth, MaxLayoutJsonDepth);
-    // A slot is some 65 to 90 bytes of text: one allocation for the list, as a rule.
-    reader.Level().lstCD.reserve(std::min(text.size() / 80, MaxLayoutSlots));
+    // A slot is some 65 to 80 bytes of text: one allocation for the list, as a rule.
+    reader.Level().lstCD.reserve(std::min(text.size() / 64, MaxLayoutSlots));
     return reader;
   };
   LayoutSax reader = make();
@@ -180,18 +194,15 @@ std::optional<LevelData> LoadLevelData(int32_t layoutNumber) {
     tt::log::Error("layout {}: resource {} not found", layoutNumber, path);
     return std::nullopt;
   }
-  // The size first, then one read of all of it: the start reads every layout this way.
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(*file, ec);
-  if (!ec && size > MaxLayoutFileBytes) {
-    tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", path, static_cast<long long>(size));
+  // The size from the open file, then one read of all of it: the start reads every layout this way.
+  std::unique_ptr<char[]> text;
+  std::size_t bytes = 0;
+  const LayoutRead read = ReadLayoutFile(*file, text, bytes);
+  if (read == LayoutRead::TooBig) {
+    tt::log::Error("layout {}: {} bytes, more than a layout can be; refused", path, static_cast<long long>(bytes));
     return std::nullopt;
   }
-  // A buffer the read fills, not zeroed first.
-  const auto bytes = static_cast<std::size_t>(size);
-  std::unique_ptr<char[]> text;
-  const bool read = !ec && ReadExactly(*file, bytes, text);
-  if (!read) {
+  if (read != LayoutRead::Read) {
     tt::log::Error("layout {}: cannot read {}", layoutNumber, file->string());
     return std::nullopt;
   }

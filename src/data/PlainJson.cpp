@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -195,14 +196,15 @@ class Pass {
   bool WholeSlot() {
     const char* const start = p;
     CubeData slot;
-    int32_t ids[kMaxWholeIds];
-    std::size_t idCount = 0;
     bool read = Text("{\"id\":") && SmallInt(slot.id) && Text(",\"vc\":{\"x\":") && Coordinate(slot.vc.x) &&
                 Text(",\"y\":") && Coordinate(slot.vc.y) && Text(",\"z\":") && Coordinate(slot.vc.z) &&
                 Text("},\"layer\":") && SmallInt(slot.layer) && Text(",\"ids\":[");
     if (read && !Text("]")) {
+      // Straight into the slot's list, which holds the usual few ids in itself.
       do {
-        read = idCount < kMaxWholeIds && SmallInt(ids[idCount++]);
+        int32_t id = 0;
+        read = slot.ids.size() < kMaxWholeIds && SmallInt(id);
+        if (read) slot.ids.push_back(id);
       } while (read && Text(","));
       read = read && Text("]");
     }
@@ -210,29 +212,49 @@ class Pass {
       p = start;
       return false;
     }
-    slot.ids.assign(ids, ids + idCount);
     handler.WholeSlot(std::move(slot));
     return true;
   }
 
-  // A short word of the form, compared byte by byte: the compiler unrolls it.
+  // A short word of the form, compared in word-wide loads of a length known at compile
+  // time (a byte loop was a quarter of the pass).
   template <std::size_t N>
   bool Text(const char (&word)[N]) {
-    if (static_cast<std::size_t>(end - p) < N - 1) return false;
-    for (std::size_t i = 0; i + 1 < N; ++i)
-      if (p[i] != word[i]) return false;
+    if (static_cast<std::size_t>(end - p) < N - 1 || !Same<N - 1>(p, word)) return false;
     p += N - 1;
     return true;
+  }
+  template <std::size_t L>
+  static bool Same(const char* a, const char* b) {
+    if constexpr (L >= 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a, 8), std::memcpy(&y, b, 8);
+      return x == y && Same<L - 8>(a + 8, b + 8);
+    } else if constexpr (L >= 4) {
+      uint32_t x, y;
+      std::memcpy(&x, a, 4), std::memcpy(&y, b, 4);
+      return x == y && Same<L - 4>(a + 4, b + 4);
+    } else if constexpr (L >= 2) {
+      uint16_t x, y;
+      std::memcpy(&x, a, 2), std::memcpy(&y, b, 2);
+      return x == y && Same<L - 2>(a + 2, b + 2);
+    } else if constexpr (L == 1) {
+      return *a == *b;
+    } else {
+      return true;
+    }
   }
 
   // An integer of up to nine digits without leading zeros: always a 32-bit one. Whatever
   // follows it (a fraction, an exponent) fails the next word of the form.
-  bool SmallInt(int32_t& out) {
+  [[gnu::always_inline]] bool SmallInt(int32_t& out) {
     const bool negative = p != end && *p == '-';
     const char* const first = p + (negative ? 1 : 0);
     const char* d = first;
-    uint64_t value = 0;  // wraps harmlessly on a long run of digits, which is refused
-    while (d != end && Digit(*d)) value = value * 10 + static_cast<uint64_t>(*d++ - '0');
+    // Ten digits at most are looked at: a tenth one is refused anyway.
+    const char* const stop = end - first > 10 ? first + 10 : end;
+    uint64_t value = 0;
+    for (unsigned digit; d != stop && (digit = static_cast<unsigned>(*d - '0')) < 10; ++d) value = value * 10 + digit;
     const std::ptrdiff_t digits = d - first;
     if (digits == 0 || digits > 9 || (*first == '0' && digits > 1)) return false;
     out = static_cast<int32_t>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));

@@ -180,6 +180,7 @@ class LevelUseAssembler {
   };
 
   void Run() {
+    tt::store::YieldToTheFrame();
     std::unique_lock lock(mutex);
     while (true) {
       wake.wait(lock, [&] { return stop || waiting; });
@@ -332,12 +333,21 @@ LevelUseTable ReadLevelUseFile() {
 
 // The start's table: the saved one, or, when none with entries was saved, one built from
 // the layouts; with the text of its slots made, so that the save after a level advance
-// does not make it inside a frame.
+// does not make it inside a frame. A table built here is saved at once: the starts after
+// read it instead of building it again (the game saves it itself only past the story
+// levels).
 LevelUseTable LoadOrBuildLevelUseTable() {
   LevelUseTable table = ReadLevelUseFile();
-  if (table.empty()) table = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
+  const bool built = table.empty();
+  if (built) table = BuildLevelUseTableFrom([](int32_t k) { return LoadLevelData(k); });
   std::lock_guard lock(StateOf(SaveData::LevelUseDataFile).mutex);
-  LevelUseWriter().Snapshot(table);
+  LevelUseSnapshot snapshot = LevelUseWriter().Snapshot(table);
+  if (built && !table.empty()) {
+    if (const auto path = PathOrLog(SaveData::LevelUseDataFile)) {
+      Assembler().Submit(*path, std::move(snapshot));
+      ++Frames().handedOver[kLevelUseFile];
+    }
+  }
   return table;
 }
 
@@ -552,8 +562,9 @@ bool SaveData::Update(double dt, bool backKeyDown) {
   resetTimes();
   // The count starts at 1, so the first frame with the key down already quits.
   if (backPressCount <= 1) return false;
+  // Handed to the writer at this frame's end; the quit that follows the last frame waits
+  // for it to be on disk (OnApplicationQuit), so this frame does not wait for the disk.
   SavePlayerData();
-  Flush();
   return true;
 }
 

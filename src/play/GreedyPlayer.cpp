@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -27,31 +28,83 @@ struct KindCounts {
   }
 };
 
-std::size_t CountOf(const std::vector<int32_t>& sorted, int32_t id) {
-  auto [b, e] = std::equal_range(sorted.begin(), sorted.end(), id);
-  return static_cast<std::size_t>(e - b);
-}
-
-// Whether the tile is still covered once the board tile with slot id `gone` has left.
-bool CoveredWithout(const CubeInfo& tile, const std::vector<int32_t>& boardIds, int32_t gone) {
-  for (int32_t over : tile.cd.ids) {
-    std::size_t n = CountOf(boardIds, over);
-    if (over == gone) --n;
-    if (n > 0) return true;
+// How many tiles on the board lie on each slot id: counted into a table by id where the
+// ids are small (the shipped layouts number their slots from 1), else looked up in the
+// sorted ids. The tables are the thread's own, kept from move to move.
+class BoardIds {
+ public:
+  explicit BoardIds(const std::vector<CubeInfo>& board) {
+    int32_t top = -1;
+    dense = true;
+    for (const CubeInfo& t : board) {
+      if (t.cd.id < 0 || t.cd.id >= kDenseIds) dense = false;
+      top = std::max(top, t.cd.id);
+    }
+    if (dense) {
+      counts.assign(static_cast<std::size_t>(top + 1), 0);
+      for (const CubeInfo& t : board) ++counts[static_cast<std::size_t>(t.cd.id)];
+    } else {
+      sorted = BoardSlotIds(board);
+    }
   }
-  return false;
-}
+  std::size_t Count(int32_t id) const {
+    if (dense) return id >= 0 && static_cast<std::size_t>(id) < counts.size() ? counts[static_cast<std::size_t>(id)] : 0;
+    auto [b, e] = std::equal_range(sorted.begin(), sorted.end(), id);
+    return static_cast<std::size_t>(e - b);
+  }
+  // A tile is covered while some tile still on the board lies on a slot its "ids" name.
+  bool Covers(const CubeInfo& tile) const {
+    for (int32_t over : tile.cd.ids)
+      if (Count(over) > 0) return true;
+    return false;
+  }
+  // Whether the tile is still covered once the board tile on slot `gone` has left.
+  bool CoversWithout(const CubeInfo& tile, int32_t gone) const {
+    for (int32_t over : tile.cd.ids) {
+      std::size_t n = Count(over);
+      if (over == gone) --n;
+      if (n > 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int32_t kDenseIds = 1 << 16;
+  bool dense = true;
+  std::vector<uint16_t> counts;
+  std::vector<int32_t> sorted;
+};
+
+// A board tile lying right under a free one: the free tile's slot id and the tile's place.
+struct Under {
+  int32_t over;
+  std::size_t at;
+};
 
 }  // namespace
 
 std::optional<std::size_t> GreedyChoice(const LevelSim& sim) {
   const auto& board = sim.Board();
   const auto& tray = sim.Tray();
-  std::vector<int32_t> boardIds = BoardSlotIds(board);
+  const BoardIds boardIds(board);
   std::vector<std::size_t> free;
   for (std::size_t i = board.size(); i-- > 0;)
-    if (!IsCoveredBy(board[i], boardIds)) free.push_back(i);
+    if (!boardIds.Covers(board[i])) free.push_back(i);
   if (free.empty()) return std::nullopt;
+
+  // The tiles each free tile lies on, found in one pass over the board (each tile once
+  // per free slot id its "ids" name, however often they name it).
+  std::vector<int32_t> freeIds;
+  freeIds.reserve(free.size());
+  for (std::size_t i : free) freeIds.push_back(board[i].cd.id);
+  std::sort(freeIds.begin(), freeIds.end());
+  std::vector<Under> under;
+  for (std::size_t u = 0; u < board.size(); ++u) {
+    const auto& ids = board[u].cd.ids;
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+      if (std::binary_search(freeIds.begin(), freeIds.end(), *it) && std::find(ids.begin(), it, *it) == it)
+        under.push_back({*it, u});
+  }
 
   KindCounts inTray, freeKinds;
   for (const auto& t : tray) inTray.Add(t.size);
@@ -76,11 +129,10 @@ std::optional<std::size_t> GreedyChoice(const LevelSim& sim) {
       int n = inTray.Of(kind) + (kind == tile.size ? 1 : 0);
       return n == 3 ? 0 : n;
     };
-    for (std::size_t u = 0; u < board.size(); ++u) {
-      if (u == c) continue;
-      const auto& ids = board[u].cd.ids;
-      if (std::find(ids.begin(), ids.end(), tile.cd.id) == ids.end()) continue;
-      if (!IsCoveredBy(board[u], boardIds) || CoveredWithout(board[u], boardIds, tile.cd.id)) continue;
+    for (const Under& below : under) {
+      const std::size_t u = below.at;
+      if (below.over != tile.cd.id || u == c) continue;
+      if (!boardIds.Covers(board[u]) || boardIds.CoversWithout(board[u], tile.cd.id)) continue;
       ++uncovered;
       if (countsAfter(board[u].size) == 2) tripleNext = true;
     }

@@ -194,6 +194,10 @@ TEST_F(SaveStoreTest, DamagedFileWithoutABackupGivesTheDefaults) {
     ResetHolders();
     Load();
     const std::string defaults = StateOf(c.file);
+    // A level-use table built at the start is saved at once: cleared away, so the first
+    // version has no copy before it.
+    SaveData::Flush();
+    for (const auto& name : FilesInFolder()) std::filesystem::remove(File(name));
     SaveVersion(c.file, 1);
     const Bytes damaged = c.damage(FileBytes(c.file));
     Write(c.file, damaged);

@@ -2,6 +2,8 @@
 // the Back key and the app events.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 #include <utility>
@@ -52,7 +54,19 @@ TEST_F(SaveStoreTest, FirstStartWithNoFiles) {
   EXPECT_EQ(data.allPropItem.size(), 3u);
   EXPECT_EQ(data.allTypes.size(), 30u);
   EXPECT_TRUE(data.allWithdrawalRecordInfo.empty());
-  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << "no file exists until the first save point";
+  SaveData::Flush();  // the built table's save, handed over when the table arrived
+  EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"LevelUseData.txt", "LevelUseData.txt.sum"}))
+      << "only the level-use table built at this start is saved before the first save point";
+}
+
+TEST_F(SaveStoreTest, ABuiltLevelUseTableIsSavedForTheNextStart) {
+  SaveData store;
+  store.Awake();
+  const LevelUseTable built = LevelManager::Instance().dicLevel();
+  SaveData::Flush();
+  ASSERT_EQ(built.size(), 135u);
+  ASSERT_TRUE(Exists(SaveData::LevelUseDataFile)) << "saved once built, not first after a level past the story";
+  EXPECT_EQ(store.LoadLevelUseData(), built) << "the file the next start reads instead of building";
 }
 
 TEST_F(SaveStoreTest, SaveAndRestartRestoresEveryFieldAndListOrder) {
@@ -163,7 +177,8 @@ TEST_F(SaveStoreTest, BackKeyOnceSavesAndQuits) {
   EXPECT_FALSE(Exists(SaveData::PlayerDataFile));
   EXPECT_TRUE(store.Update(0.016, true));
   EXPECT_EQ(store.backPressCount, 2);
-  ASSERT_TRUE(Exists(SaveData::PlayerDataFile)) << "on disk when the quit is requested";
+  store.OnApplicationQuit();  // the quit after the last frame
+  ASSERT_TRUE(Exists(SaveData::PlayerDataFile)) << "on disk once the game has quit";
   EXPECT_EQ(SaveData::LoadPlayerData().coin, 1234.0f);
 
   // One second after the press the count is back at 1.
@@ -172,6 +187,33 @@ TEST_F(SaveStoreTest, BackKeyOnceSavesAndQuits) {
   store.Update(1.0 / 60, false);
   store.Update(1.0 / 60, false);
   EXPECT_EQ(store.backPressCount, 1);
+}
+
+TEST_F(SaveStoreTest, TheBackKeysFrameDoesNotWaitForTheDisk) {
+  // The writer is held inside a write of the record: a frame that waited for the disk
+  // would wait for as long as it is held.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> writes{0};
+  SaveData::SetWriteObserver([&](const std::filesystem::path&) {
+    if (writes++ == 0) released.wait();
+  });
+  SaveData store;
+  SaveData::SavePlayerData();
+  while (writes.load() == 0) std::this_thread::yield();
+
+  DataManager::Instance().playerData.coin = 4321;
+  SaveData::BeginFrame();
+  auto frame = std::async(std::launch::async, [&] { return store.Update(0.016, true); });
+  const bool done = frame.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  release.set_value();
+  EXPECT_TRUE(done) << "the Back key's frame waited for the writer";
+  EXPECT_TRUE(frame.get());
+  SaveData::EndFrame();
+  SaveData::EndFrameSaving();
+  store.OnApplicationQuit();
+  SaveData::SetWriteObserver(nullptr);
+  EXPECT_EQ(SaveData::LoadPlayerData().coin, 4321.0f) << "the quit leaves the record on disk";
 }
 
 TEST_F(SaveStoreTest, AppEvents) {

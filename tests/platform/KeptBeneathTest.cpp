@@ -1,8 +1,11 @@
 // What lies under a picture covering the canvas (a panel's dim) is kept as drawn pixels
 // while it stays the same: frames laid from them must equal frames drawn in full, and a
-// change beneath must be drawn on its own frame.
+// change beneath must be drawn on its own frame; headless and in a window (whose kept
+// pixels are read back once into a texture).
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -30,9 +33,25 @@ tt::Image* Box(tt::Element* parent, const char* name, tt::Vec2 at, tt::Vec2 size
   return image;
 }
 
-TEST(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
+// The window's renderer: a real window where there is a display, else SDL's window-less
+// video driver, whose windows take the software renderer.
+std::unique_ptr<tt::Renderer> Windowed() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  }
+  std::string error;
+  return tt::Renderer::CreateWindowed(kW, kH, error);
+}
+
+class KeptBeneath : public testing::TestWithParam<bool> {};
+
+TEST_P(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
   tt::Scene scene;
-  tt::FrameLoop loop(scene, tt::Renderer::CreateHeadless(kW, kH));
+  std::unique_ptr<tt::Renderer> output = GetParam() ? Windowed() : tt::Renderer::CreateHeadless(kW, kH);
+  if (!output) GTEST_SKIP() << "no window: " << SDL_GetError();
+  if (output->width() != kW || output->height() != kH) GTEST_SKIP() << "the window is not of the size asked for";
+  tt::FrameLoop loop(scene, std::move(output));
   std::vector<tt::Image*> beneath;
   for (int i = 0; i < 10; ++i)
     beneath.push_back(Box(scene.root(), "under", {-450.0f + i * 100, 0}, {90, 900}, {0.1f * i, 0.5f, 1 - 0.1f * i, 1}));
@@ -48,6 +67,7 @@ TEST(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
   const std::vector<uint32_t> first = frame();  // drawn in full
   const std::vector<uint32_t> second = frame();  // the same beneath: kept now
   const std::vector<uint32_t> third = frame();   // laid from the kept pixels
+  EXPECT_TRUE(scene.laidFromKept());
   EXPECT_EQ(second, first);
   EXPECT_EQ(third, first);
 
@@ -61,6 +81,7 @@ TEST(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
   const uint32_t before = above[y * kW + x];
   for (tt::Image* image : beneath) image->color = {1, 0, 0, 1};
   const std::vector<uint32_t> changed = frame();
+  EXPECT_FALSE(scene.laidFromKept());
   EXPECT_NE(changed[y * kW + x], before);
   // And a panel hidden beneath shows at once, as does a moved element.
   beneath[0]->element()->SetActive(false);
@@ -68,7 +89,11 @@ TEST(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
   EXPECT_NE(hidden, changed);
   frame();
   const std::vector<uint32_t> again = frame();
+  EXPECT_TRUE(scene.laidFromKept());
   EXPECT_EQ(again, hidden);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, KeptBeneath, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Headless"; });
 
 }  // namespace

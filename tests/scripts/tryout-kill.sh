@@ -21,7 +21,7 @@ EOF
 game=$!
 found=""
 while kill -0 "$game" 2> /dev/null; do
-  if "$bin" save show --data-dir "$work/data" 2> /dev/null | grep -q '"isTryOutSkin": true'; then
+  if "$bin" save show --data-dir "$work/data" 2> /dev/null | grep '"isTryOutSkin": true' > /dev/null; then
     found=yes
     break
   fi

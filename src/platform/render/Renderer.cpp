@@ -88,6 +88,7 @@ Renderer::~Renderer() {
   if (scratchView) SDL_FreeSurface(scratchView);
   if (scratch) SDL_DestroyTexture(scratch);
   if (turnTarget) SDL_DestroyTexture(turnTarget);
+  if (keptTexture) SDL_DestroyTexture(keptTexture);
   for (auto& [k, e] : scaled)
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : sliced)
@@ -579,12 +580,51 @@ void Renderer::PushClip(const Affine& world, Vec2 min, Vec2 size) {
 
 void Renderer::PopClip() {
   if (!clips.empty()) clips.pop_back();
+  SetClip();
+}
+
+void Renderer::SetClip() {
   if (clips.empty()) {
     SDL_RenderSetClipRect(renderer, nullptr);
     return;
   }
   SDL_Rect r{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
   SDL_RenderSetClipRect(renderer, &r);
+}
+
+// ---- A window's kept frames
+// (A window's nine-slice stays nine quads: a copy of the slices stretched into a texture
+// holds their filtered colours rounded to 8 bits, where GL blends them unrounded, so a few
+// edge pixels would come out one level apart; and GL draws nine quads as quickly as one.)
+
+bool Renderer::KeepWindowFrame() {
+  if (outW <= 0 || outH <= 0) return false;
+  if (!keptTexture || keptTextureW != outW || keptTextureH != outH) {
+    if (keptTexture) SDL_DestroyTexture(keptTexture);
+    keptTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, outW, outH);
+    keptTextureW = keptTexture ? outW : 0, keptTextureH = keptTexture ? outH : 0;
+    if (!keptTexture) return false;
+    SDL_SetTextureBlendMode(keptTexture, SDL_BLENDMODE_NONE);
+  }
+  // Read back once: the frames after lay the texture and draw only what lies over it. The
+  // pixels pass through a buffer of their own, not kept: the texture holds them.
+  std::vector<uint32_t> pixels(static_cast<size_t>(outW) * outH);
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), outW * 4) != 0 ||
+      SDL_UpdateTexture(keptTexture, nullptr, pixels.data(), outW * 4) != 0) {
+    keptW = keptH = 0;
+    return false;
+  }
+  keptW = outW, keptH = outH;
+  return true;
+}
+
+bool Renderer::RestoreWindowFrame() {
+  if (!keptTexture || keptW != outW || keptH != outH || keptTextureW != outW || keptTextureH != outH) return false;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  const SDL_Rect whole{0, 0, outW, outH};
+  const bool ok = SDL_RenderCopy(renderer, keptTexture, &whole, &whole) == 0;
+  SetClip();
+  return ok;
 }
 
 bool Renderer::SavePng(const std::string& path) {

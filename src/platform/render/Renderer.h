@@ -112,9 +112,10 @@ class Renderer {
   static uint32_t DisabledPixel(uint32_t argb);
 
   // The output as drawn so far, kept to stand for those draws in a later frame (what lies
-  // under a panel that covers the canvas). Only the headless renderer, whose pixels are at
-  // hand, keeps frames; false elsewhere, or when nothing is kept at the output's size.
-  bool CanKeepFrames() const { return surface != nullptr; }
+  // under a panel that covers the canvas). Headless, the pixels are copied from the output;
+  // in a window they are read back once into a texture the frames after copy from. False
+  // when it cannot, or when nothing is kept at the output's size.
+  bool CanKeepFrames() const { return renderer != nullptr; }
   bool KeepFrame();
   bool RestoreKeptFrame();
   void DropKeptFrame() { keptW = keptH = 0; }
@@ -233,6 +234,9 @@ class Renderer {
     PixelRect src, dst;  // dst on the output, whole pixels
   };
   bool DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int count, Color color);
+  bool KeepWindowFrame();
+  bool RestoreWindowFrame();
+  void SetClip();  // the top clip, or none, on the SDL renderer
   struct SlicedKey {
     SDL_Texture* tex;
     int rects[9 * 8];  // each slice's source rect and its place within the copy
@@ -253,6 +257,8 @@ class Renderer {
   };
   std::unordered_map<SlicedKey, ScaledEntry, SlicedKeyHash> sliced;
   std::vector<uint32_t> kept;  // the kept frame's pixels, rows packed
+  SDL_Texture* keptTexture = nullptr;  // a window's: the kept pixels
+  int keptTextureW = 0, keptTextureH = 0;
   int keptW = 0, keptH = 0;
   SDL_Texture* turnTarget = nullptr;
   std::vector<uint32_t> turned;  // the target's pixels read back

@@ -286,6 +286,7 @@ bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int 
 }
 
 bool Renderer::KeepFrame() {
+  if (!surface) return KeepWindowFrame();
   if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
   SDL_RenderFlush(renderer);
   const size_t row = static_cast<size_t>(surface->w) * 4;
@@ -297,6 +298,7 @@ bool Renderer::KeepFrame() {
 }
 
 bool Renderer::RestoreKeptFrame() {
+  if (!surface) return RestoreWindowFrame();
   if (!surface || keptW != surface->w || keptH != surface->h || SDL_MUSTLOCK(surface)) return false;
   SDL_RenderFlush(renderer);
   const size_t row = static_cast<size_t>(surface->w) * 4;

@@ -1,5 +1,8 @@
 #include "platform/store/AsyncWriter.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace tt::store {
 
 AsyncWriter::AsyncWriter(Done done) : done_(std::move(done)), thread_([this] { Run(); }) {}
@@ -35,7 +38,17 @@ std::size_t AsyncWriter::Pending() const {
   return jobs_.size() + (busy_ ? 1 : 0);
 }
 
+void YieldToTheFrame() {
+#ifdef __linux__
+  // The lowest share of a core the scheduler gives a thread that still runs; not an idle
+  // class, which a frame waiting on a lock the writer holds could wait on for long.
+  // A hint: where it is refused, the thread runs as before.
+  (void)setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+#endif
+}
+
 void AsyncWriter::Run() {
+  YieldToTheFrame();
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });

@@ -19,6 +19,11 @@
 
 namespace tt::store {
 
+// Makes the calling thread yield its core to the frame loop: a background thread of saves
+// runs when the frame's thread waits (for the display, or for a flush), not in the middle
+// of its frame on a core the two share. Its work still goes on, only later.
+void YieldToTheFrame();
+
 class AsyncWriter {
  public:
   // Called on the writer thread after each write, with its outcome (log a failure).

@@ -321,6 +321,7 @@ bool Graphic::HitTest(Vec2 local) const {
 
 void Scene::Draw(Renderer& renderer) {
   DrawPass pass;
+  lastLaidFromKept = false;
   if (!renderer.CanKeepFrames()) {
     DrawTree(root(), renderer, Affine{}, pass);
     return;
@@ -335,7 +336,8 @@ void Scene::Draw(Renderer& renderer) {
   MixWord(beneath, reinterpret_cast<uintptr_t>(walk.cover));
   MixWord(beneath, static_cast<uint64_t>(renderer.width()) << 32 | static_cast<uint32_t>(renderer.height()));
   pass.cover = walk.cover;
-  if (usable && beneathKept && beneath == keptBeneath && renderer.RestoreKeptFrame()) {
+  lastLaidFromKept = usable && beneathKept && beneath == keptBeneath && renderer.RestoreKeptFrame();
+  if (lastLaidFromKept) {
     pass.skipping = true;
     DrawTree(root(), renderer, Affine{}, pass);
     return;

@@ -39,6 +39,8 @@ class Scene final : public ElementHost {
   // One frame of game time without drawing.
   void Tick(float dt);
   void Draw(Renderer& renderer);
+  // Whether the last frame drawn was laid from the kept pixels of what lies beneath.
+  bool laidFromKept() const { return lastLaidFromKept; }
 
   // Pointer input in canvas units.
   void PointerDown(Vec2 p);
@@ -115,7 +117,7 @@ class Scene final : public ElementHost {
   // What lies under the last picture that covers the canvas (a panel's dim), kept as the
   // drawn pixels while it stays the same.
   uint64_t keptBeneath = 0, lastBeneath = 0;
-  bool beneathKept = false;
+  bool beneathKept = false, lastLaidFromKept = false;
   bool backPending = false, backThisFrame = false;
   double totalTime = 0;
   long frames = 0;
