@@ -44,6 +44,7 @@ void UISpaceShip::Start() {
 void UISpaceShip::Update(float dt) {
   UIManager* manager = UIManager::TryInstance();
   if (!manager) return;
+  LiftAboveHud(*manager);
   const bool organic = DataManager::Instance().playerData.isOrganic;
   if (!shipWait.Step(dt, organic, manager->isCanSpaceShipMove)) return;
   manager->isCanSpaceShipMove = true;
@@ -61,6 +62,28 @@ void UISpaceShip::Fly() {
                     .SetEase(tt::Ease::Linear)
                     .OnComplete([this] { EndFlight(); })
                     .id();
+}
+
+// The HUD's balance pills lie across the ship's way, and the HUD is shown over the play
+// screen: while it is the panel shown next above the play screen, the ship is drawn, and
+// pressed, above it. A panel shown over both (pause, prizes, the ship's own) still
+// covers the ship, and the ship stays in the play screen and goes with it.
+void UISpaceShip::LiftAboveHud(UIManager& manager) {
+  tt::Element* panels = manager.element();
+  tt::Element* screen = element();
+  while (screen && screen->parent() != panels) screen = screen->parent();
+  tt::Element* above = nullptr;
+  if (screen) {
+    tt::Behaviour* hud = manager.FindUI(UIName::UIMainAllButton);
+    for (size_t i = static_cast<size_t>(screen->SiblingIndex()) + 1; i < panels->childCount(); ++i) {
+      tt::Element* next = panels->child(i);
+      if (!next->activeSelf() || next->isDestroyed()) continue;
+      if (hud && next == hud->element()) above = next;
+      break;
+    }
+  }
+  tt::Scene* scene = element()->scene();
+  if (scene->DrawnAbove(element()) != above) scene->DrawAbove(element(), above);
 }
 
 void UISpaceShip::EndFlight() {

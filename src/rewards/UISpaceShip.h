@@ -8,6 +8,7 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/Math.h"
 
+class UIManager;
 namespace tt {
 class Random;
 }
@@ -44,6 +45,7 @@ class UISpaceShip : public tt::Behaviour {
 
  private:
   void Fly();
+  void LiftAboveHud(UIManager& manager);
   void EndFlight();
   void StopFlight();
   tt::Vec2 home{};

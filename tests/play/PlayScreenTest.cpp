@@ -414,3 +414,48 @@ TEST_F(PlayScreen, TheShipsCashIsPaidAsTheBubblesAdOrTheFreeFlight) {
 }
 
 }  // namespace
+
+// The ship crosses the play screen through the HUD's balance pills: where both lie it is
+// the ship that is drawn and pressed, while a panel shown over the screen and the HUD
+// covers it, and a HUD shown again over such a panel lifts nothing above that panel.
+TEST_F(PlayScreen, TheShipFliesAboveTheHudsPillsAndBeneathPanelsOverThem) {
+  Open({});
+  // Over the whole canvas, as the game's panel manager is: the panels' dims cover it all.
+  t->root->rect.anchorMin = {0, 0};
+  t->root->rect.anchorMax = {1, 1};
+  t->root->rect.sizeDelta = {0, 0};
+  Player().isOrganic = false;
+  t->manager->OpenUI(UIName::UIMainAllButton);
+  tt::Element* ship = t->root->Find("UIMain/BtnSpaceShip");
+  // The cash pill's cash-out button: the part of the pill that takes a press.
+  tt::Element* pill = t->root->Find("UIMainAllButton/PaypalBg/BtnPaypal");
+  ASSERT_TRUE(ship && pill && pill->activeInHierarchy());
+  const tt::Vec2 where = pill->WorldPosition();
+  ship->SetWorldPosition({where.x, ship->WorldPosition().y});  // on its way across
+  ASSERT_NEAR(ship->WorldPosition().y, where.y, 40);
+  auto hitUnder = [&](const char* panel) {
+    const tt::Element* p = t->scene->root()->Find(std::string("UIManager/") + panel);
+    for (const tt::Element* e = t->scene->HitTest(where); e; e = e->parent())
+      if (e == p) return true;
+    return false;
+  };
+  struct Step {
+    const char* what;
+    void (*act)(UIManager&);
+    const char* hit;
+  };
+  const Step steps[] = {
+      {"over the pills", [](UIManager&) {}, "UIMain/BtnSpaceShip"},
+      {"the pause panel over both", [](UIManager& m) { m.OpenUI(UIName::UIPause); }, "UIPause"},
+      {"the HUD shown again over the pause panel", [](UIManager& m) { m.OpenUI(UIName::UIMainAllButton); }, "UIMainAllButton/PaypalBg/BtnPaypal"},
+      {"the pause panel closed", [](UIManager& m) { m.CloseUI(UIName::UIPause, false); }, "UIMain/BtnSpaceShip"},
+      {"the ship's cash panel", [](UIManager& m) { m.OpenUI(UIName::UISpaceShipPaypal); }, "UISpaceShipPaypal"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act(*t->manager);
+    t->Run(0.5f);
+    const tt::Element* hit = t->scene->HitTest(where);
+    EXPECT_TRUE(hitUnder(s.hit)) << (hit ? hit->PathFrom(t->root) : "nothing");
+  }
+}

@@ -70,6 +70,7 @@ void Scene::ForgetElement(Element* e) {
     dragHandler = nullptr;
   }
   tweenEngine.Kill(e, false);
+  std::erase_if(lifts, [e](const Lift& l) { return l.e == e || l.above == e; });
   for (auto& c : e->allComponents()) {
     Component* comp = c.get();
     if (auto* h = dynamic_cast<PointerHandler*>(comp)) {
@@ -210,7 +211,29 @@ struct CoverWalk {
   uint64_t beneath = 0;
   bool beneathKnowable = false;
   int graphicsBeneath = 0;
+  // The lifts in force, and the lifted elements met at their own place, with their
+  // parents' transforms, waiting for the elements they go above.
+  const std::vector<Scene::Lift>* lifts = nullptr;
+  std::vector<std::pair<Scene::Lift, Affine>> waiting;
 };
+
+// The element `e` is lifted above this frame, or nullptr.
+const Element* LiftOf(const std::vector<Scene::Lift>* lifts, const Element* e) {
+  if (lifts)
+    for (const Scene::Lift& l : *lifts)
+      if (l.e == e) return l.above;
+  return nullptr;
+}
+
+// Runs `visit` on each lifted element waiting for `e` (in the order they were met).
+template <class Pass, class Visit>
+void VisitWaiting(const Element* e, Pass& pass, Visit&& visit) {
+  for (size_t i = 0; i < pass.waiting.size(); ++i)
+    if (pass.waiting[i].first.above == e) {
+      const auto lifted = pass.waiting[i];  // the visit may add to the list
+      visit(lifted.first.e, lifted.second);
+    }
+}
 
 bool CoversCanvas(const Affine& world, const Element& e) {
   if (!world.IsAxisAligned() || world.a <= 0 || world.d <= 0) return false;
@@ -221,8 +244,13 @@ bool CoversCanvas(const Affine& world, const Element& e) {
 }
 
 // The same elements DrawTree draws, in its order, with what their drawing depends on.
-void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w) {
+void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w, bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return;
+  if (!lifted)
+    if (const Element* above = LiftOf(w.lifts, e)) {
+      w.waiting.push_back({{const_cast<Element*>(e), const_cast<Element*>(above)}, parentWorld});
+      return;
+    }
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   if (e->localScale.x == 0 || e->localScale.y == 0) return;
   bool drawn = false;
@@ -251,6 +279,7 @@ void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w) {
   }
   for (size_t i = 0; i < e->childCount(); ++i) WalkTree(e->child(i), world, w);
   MixWord(w.hash, 0xE0Du);  // the end of a subtree: a child moved to an uncle differs
+  VisitWaiting(e, w, [&](const Element* up, const Affine& at) { WalkTree(up, at, w, true); });
 }
 
 struct DrawPass {
@@ -258,10 +287,17 @@ struct DrawPass {
   bool skipping = false;  // up to the cover the kept pixels stand in for the drawing
   bool keepAtCover = false;
   bool kept = false;
+  const std::vector<Scene::Lift>* lifts = nullptr;
+  std::vector<std::pair<Scene::Lift, Affine>> waiting;
 };
 
-void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass) {
+void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass, bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return;
+  if (!lifted)
+    if (const Element* above = LiftOf(pass.lifts, e)) {
+      pass.waiting.push_back({{e, const_cast<Element*>(above)}, parentWorld});
+      return;
+    }
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   if (e->localScale.x == 0 || e->localScale.y == 0) return;  // a panel grown from scale 0
   if (e == pass.cover) {
@@ -276,6 +312,7 @@ void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass
   for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world, pass);
   if (e->clipChildren) r.PopClip();
   if (e->disabledLook) r.PopDisabledLook();
+  VisitWaiting(e, pass, [&](Element* up, const Affine& at) { DrawTree(up, r, at, pass, true); });
 }
 
 bool InsideRect(const Element& e, Vec2 local) {
@@ -283,14 +320,20 @@ bool InsideRect(const Element& e, Vec2 local) {
   return local.x >= mn.x && local.x <= mn.x + s.x && local.y >= mn.y && local.y <= mn.y + s.y;
 }
 
-Element* HitTree(Element* e, Vec2 p, const Affine& parentWorld) {
+// The draw order backwards: the lifted elements drawn after an element's subtree are
+// tried before it.
+Element* HitTree(Element* e, Vec2 p, const Affine& parentWorld, const std::vector<Scene::Lift>& lifts, bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return nullptr;
+  if (!lifted && LiftOf(&lifts, e)) return nullptr;
   if (e->localScale.x == 0 || e->localScale.y == 0) return nullptr;
+  for (size_t i = lifts.size(); i-- > 0;)
+    if (lifts[i].above == e)
+      if (Element* h = HitTree(lifts[i].e, p, lifts[i].e->parent()->WorldMatrix(), lifts, true)) return h;
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   Vec2 local = world.Inverse().Apply(p);
   if (e->clipChildren && !InsideRect(*e, local)) return nullptr;
   for (size_t i = e->childCount(); i-- > 0;)
-    if (Element* h = HitTree(e->child(i), p, world)) return h;
+    if (Element* h = HitTree(e->child(i), p, world, lifts)) return h;
   for (auto& c : e->allComponents()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
     if (g && g->enabled && g->raycastTarget && g->HitTest(local)) return e;
@@ -320,8 +363,10 @@ bool Graphic::HitTest(Vec2 local) const {
 }
 
 void Scene::Draw(Renderer& renderer) {
+  const std::vector<Lift> liftsNow = ActiveLifts();
   DrawPass pass;
   lastLaidFromKept = false;
+  pass.lifts = &liftsNow;
   if (!renderer.CanKeepFrames()) {
     DrawTree(root(), renderer, Affine{}, pass);
     return;
@@ -329,6 +374,7 @@ void Scene::Draw(Renderer& renderer) {
   // Under a picture that covers the canvas (a panel's dim) lies what the panels beneath
   // draw: while it stays the same, its pixels are kept and laid again, not drawn again.
   CoverWalk walk;
+  walk.lifts = &liftsNow;
   WalkTree(root(), Affine{}, walk);
   constexpr int kWorthKeeping = 8;  // graphics beneath, fewer are drawn as quickly as laid
   const bool usable = walk.cover && walk.beneathKnowable && walk.graphicsBeneath >= kWorthKeeping;
@@ -358,7 +404,67 @@ Element* Scene::HitTest(Vec2 p) const {
   // Past the canvas's edges lies the letterbox of a window of another shape: nothing is
   // drawn there, so nothing there is hit (a button waiting off screen, say).
   const bool onCanvas = std::abs(p.x) <= kCanvasWidth / 2 && std::abs(p.y) <= kCanvasHeight / 2;
-  return onCanvas ? HitTree(rootElement.get(), p, Affine{}) : nullptr;
+  return onCanvas ? HitTree(rootElement.get(), p, Affine{}, ActiveLifts()) : nullptr;
+}
+
+void Scene::DrawAbove(Element* e, Element* above) {
+  if (!e) return;
+  std::erase_if(lifts, [e](const Lift& l) { return l.e == e; });
+  if (above && above != e) lifts.push_back({e, above});
+}
+
+Element* Scene::DrawnAbove(const Element* e) const {
+  for (const Lift& l : lifts)
+    if (l.e == e) return l.above;
+  return nullptr;
+}
+
+bool Scene::Reached(const Element* e) const {
+  for (; e; e = e->parent()) {
+    if (!e->activeInHierarchy() || e->isDestroyed() || e->localScale.x == 0 || e->localScale.y == 0) return false;
+    if (!e->parent()) return e == rootElement.get();
+  }
+  return false;
+}
+
+namespace {
+
+// The elements from the root down to e.
+std::vector<const Element*> Lineage(const Element* e) {
+  std::vector<const Element*> line;
+  for (; e; e = e->parent()) line.push_back(e);
+  std::reverse(line.begin(), line.end());
+  return line;
+}
+
+// True when a is drawn after b and all b holds (neither holds the other).
+bool DrawnAfter(const Element* a, const Element* b) {
+  const std::vector<const Element*> la = Lineage(a), lb = Lineage(b);
+  size_t i = 0;
+  while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
+  if (i == 0 || i == la.size() || i == lb.size()) return false;  // other trees, or one holds the other
+  return la[i]->SiblingIndex() > lb[i]->SiblingIndex();
+}
+
+bool Holds(const Element* holder, const Element* e) {
+  for (; e; e = e->parent())
+    if (e == holder) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<Scene::Lift> Scene::ActiveLifts() const {
+  std::vector<Lift> active;
+  if (lifts.empty()) return active;
+  for (const Lift& l : lifts) {
+    if (!Reached(l.e) || !Reached(l.above) || !DrawnAfter(l.above, l.e)) continue;
+    bool nested = false;
+    for (const Lift& other : lifts)
+      if (&other != &l && (Holds(other.e, l.e) || Holds(other.e, l.above))) nested = true;
+    if (!nested) active.push_back(l);
+  }
+  return active;
 }
 
 void Scene::PointerDown(Vec2 p) {

@@ -50,6 +50,21 @@ class Scene final : public ElementHost {
   // canvas's edges, where nothing is drawn).
   Element* HitTest(Vec2 p) const;
 
+  // Lifts an element out of its place in the draw order: it is drawn, and takes the
+  // pointer, right after `above` and all it holds (over them, beneath what follows), while
+  // both are drawn and `above` comes later in the draw order than the element's own
+  // place; else it stays in its place. A lifted element keeps its parent's transform, but
+  // the clips of its own ancestors give way to those of `above`'s. Lifts do not nest: one
+  // inside a lifted element, or above one, is ignored. nullptr puts the element back.
+  void DrawAbove(Element* e, Element* above);
+  // The element `e` is set to be drawn above, or nullptr.
+  Element* DrawnAbove(const Element* e) const;
+
+  struct Lift {
+    Element* e;
+    Element* above;
+  };
+
   // The Back key (Escape, Android's back): true during the frame after a press.
   void PressBack() { backPending = true; }
   bool BackPressed() const { return backThisFrame; }
@@ -90,7 +105,13 @@ class Scene final : public ElementHost {
   template <typename F>
   void ForEachBehaviour(Element* e, F&& f);
 
+  // The lifts in force this frame, in the order their elements are set.
+  std::vector<Lift> ActiveLifts() const;
+  // Drawn as DrawTree draws it: active, not being destroyed, under scale-0 nothing, in this tree.
+  bool Reached(const Element* e) const;
+
   std::unique_ptr<Element> rootElement;
+  std::vector<Lift> lifts;
   Tweens tweenEngine;
   Sequences sequenceEngine;
   struct Step {
