@@ -8,6 +8,7 @@
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
 #include "frame/MoneyText.h"
+#include "platform/ui/Element.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -20,12 +21,14 @@ void UILevelUpTip::Awake() {
   for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin", "BG/iconFrame/imgIconPaypal",
                            "BG/iconFrame/imgPaypal"})
     Part<tt::Image>(path);
+  for (size_t i = 0; i < stars.size(); ++i) stars[i] = Find("BG/Stars/Star" + std::to_string(i + 1));
 }
 
 void UILevelUpTip::OnEnable() {
   SendEvent(CustomEventName::OpenLevelUp);
   PlaySound(AudioSourceType::LevelUpSound);
   ShowBody();
+  StampStars();
   collect->Shown();
   const PlayerData& player = DataManager::Instance().playerData;
   // The level just passed: the play screen advances it once the panel has closed.
@@ -51,7 +54,53 @@ void UILevelUpTip::Start() {
 
 void UILevelUpTip::Update(float dt) { collect->Update(dt); }
 
-void UILevelUpTip::OnDisable() { collect->Hidden(); }
+void UILevelUpTip::OnDisable() {
+  collect->Hidden();
+  for (tt::Element* star : stars) Tweens().Kill(star, false);
+}
+
+void UILevelUpTip::StampStars() {
+  tt::Effects* fx = EffectsLayer();
+  fx->Clear();
+  PanelTweens tweens = Tweens();
+  for (size_t i = 0; i < stars.size(); ++i) {
+    tt::Element* star = stars[i];
+    tweens.Kill(star, false);
+    if (!fx->on) {
+      star->localScale = {1, 1};
+      continue;
+    }
+    // Unseen until its turn, then slammed down from large onto its place.
+    star->localScale = {0, 0};
+    tweens.Scale(star, {1, 1}, starStampSeconds)
+        .From(tt::Vec2{2.6f, 2.6f})
+        .Delay(starLandsAt[i] - starStampSeconds)
+        .SetEase(tt::Ease::InQuad)
+        .OnComplete([this, star] { StarLanded(star); });
+  }
+}
+
+void UILevelUpTip::StarLanded(tt::Element* star) {
+  if (!element()->activeInHierarchy()) return;
+  PlaySound(AudioSourceType::CollectCoinStar);
+  tt::BurstSpec confetti;
+  confetti.kind = tt::ParticleKind::Confetti;
+  confetti.count = 14;
+  confetti.at = EffectsPoint(star->WorldPosition());
+  confetti.speedMin = 260;
+  confetti.speedMax = 640;
+  confetti.angleMin = 15;
+  confetti.angleMax = 165;
+  confetti.gravity = -1500;
+  confetti.lifeMin = 0.55f;
+  confetti.lifeMax = 0.85f;
+  confetti.sizeFrom = 34;
+  confetti.sizeTo = 22;
+  confetti.spin = 720;
+  confetti.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{1, 0.82f, 0.25f, 1}, tt::Color{0.25f, 0.76f, 0.95f, 1},
+                     tt::Color{0.48f, 0.83f, 0.54f, 1}};
+  EffectsLayer()->Burst(confetti);
+}
 
 void UILevelUpTip::OnGet() {
   if (leaving()) return;

@@ -112,6 +112,13 @@ void UIMainAllButton::RefreshBalances() {
   SaveData::SavePlayerData();
 }
 
+void UIMainAllButton::ShowerStarted(BalanceTexts::Counter which, int pieces) { balances->Hold(which, pieces); }
+
+void UIMainAllButton::ShowerLanded(BalanceTexts::Counter which, int pieces) {
+  // Looks only: the record was paid by whoever started the fly-in; the text follows it.
+  balances->Land(which, pieces, DataManager::Instance().playerData);
+}
+
 void UIMainAllButton::GetTruntableNowCD() {
   DataManager& data = DataManager::Instance();
   PlayerData& player = data.playerData;

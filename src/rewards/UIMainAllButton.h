@@ -11,7 +11,7 @@
 #include "frame/BalanceTexts.h"
 #include "frame/UIPanel.h"
 
-class UIMainAllButton : public UIPanel {
+class UIMainAllButton : public UIPanel, public ShowerCounters {
  public:
   const char* TypeName() const override { return "UIMainAllButton"; }
   void Awake() override;
@@ -28,6 +28,9 @@ class UIMainAllButton : public UIPanel {
   void OnlineTime();
   void IsOrganic();
   void RefreshBalances();
+  // A reward shower to the coin or cash counter: it rises piece by piece to the record.
+  void ShowerStarted(BalanceTexts::Counter which, int pieces) override;
+  void ShowerLanded(BalanceTexts::Counter which, int pieces) override;
   void ShowBubble();
   void CheckOnlineRewards();
 

@@ -2,9 +2,44 @@
 
 #include <string>
 
+#include <memory>
+
 #include "frame/UIManager.h"
+#include "frame/UIName.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
+#include "frame/BalanceTexts.h"
+
+namespace {
+
+// The HUD counter a shower flies to, told of each piece as it lands; pieces that never land
+// (the layer went before they did) are told when the last of the shower's landings goes.
+struct ShowerCount {
+  tt::Watch<ShowerCounters> hud;
+  BalanceTexts::Counter counter;
+  int inAir;
+  ShowerCount(ShowerCounters* hud, BalanceTexts::Counter counter, int pieces)
+      : hud(hud), counter(counter), inAir(pieces) {
+    hud->ShowerStarted(counter, pieces);
+  }
+  void Landed() {
+    if (inAir <= 0) return;
+    inAir -= 1;
+    if (ShowerCounters* h = hud.get()) h->ShowerLanded(counter, 1);
+  }
+  ~ShowerCount() {
+    if (ShowerCounters* h = hud.get(); h && inAir > 0) h->ShowerLanded(counter, inAir);
+  }
+  ShowerCount(const ShowerCount&) = delete;
+  ShowerCount& operator=(const ShowerCount&) = delete;
+};
+
+ShowerCounters* Hud() {
+  UIManager* manager = UIManager::TryInstance();
+  return manager ? dynamic_cast<ShowerCounters*>(manager->FindUI(UIName::UIMainAllButton)) : nullptr;
+}
+
+}  // namespace
 
 RewardFlyIn RewardFlyInFor(int32_t iconId) {
   switch (iconId) {
@@ -60,6 +95,12 @@ void UIRewardAnimation::Shower(tt::ParticleKind kind, const char* anchorPath) {
   // Looks only: every piece lands before the flight's end, which pays and hides the panel.
   tt::Effects* fx = EffectsLayer();
   const tt::Vec2 from = EffectsPoint(startPosition), to = EffectsPoint(Find(anchorPath)->WorldPosition());
+  // The counter the pieces fly to counts up as they land.
+  std::shared_ptr<ShowerCount> count;
+  if (ShowerCounters* hud = Hud())
+    count = std::make_shared<ShowerCount>(hud, kind == tt::ParticleKind::Note ? BalanceTexts::Counter::Cash
+                                                                               : BalanceTexts::Counter::Coin,
+                                          showerPieces);
   for (int i = 0; i < showerPieces; ++i) {
     const float spread = static_cast<float>(i) / (showerPieces - 1);
     tt::FlightSpec piece;
@@ -69,6 +110,7 @@ void UIRewardAnimation::Shower(tt::ParticleKind kind, const char* anchorPath) {
     piece.delay = 0.3f * spread;
     piece.duration = 0.55f;
     piece.bow = (i % 2 ? 1 : -1) * (120 + 30.0f * static_cast<float>(i % 4));
+    if (count) piece.onLand = [count] { count->Landed(); };
     fx->Fly(piece);
   }
 }

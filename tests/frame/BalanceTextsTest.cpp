@@ -75,4 +75,39 @@ TEST(BalanceTexts, EachCountStartsWhereTheLastEnded) {
   EXPECT_GT(std::stod(b.cash->text().substr(1)), 10.0);
 }
 
+TEST(BalanceTexts, AHeldCounterMovesOnlyAsItsPiecesLand) {
+  Balances b;
+  b.coin->SetText("0");
+  BalanceTexts texts(*b.coin, b.cash, BalanceTexts::CashDigits::ByBalance);
+  b.CountTo(texts, 100, 130.0f);
+  using C = BalanceTexts::Counter;
+  texts.Hold(C::Coin, 4);
+  texts.Hold(C::Cash, 2);
+  b.CountTo(texts, 500, 140.5f);  // asked for while held: waits
+  EXPECT_EQ(b.coin->text(), "100");
+  EXPECT_EQ(b.cash->text(), "$130.00");
+  texts.Land(C::Coin, 1, 500, 140.5f, false);
+  EXPECT_EQ(b.coin->text(), "200");
+  // A second shower while pieces are in the air shares the rest of the way among all five.
+  texts.Hold(C::Coin, 2);
+  for (const char* expected : {"260", "320", "380"}) {
+    texts.Land(C::Coin, 1, 500, 140.5f, false);
+    EXPECT_EQ(b.coin->text(), expected);
+  }
+  texts.Land(C::Coin, 9, 500, 140.5f, false);  // the rest never landed: shown as landed
+  EXPECT_EQ(b.coin->text(), "500");
+  EXPECT_FALSE(texts.Held(C::Coin));
+  texts.Land(C::Cash, 1, 500, 140.5f, false);
+  EXPECT_EQ(b.cash->text(), "$135.250");
+  texts.Land(C::Cash, 1, 500, 140.5f, false);
+  EXPECT_EQ(b.cash->text(), "$140.500");
+  EXPECT_FLOAT_EQ(texts.ShownPaypal(), 140.5f);
+  // Released, counts run again, from where the landings left the texts.
+  b.CountTo(texts, 7, 1.0f);
+  EXPECT_EQ(b.coin->text(), "7");
+  EXPECT_EQ(b.cash->text(), "$1.00");
+  texts.Land(C::Coin, 1, 99, 1, false);  // no hold: nothing moves
+  EXPECT_EQ(b.coin->text(), "7");
+}
+
 }  // namespace

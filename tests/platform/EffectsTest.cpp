@@ -34,6 +34,22 @@ TEST_F(EffectsTest, ABurstRunsOnTheFrameClockAndTheClockSleepsWhenItEnds) {
   EXPECT_EQ(fx->live(), 10u) << "a new effect wakes the clock";
 }
 
+TEST_F(EffectsTest, ALayerAsleepWhenItsPanelHidesRunsWhenShownAgain) {
+  // Hidden while asleep, then shown: the next effect must still move (it froze in place).
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    int landed = 0;
+    fx->Fly({tt::ParticleKind::Coin, {0, 0}, {100, 100}, 0, 0.2f, 50, 72, 44, [&] { ++landed; }});
+    for (int i = 0; i < 20; ++i) scene.Tick(1 / 60.f);
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(fx->idle());
+    panel->SetActive(false);
+    scene.Tick(1 / 60.f);
+    panel->SetActive(true);
+    scene.Tick(1 / 60.f);
+  }
+}
+
 TEST_F(EffectsTest, FlightsLandOnceAfterDelayAndDurationAndWhenCleared) {
   int landed = 0;
   fx->Fly({tt::ParticleKind::Coin, {0, 0}, {100, 100}, 0.2f, 0.3f, 50, 72, 44, [&] { ++landed; }});

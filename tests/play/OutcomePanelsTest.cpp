@@ -4,6 +4,7 @@
 // panel's three ways to get a prop use it at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "frame/MoneyText.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -90,6 +92,77 @@ TEST_F(OutcomePanels, TheLevelRewardIsWhatThePanelShowsAndIsPaidByTheAdOnly) {
     // A new panel for the next case: the pictures are chosen on the panel's first frame.
     t.manager->CloseUI(UIName::UILevelUpTip, true);
     t.Frame();
+  }
+}
+
+// The rect of an element in canvas space: lower-left and upper-right corners.
+struct Box {
+  tt::Vec2 lo, hi;
+};
+Box CanvasBox(const tt::Element& e) {
+  const tt::Affine m = e.WorldMatrix();
+  const tt::Vec2 a = m.Apply(e.RectMin()), b = m.Apply(e.RectMin() + e.size());
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+bool Overlap(const Box& a, const Box& b) {
+  return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+}
+
+TEST_F(OutcomePanels, TheStarsStampInOneByOneWithASoundAndConfetti) {
+  for (const bool effects : {true, false}) {
+    SCOPED_TRACE(effects ? "effects on" : "effects off");
+    t.manager->effectsOn = effects;
+    LogCapture log;
+    t.manager->OpenUI(UIName::UILevelUpTip);
+    auto* panel = t.manager->GetUIComponent<UILevelUpTip>(UIName::UILevelUpTip);
+    auto scaleOf = [&](int star) {
+      return t.At("UILevelUpTip/BG/Stars/Star" + std::to_string(star))->localScale.x;
+    };
+    if (!effects) {
+      for (int star = 1; star <= 3; ++star) EXPECT_EQ(scaleOf(star), 1) << "shown at once, without motion";
+      t.Run(1.5f);
+      EXPECT_EQ(log.Count("CollectCoinStar"), 0);
+      EXPECT_TRUE(panel->EffectsLayer()->idle());
+      t.manager->CloseUI(UIName::UILevelUpTip, false);
+      continue;
+    }
+    t.Run(0.2f);
+    for (int star = 1; star <= 3; ++star) EXPECT_EQ(scaleOf(star), 0) << "unseen while the panel grows";
+    // Each star lands on its own, later than the one before, with its sound and confetti.
+    for (int star = 1; star <= 3; ++star) {
+      SCOPED_TRACE(star);
+      while (scaleOf(star) != 1) t.Frame();
+      const float landed = UILevelUpTip::starLandsAt[static_cast<size_t>(star - 1)];
+      EXPECT_EQ(log.Count("播放CollectCoinStar音效"), star);
+      EXPECT_FALSE(panel->EffectsLayer()->idle());
+      if (star < 3) {
+        EXPECT_EQ(scaleOf(star + 1), 0) << "the next one has not come yet at " << landed;
+      }
+    }
+    t.Run(1.0f);
+    EXPECT_TRUE(panel->EffectsLayer()->idle()) << "the confetti is gone";
+    // Shown again, they stamp in again.
+    t.manager->CloseUI(UIName::UILevelUpTip, false);
+    t.Frame();
+    t.manager->OpenUI(UIName::UILevelUpTip);
+    t.Frame();
+    EXPECT_EQ(scaleOf(1), 0);
+    t.manager->CloseUI(UIName::UILevelUpTip, false);
+    t.Frame();
+  }
+}
+
+TEST_F(OutcomePanels, TheStarsStayClearOfTheHudsLevelAndBalancePills) {
+  t.manager->OpenUI(UIName::UIMain);
+  t.manager->OpenUI(UIName::UIMainAllButton);
+  t.manager->OpenUI(UIName::UILevelUpTip);
+  t.Run(1.5f);
+  for (int star = 1; star <= 3; ++star) {
+    const Box box = CanvasBox(*t.At("UILevelUpTip/BG/Stars/Star" + std::to_string(star)));
+    for (const char* pill : {"UIMain/TOP/LevelBG", "UIMainAllButton/CoinBg", "UIMainAllButton/PaypalBg"}) {
+      ASSERT_TRUE(t.At(pill)) << pill;
+      EXPECT_FALSE(Overlap(box, CanvasBox(*t.At(pill)))) << "star " << star << " over " << pill;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "frame/EventName.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Calendar.h"
 #include "rewards/SignInRules.h"
 #include "rewards/UIMainAllButton.h"
+#include "rewards/UIRewardAnimation.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 
@@ -64,6 +66,58 @@ TEST_F(Hud, BalancesFollowTheRecordAndTheOrganicSwitch) {
     if (c.cash) {
       EXPECT_EQ(t.TextOf("PaypalBg/txtPaypal"), c.cash);
     }
+  }
+}
+
+TEST_F(Hud, AShowerCountsTheCounterUpAsItsPiecesLand) {
+  struct Case {
+    const char* what;
+    int32_t iconId;
+    bool effects;
+    bool changeFirst;  // the record's change is announced before the fly-in starts
+  };
+  for (const Case c : {Case{"coins, announced after", 1, true, false}, Case{"coins, announced before", 1, true, true},
+                       Case{"cash", 2, true, false}, Case{"effects off: at once", 1, false, false}}) {
+    SCOPED_TRACE(c.what);
+    const bool cash = c.iconId == 2;
+    const std::string path = cash ? "PaypalBg/txtPaypal" : "CoinBg/txtCoin";
+    t.manager->effectsOn = c.effects;
+    Player().isOrganic = false;
+    Player().coin = 100;
+    Player().paypal = 130;
+    Open();
+    EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+    t.Run(0.5f);
+    const std::string before = t.TextOf(path);
+    ASSERT_EQ(before, cash ? "$130.00" : "100");
+    (cash ? Player().paypal : Player().coin) = cash ? 140.5f : 450;
+    if (c.changeFirst) EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+    t.manager->GetUIComponent<UIRewardAnimation>(UIName::UIRewardAnimation)->SetIconId(c.iconId);
+    if (!c.changeFirst) EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+    const std::string paid = cash ? "$140.500" : "450";
+    if (!c.effects) {
+      EXPECT_EQ(t.TextOf(path), paid) << "no pieces in the air: the counter shows the record at once";
+      continue;
+    }
+    // The count alone would be over by 0.4 s; the counter waits for the first piece.
+    t.Run(0.45f);
+    EXPECT_EQ(t.TextOf(path), before);
+    std::vector<std::string> shown{before};
+    for (int frame = 0; frame < 40; ++frame) {
+      t.Frame();
+      if (t.TextOf(path) != shown.back()) shown.push_back(t.TextOf(path));
+    }
+    EXPECT_EQ(shown.back(), paid) << "the last piece lands on the record exactly";
+    EXPECT_GE(shown.size(), 6u) << "piece by piece";
+    for (size_t i = 1; i < shown.size(); ++i) {
+      const double prev = std::stod(shown[i - 1].substr(cash ? 1 : 0));
+      EXPECT_GT(std::stod(shown[i].substr(cash ? 1 : 0)), prev) << shown[i];
+    }
+    // Once landed, counts go on as before.
+    Player().coin = 20;
+    EventManager::DispatchEvent(EventName::OnPlayerDataChange);
+    t.Run(0.5f);
+    EXPECT_EQ(t.TextOf("CoinBg/txtCoin"), "20");
   }
 }
 

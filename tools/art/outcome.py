@@ -31,15 +31,14 @@ def make_burst():
                  "Golden sun rays behind the reward of the level-passed panel; drawn whole, behind the icon.")
 
 
-def make_stars():
-    w, h = 520, 230
-    c = Canvas(w, h)
-    parts = []
-    for cx, cy, ro, rot in [(110, 138, 70, -100), (260, 100, 92, -90), (410, 138, 70, -80)]:
-        m = c.rpoly(k.star_pts(cx, cy, ro, ro * 0.47, rot=rot), 8)
-        parts.append((m, c.vgrad(cy - ro, cy + ro, k.GOLD[0], k.GOLD[1])))
-    sticker(c, parts, ow=7, lip=6)
-    k.save_image(c.image(), "outcome_stars", None, "Three gold stars over the level-passed title.")
+def make_star():
+    # One star: the level-passed panel stamps three of them in, one by one.
+    s = 200
+    c = Canvas(s, s)
+    cx, cy, ro = s / 2, s / 2 + 6, 84
+    m = c.rpoly(k.star_pts(cx, cy, ro, ro * 0.47, rot=-90), 8)
+    sticker(c, [(m, c.vgrad(cy - ro, cy + ro, k.GOLD[0], k.GOLD[1]))], ow=7, lip=6)
+    k.save_image(c.image(), "outcome_star", None, "A gold star of the level-passed panel; three stamp in over the title.")
 
 
 def make_ribbon(name, col, use):
@@ -151,7 +150,7 @@ def make_prop_ring():
 def main():
     k.start_folder(OUT)
     make_burst()
-    make_stars()
+    make_star()
     make_ribbon("outcome_ribbon_win", k.GREEN, "Green title ribbon of the level-passed panel; text centred on the band (rows 14-122).")
     make_ribbon("outcome_ribbon_fail", k.SLATE, "Slate title ribbon of the level-failed panel; text centred on the band (rows 14-122).")
     make_plate()

@@ -96,6 +96,8 @@ class EffectsClock : public Behaviour {
  public:
   const char* TypeName() const override { return "EffectsClock"; }
   void Update(float dt) override;
+  // Wakes for the next showing: asleep, the element's showing would pass the clock by.
+  void OnDisable() override { enabled = true; }
   Effects* effects = nullptr;
 };
 
