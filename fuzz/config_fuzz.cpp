@@ -47,7 +47,8 @@ void Table(std::string_view text) {
 
   // A tab can be in no column name, so such a query column matches every row.
   Queries(table, ConfigQuery{{"\t", "x"}});
-  Check(table.findAll(ConfigQuery{{"\t", "x"}}).size() == rows.size(), "a missing query column does not match every row");
+  Check(table.findAll(ConfigQuery{{"\t", "x"}}).size() == rows.size(),
+        "a missing query column does not match every row");
   Queries(table, ConfigQuery{});
   // What the game asks ("ID" of a band or gear), and the first rows' own cells.
   for (std::string_view id : {"0", "1", "2", ""}) Queries(table, ConfigQuery{{"ID", std::string(id)}});
@@ -68,7 +69,8 @@ void Table(std::string_view text) {
   while (!trimmed.empty() && trimmed.back() == '\r') trimmed.remove_suffix(1);
   const auto cells = ConfigData::Split(text, "\t,");
   Check(cells.size() == static_cast<std::size_t>(std::count_if(trimmed.begin(), trimmed.end(),
-                                                               [](char c) { return c == '\t' || c == ','; })) + 1,
+                                                               [](char c) { return c == '\t' || c == ','; })) +
+                            1,
         "Split gives another number of cells than separators plus one");
 }
 

@@ -5,11 +5,11 @@
 // that reads must be read the same with and without a JSON tree, and write and read back
 // the same; one that does not must say why, and the same why.
 #include <bit>
-#include <optional>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,9 +82,9 @@ std::optional<LevelData> ReadThroughATree(std::string_view text) {
   if (text.size() > MaxLayoutFileBytes) return std::nullopt;
   bool tooDeep = false;
   const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
-                                                          nlohmann::json&) {
-    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                       event == nlohmann::json::parse_event_t::array_start;
+                                                           nlohmann::json&) {
+    const bool opens =
+        event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
     if (opens && depth >= MaxLayoutJsonDepth) tooDeep = true;
     return !tooDeep;
   };

@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
   ws.Add(x);
   ws.Add(WithdrawalRecordInfo(1, x.account, x.account, 2.0, 0));
   ws.Add(x);
-  sharing.slots = {{x.time, 0, false}, {x.account, 1, false}, {x.account, 1, false},
-                   {x.account, 1, false}, {x.time, 0, false}, {x.account, 1, false}};
+  sharing.slots = {{x.time, 0, false},    {x.account, 1, false}, {x.account, 1, false},
+                   {x.account, 1, false}, {x.time, 0, false},    {x.account, 1, false}};
   sharing.elements = {0, 1, 0};
   Put(dir, "withdrawals-shared", EncodeList(ws, kDefaultLibraryName, &sharing));
   return 0;

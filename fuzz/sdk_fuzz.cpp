@@ -74,9 +74,9 @@ void Answer(std::string_view text) {
   Check(next == response->list.size(), "the list read holds an option the answer has not");
 }
 
-constexpr const char* settingNames[] = {"adjust_token",       "event_adv_token",    "event_active_token",
-                                        "topon_appid",        "topon_appkey",       "topon_rewordvideo",
-                                        "topon_interstitial", "tapjoy_sdkkey",      "ironsource_appkey"};
+constexpr const char* settingNames[] = {"adjust_token",       "event_adv_token", "event_active_token",
+                                        "topon_appid",        "topon_appkey",    "topon_rewordvideo",
+                                        "topon_interstitial", "tapjoy_sdkkey",   "ironsource_appkey"};
 
 std::mutex linesMutex;
 std::vector<std::string> lines;
@@ -123,9 +123,9 @@ void Settings(std::string_view text) {
   if (markedText.size() > 64 * 1024) return;
   Write(file, markedText);
   const QuorvaConfig read = Load(file);
-  for (const std::string* value : {&read.adjust_token, &read.event_adv_token, &read.event_active_token,
-                                   &read.topon_appid, &read.topon_appkey, &read.topon_rewordvideo,
-                                   &read.topon_interstitial, &read.tapjoy_sdkkey, &read.ironsource_appkey})
+  for (const std::string* value :
+       {&read.adjust_token, &read.event_adv_token, &read.event_active_token, &read.topon_appid, &read.topon_appkey,
+        &read.topon_rewordvideo, &read.topon_interstitial, &read.tapjoy_sdkkey, &read.ironsource_appkey})
     Check(value->empty() || value->starts_with("\x01value of "), "a marked value read otherwise");
   std::lock_guard lock(linesMutex);
   // The log writes the marker's control byte as \x01.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev lld
+  build-essential cmake ninja-build pkg-config git clang clang-format libclang-rt-14-dev lld
   # libraries
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libre2-dev libspdlog-dev libfmt-dev

@@ -27,12 +27,12 @@
 #include <unistd.h>
 
 #include "data/DataManager.h"
+#include "data/LevelJson.h"
+#include "data/LevelManager.h"
 #include "data/SaveData.h"
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
 #include "platform/store/DataFolder.h"
-#include "data/LevelJson.h"
-#include "data/LevelManager.h"
 
 namespace {
 
@@ -105,9 +105,10 @@ void BenchSave(const char* name, const std::function<void()>& save, int iteratio
   const double base = sortedBare[sortedBare.size() / 2];
   for (double f : framed) hold.push_back(std::max(0.0, f - base));
   const Figures c = Summarise(call), h = Summarise(hold), f = Summarise(flush);
-  std::printf("%-26s frame thread %7.3f ms median %7.3f p99 %7.3f max (call alone %6.3f p99) | flush %7.3f ms median %7.3f p99 | %s\n",
-              name, h.median, h.p99, h.max, c.p99, f.median, f.p99,
-              h.p99 <= 1.0 ? "no stall (p99 <= 1 ms)" : "STALLS a frame by more than 1 ms");
+  std::printf(
+      "%-26s frame thread %7.3f ms median %7.3f p99 %7.3f max (call alone %6.3f p99) | flush %7.3f ms median %7.3f p99 | %s\n",
+      name, h.median, h.p99, h.max, c.p99, f.median, f.p99,
+      h.p99 <= 1.0 ? "no stall (p99 <= 1 ms)" : "STALLS a frame by more than 1 ms");
 }
 
 // The plainest read of a whole file: its size, then one read into a buffer of that size.
@@ -168,9 +169,10 @@ int main(int argc, char** argv) {
   CPU_ZERO(&cpus);
   const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 0;
   frameWorkUnits = CalibrateFrameWork(4.0);
-  std::printf("save points, %d saves each, data folder on %s; %d core%s (taskset -c N for one), "
-              "each in a frame of 4 ms of work\n",
-              iterations, folder.string().c_str(), cores, cores == 1 ? "" : "s");
+  std::printf(
+      "save points, %d saves each, data folder on %s; %d core%s (taskset -c N for one), "
+      "each in a frame of 4 ms of work\n",
+      iterations, folder.string().c_str(), cores, cores == 1 ? "" : "s");
   BenchSave("SavePlayerData", SaveData::SavePlayerData, iterations);
   BenchSave("SaveTaskData", SaveData::SaveTaskData, iterations);
   BenchSave("SaveOnlineRewardData", SaveData::SaveOnlineRewardData, iterations);
@@ -178,30 +180,39 @@ int main(int argc, char** argv) {
   BenchSave("SaveSkinData", SaveData::SaveSkinData, iterations);
   BenchSave("SaveLevelUseData", SaveData::SaveLevelUseData, iterations);
   std::printf("frame ends (frame saving: BeginFrame, the change, EndFrame):\n");
-  BenchSave("coins paid", [&] {
-    SaveData::BeginFrame();
-    data.playerData.coin += 1;
-    SaveData::EndFrame();
-  }, iterations);
-  BenchSave("coins paid, a task claimed", [&] {
-    SaveData::BeginFrame();
-    data.playerData.coin += 1;
-    data.allTaskInfo[0].state = data.allTaskInfo[0].state == 2 ? 1 : 2;
-    SaveData::EndFrame();
-  }, iterations);
-  BenchSave("every save point twice", [&] {
-    SaveData::BeginFrame();
-    data.playerData.coin += 1;
-    for (int twice = 0; twice < 2; ++twice) {
-      SaveData::SavePlayerData();
-      SaveData::SaveTaskData();
-      SaveData::SaveOnlineRewardData();
-      SaveData::SaveWithdrawalRecordData();
-      SaveData::SaveSkinData();
-      SaveData::SaveLevelUseData();
-    }
-    SaveData::EndFrame();
-  }, iterations);
+  BenchSave(
+      "coins paid",
+      [&] {
+        SaveData::BeginFrame();
+        data.playerData.coin += 1;
+        SaveData::EndFrame();
+      },
+      iterations);
+  BenchSave(
+      "coins paid, a task claimed",
+      [&] {
+        SaveData::BeginFrame();
+        data.playerData.coin += 1;
+        data.allTaskInfo[0].state = data.allTaskInfo[0].state == 2 ? 1 : 2;
+        SaveData::EndFrame();
+      },
+      iterations);
+  BenchSave(
+      "every save point twice",
+      [&] {
+        SaveData::BeginFrame();
+        data.playerData.coin += 1;
+        for (int twice = 0; twice < 2; ++twice) {
+          SaveData::SavePlayerData();
+          SaveData::SaveTaskData();
+          SaveData::SaveOnlineRewardData();
+          SaveData::SaveWithdrawalRecordData();
+          SaveData::SaveSkinData();
+          SaveData::SaveLevelUseData();
+        }
+        SaveData::EndFrame();
+      },
+      iterations);
   {
     // The frame end of a frame that changed nothing, or only ticked the online timer.
     std::vector<double> idle;

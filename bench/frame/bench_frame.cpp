@@ -44,7 +44,7 @@ struct Parts {
 Parts Populate(tt::Scene& scene) {
   Parts parts;
   const char* sprites[] = {"Image/Skins/0/cube_1", "Image/Skins/0/cube_7", "Image/Skins/0/cube_12",
-                           "Image/UI/btn_green", "Image/UI/icon_coin", "Image/Skins/cover"};
+                           "Image/UI/btn_green",   "Image/UI/icon_coin",   "Image/Skins/cover"};
   tt::Element* bg = scene.root()->CreateChild("bg");
   bg->rect.anchorMin = {0, 0};
   bg->rect.anchorMax = {1, 1};
@@ -56,8 +56,10 @@ Parts Populate(tt::Scene& scene) {
     e->SetLocalPosition({static_cast<float>((i % 15) * 70 - 490), static_cast<float>((i / 15) * 80 - 800)});
     e->AddComponent<tt::Image>()->SetSprite(sprites[i % 6]);
     // A third move, a third pulse in scale, a few spin: all loop for ever.
-    if (i % 3 == 0) scene.tweens().MoveLocal(e, e->LocalPosition() + tt::Vec2{40, 30}, 1.3f).Loops(-1, true);
-    else if (i % 3 == 1) scene.tweens().Scale(e, {1.15f, 1.15f}, 0.8f).Loops(-1, true);
+    if (i % 3 == 0)
+      scene.tweens().MoveLocal(e, e->LocalPosition() + tt::Vec2{40, 30}, 1.3f).Loops(-1, true);
+    else if (i % 3 == 1)
+      scene.tweens().Scale(e, {1.15f, 1.15f}, 0.8f).Loops(-1, true);
     else if (i % 15 == 2) {
       scene.tweens().Rotate(e, 360, 2.0f).Loops(-1);
       parts.spinning.push_back(e);
@@ -96,10 +98,11 @@ void PrintParts(tt::FrameLoop& loop, const Parts& parts) {
   Show(parts.spinning, true);
   Show(parts.fading, true);
   double all = Summarise(ms[kAll]).median;
-  std::printf("  parts (median, frames taking turns): %zu spinning sprites %.3f ms, %zu fading texts %.3f ms, "
-              "the rest %.3f ms\n",
-              parts.spinning.size(), all - Summarise(ms[kNoSpinning]).median, parts.fading.size(),
-              all - Summarise(ms[kNoFading]).median, Summarise(ms[kRest]).median);
+  std::printf(
+      "  parts (median, frames taking turns): %zu spinning sprites %.3f ms, %zu fading texts %.3f ms, "
+      "the rest %.3f ms\n",
+      parts.spinning.size(), all - Summarise(ms[kNoSpinning]).median, parts.fading.size(),
+      all - Summarise(ms[kNoFading]).median, Summarise(ms[kRest]).median);
 }
 
 // A sprite whose size changes on every frame (a panel popping open) is drawn at a size
@@ -128,7 +131,8 @@ double StartupMs(const char* binary) {
   for (int i = 0; i < 15; ++i) {
     std::string dataDir = (std::filesystem::temp_directory_path() / "tiletray-bench-XXXXXX").string();
     if (!mkdtemp(dataDir.data())) return -1;
-    const char* argv[] = {binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir.c_str(), "--log", "error", nullptr};
+    const char* argv[] = {binary,  "--headless", "--exit-after-first-frame", "--data-dir", dataDir.c_str(), "--log",
+                          "error", nullptr};
     auto t0 = Clock::now();
     pid_t pid;
     if (posix_spawn(&pid, binary, nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
@@ -178,6 +182,7 @@ int main() {
   PrintResizing();
   std::string binary = std::string(TT_BINARY_DIR) + "/tiletray";
   double startup = StartupMs(binary.c_str());
-  if (startup >= 0) std::printf("process start to first drawn frame: median %.1f ms over 15 runs (goal <= 150 ms)\n", startup);
+  if (startup >= 0)
+    std::printf("process start to first drawn frame: median %.1f ms over 15 runs (goal <= 150 ms)\n", startup);
   return 0;
 }

@@ -40,7 +40,8 @@ class Subscribers {
 };
 
 void Report(benchmark::State& state, int subscribers) {
-  state.counters["dispatches/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["dispatches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["handler calls/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * subscribers, benchmark::Counter::kIsRate);
 }

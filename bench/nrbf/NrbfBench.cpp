@@ -24,10 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-
-double NsPerOp(Clock::duration d, int n) {
-  return std::chrono::duration<double, std::nano>(d).count() / n;
-}
+double NsPerOp(Clock::duration d, int n) { return std::chrono::duration<double, std::nano>(d).count() / n; }
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Mono's figures from the peer's bench mode: write_ns, read_ns.
@@ -103,15 +100,17 @@ int main(int argc, char** argv) {
     std::printf("  mono: write %8.0f ns   read %8.0f ns   round trip %8.0f ns  (BinaryFormatter, rounds of %d)\n", mw,
                 mr, mw + mr, monoN);
     const double wr = Of(writeRatio).median, rr = Of(readRatio).median;
-    std::printf("  ratio mono/ours, median of the rounds: write %.1fx   read %.1fx   round trip %.1fx  "
-                "(goal: at least 30x both ways) %s\n",
-                wr, rr, Of(tripRatio).median, wr >= 30 && rr >= 30 ? "met" : "NOT met");
+    std::printf(
+        "  ratio mono/ours, median of the rounds: write %.1fx   read %.1fx   round trip %.1fx  "
+        "(goal: at least 30x both ways) %s\n",
+        wr, rr, Of(tripRatio).median, wr >= 30 && rr >= 30 ? "met" : "NOT met");
   } else {
     // The comparison with Mono is the point of this figure: no quiet run without it.
     const char* allow = std::getenv("TT_ALLOW_NO_MONO");
     if (!allow || std::string(allow) != "1") {
-      std::fprintf(stderr, "nrbf bench: the peer nrbfpeer.exe or mono is missing or failed "
-                           "(scripts/deps.sh installs mono-devel; TT_ALLOW_NO_MONO=1 runs without it)\n");
+      std::fprintf(stderr,
+                   "nrbf bench: the peer nrbfpeer.exe or mono is missing or failed "
+                   "(scripts/deps.sh installs mono-devel; TT_ALLOW_NO_MONO=1 runs without it)\n");
       return 1;
     }
     std::printf("  mono: not measured (the peer nrbfpeer.exe or mono is missing; TT_ALLOW_NO_MONO=1)\n");
@@ -157,8 +156,9 @@ int main(int argc, char** argv) {
   }
   const Stats a = Of(sync), b = Of(handOver);
   std::printf("save to disk in %s (%d saves)\n", dir.c_str(), saves);
-  std::printf("  on the calling thread (encode + write + fsync + rename + folder fsync): median %.3f ms, p99 %.3f ms, max %.3f ms\n",
-              a.median, a.p99, a.max);
+  std::printf(
+      "  on the calling thread (encode + write + fsync + rename + folder fsync): median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+      a.median, a.p99, a.max);
   std::printf("  handed to the background writer, what the frame stalls: median %.4f ms, p99 %.4f ms, max %.4f ms\n",
               b.median, b.p99, b.max);
   std::printf("  a Flush() at quitting after one save: %.3f ms\n", flushMs);

@@ -1,7 +1,8 @@
 // Stacked panels: a drawn frame (logic and drawing, 540x960, software renderer) of the play
 // screen with its board laid and 1, 2, 6 and 24 panels open over it, each panel's own
 // opening animations finished; and the heap allocations of such a steady frame, counted
-// at malloc, drawn and logic only, and of the whole game's logic-only frame. Prints min / median / max; asserts nothing.
+// at malloc, drawn and logic only, and of the whole game's logic-only frame. Prints min / median / max; asserts
+// nothing.
 //
 //   bench_panels [ROUNDS] [--window]   rounds of the stacks, one after another (default 5);
 //   --window draws in a 540x960 window (run it under a display, Xvfb say, with
@@ -40,13 +41,30 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Panels stacked over the play screen, in the order they are opened.
-const char* const kStack[] = {
-    UIName::UIPause,       UIName::UISetting,        UIName::UICoinBonus,       UIName::UICashBonus,
-    UIName::UIDailyTask,   UIName::UISignIn,         UIName::UITurntable,       UIName::UISkin,
-    UIName::UITryOutSkin,  UIName::UIOffers,         UIName::UILevelUpTip,      UIName::UILevelFailde,
-    UIName::UITips,        UIName::UINotice,         UIName::UIPropTips,        UIName::UISpaceShipCoin,
-    UIName::UISpaceShipPaypal, UIName::UITurntableGift, UIName::UITurntableProp, UIName::UIWithdarwCoin,
-    UIName::UIWithdarwPaypal,  UIName::UIWithdrawalRecord, UIName::UIRewardAnimation, UIName::UILogin};
+const char* const kStack[] = {UIName::UIPause,
+                              UIName::UISetting,
+                              UIName::UICoinBonus,
+                              UIName::UICashBonus,
+                              UIName::UIDailyTask,
+                              UIName::UISignIn,
+                              UIName::UITurntable,
+                              UIName::UISkin,
+                              UIName::UITryOutSkin,
+                              UIName::UIOffers,
+                              UIName::UILevelUpTip,
+                              UIName::UILevelFailde,
+                              UIName::UITips,
+                              UIName::UINotice,
+                              UIName::UIPropTips,
+                              UIName::UISpaceShipCoin,
+                              UIName::UISpaceShipPaypal,
+                              UIName::UITurntableGift,
+                              UIName::UITurntableProp,
+                              UIName::UIWithdarwCoin,
+                              UIName::UIWithdarwPaypal,
+                              UIName::UIWithdrawalRecord,
+                              UIName::UIRewardAnimation,
+                              UIName::UILogin};
 
 bool inWindow = false;
 std::string driverName;  // the window renderer's
@@ -78,7 +96,7 @@ struct Stack {
       manager->OpenUI(kStack[i]);
       if (manager->FindUI(kStack[i])) ++opened;
     }
-    Run(3);  // the panels' opening animations
+    Run(3);                                              // the panels' opening animations
     for (int i = 0; i < 30; ++i) loop->StepFixed(true);  // warm the caches
     SDL_RendererInfo info;
     if (driverName.empty() && SDL_GetRendererInfo(loop->renderer().sdl(), &info) == 0) driverName = info.name;
@@ -140,8 +158,10 @@ double GameLogicAllocations(const std::filesystem::path& dataFolder) {
 int main(int argc, char** argv) {
   int rounds = 5;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--window") inWindow = true;
-    else rounds = std::max(1, std::atoi(argv[i]));
+    if (std::string(argv[i]) == "--window")
+      inWindow = true;
+    else
+      rounds = std::max(1, std::atoi(argv[i]));
   }
   if (!inWindow) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   tt::log::SetLevel(spdlog::level::err);
@@ -154,20 +174,23 @@ int main(int argc, char** argv) {
   // Rounds interleave the stacks, so a slow moment of the machine falls on all of them.
   for (int round = 0; round < rounds; ++round)
     for (std::size_t i = 0; i < std::size(counts); ++i) Measure(counts[i], figures[i]);
-  std::printf("drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 %s;\n"
-              "medians of 240 frames, min / median / max over %d rounds\n",
-              inWindow ? ("window, " + driverName).c_str() : "software renderer", rounds);
+  std::printf(
+      "drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 %s;\n"
+      "medians of 240 frames, min / median / max over %d rounds\n",
+      inWindow ? ("window, " + driverName).c_str() : "software renderer", rounds);
   double one = 0;
   for (std::size_t i = 0; i < std::size(counts); ++i) {
     std::vector<double> m = figures[i].medians;
     std::sort(m.begin(), m.end());
     const double median = m[m.size() / 2];
     if (i == 0) one = median;
-    std::printf("  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f\n",
-                counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
-                figures[i].allocLogic);
+    std::printf(
+        "  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f\n",
+        counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
+        figures[i].allocLogic);
   }
-  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n", GameLogicAllocations(dir));
+  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
+              GameLogicAllocations(dir));
   std::printf("  goals: six panels <= 1.2x one; 0 allocations a steady frame, drawn and logic only\n");
   SaveData::Flush();
   std::error_code ec;

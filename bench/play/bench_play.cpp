@@ -24,8 +24,8 @@
 #include <unistd.h>
 
 #include "app/GameBehaviours.h"
-#include "app/GameScene.h"
 #include "app/GameRun.h"
+#include "app/GameScene.h"
 #include "data/DataManager.h"
 #include "data/LevelManager.h"
 #include "data/SaveData.h"
@@ -166,7 +166,8 @@ void FrameAndLevelStart() {
   }
   long allocLogic = bench::HeapAllocations() - allocBefore;
   Stats d = Summarise(drawn), u = Summarise(logic);
-  std::printf("play screen, layout %d (%zu tiles, the most of the shipped layouts) laid, 540x960 software renderer\n", layout, slots);
+  std::printf("play screen, layout %d (%zu tiles, the most of the shipped layouts) laid, 540x960 software renderer\n",
+              layout, slots);
   std::printf("  drawn:  median %.3f ms, p95 %.3f ms (goal p95 <= 8.3 ms)\n", d.median, d.p95);
   std::printf("  logic:  median %.4f ms, p99 %.4f ms (goal p99 <= 0.33 ms)\n", u.median, u.p99);
   std::printf("  heap allocations per steady frame: drawn %.2f, logic only %.2f (goal 0)\n",
@@ -189,9 +190,11 @@ void FrameAndLevelStart() {
       if (i > 0) made += main->itemPool->CreatedCount() - before;  // the first follows another layout
     }
     Stats c = Summarise(call), l = Summarise(laid);
-    std::printf("  level start, %s (layout %d, %zu tiles): RestartGame %.3f ms, through the laying %.2f ms (%.1f s of game time, logic only); medians\n",
-                what, startLayout, tiles, c.median, l.median, UIMain::LayingWait);
-    std::printf("    tile objects made per start: %.1f (goal 0 when the pool of 128 suffices)\n", static_cast<double>(made) / (runs - 1));
+    std::printf(
+        "  level start, %s (layout %d, %zu tiles): RestartGame %.3f ms, through the laying %.2f ms (%.1f s of game time, logic only); medians\n",
+        what, startLayout, tiles, c.median, l.median, UIMain::LayingWait);
+    std::printf("    tile objects made per start: %.1f (goal 0 when the pool of 128 suffices)\n",
+                static_cast<double>(made) / (runs - 1));
   };
   levelStarts(layout, slots, "largest layout");
   levelStarts(smallLayout, smallSlots, "largest layout the pool covers");
@@ -270,8 +273,8 @@ void AutoplaySpeed(const char* self) {
   std::filesystem::path dataFolder = MakeTempFolder();
   const std::string timing = (dataFolder / "time.txt").string();
   const std::string binary = std::string(TT_BINARY_DIR) + "/tiletray";
-  Capture({"/usr/bin/time", "-f", "%e %U %S %M", "-o", timing, "taskset", "-c", core, binary, "--headless", "--seed", "7",
-           "--data-dir", (dataFolder / "data").string(), "--log", "error", "--script", script});
+  Capture({"/usr/bin/time", "-f", "%e %U %S %M", "-o", timing, "taskset", "-c", core, binary, "--headless", "--seed",
+           "7", "--data-dir", (dataFolder / "data").string(), "--log", "error", "--script", script});
   double wall = 0, user = 0, sys = 0;
   long maxKb = 0;
   std::FILE* f = std::fopen(timing.c_str(), "r");
@@ -284,10 +287,12 @@ void AutoplaySpeed(const char* self) {
   std::error_code ec;
   std::filesystem::remove_all(dataFolder, ec);
   std::printf("autoplay of levels 1-20 from the title screen, headless, one core (taskset -c %s)\n", core.c_str());
-  std::printf("  game time %.1f s; in process %.2f s wall: %.0fx real time\n", gameSeconds, ownWall, gameSeconds / ownWall);
+  std::printf("  game time %.1f s; in process %.2f s wall: %.0fx real time\n", gameSeconds, ownWall,
+              gameSeconds / ownWall);
   if (read && wall > 0)
-    std::printf("  tiletray under /usr/bin/time: %.2f s wall (user %.2f s, sys %.2f s, %ld MB peak): %.0fx real time (goal >= 50x)\n",
-                wall, user, sys, maxKb / 1024, gameSeconds / wall);
+    std::printf(
+        "  tiletray under /usr/bin/time: %.2f s wall (user %.2f s, sys %.2f s, %ld MB peak): %.0fx real time (goal >= 50x)\n",
+        wall, user, sys, maxKb / 1024, gameSeconds / wall);
   else
     std::printf("  tiletray under /usr/bin/time could not be timed\n");
 }

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   jmethodID call = env->GetStaticMethodID(jni->ControlClass(), "call",
                                           "(Ljava/lang/Object;Ljava/lang/String;[Ljava/lang/Object;II)I");
   jclass integer = env->FindClass("java/lang/Integer");
-  jobject five = env->CallStaticObjectMethod(integer, env->GetStaticMethodID(integer, "valueOf", "(I)Ljava/lang/Integer;"), 5);
+  jobject five =
+      env->CallStaticObjectMethod(integer, env->GetStaticMethodID(integer, "valueOf", "(I)Ljava/lang/Integer;"), 5);
   jobjectArray args = env->NewObjectArray(1, env->FindClass("java/lang/Object"), five);
   jstring method = env->NewStringUTF("onCredited");
   const int threads = 8;

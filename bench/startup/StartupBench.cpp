@@ -60,7 +60,8 @@ struct Game {
 double TimeGame(const Game& game) {
   std::string dataDir = (std::filesystem::temp_directory_path() / "tiletray-start-XXXXXX").string();
   if (!mkdtemp(dataDir.data())) return -1;
-  std::vector<std::string> args{game.binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir, "--log", "error"};
+  std::vector<std::string> args{game.binary, "--headless", "--exit-after-first-frame", "--data-dir", dataDir,
+                                "--log",     "error"};
   args.insert(args.end(), game.flags.begin(), game.flags.end());
   const double ms = TimeRun(args);
   std::error_code ec;
@@ -76,9 +77,12 @@ int main(int argc, char** argv) {
   std::string sdkJava;  // --sdk-java JAR: each game is timed on the JNI backend as well
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
-    if (flag == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    else if (flag == "--game") games.push_back({argv[i + 1], {}});
-    else if (flag == "--sdk-java") sdkJava = argv[i + 1];
+    if (flag == "--runs")
+      runs = std::max(1, std::atoi(argv[i + 1]));
+    else if (flag == "--game")
+      games.push_back({argv[i + 1], {}});
+    else if (flag == "--sdk-java")
+      sdkJava = argv[i + 1];
   }
   if (games.empty()) games.push_back({std::string(TT_BINARY_DIR) + "/tiletray", {}});
   if (!sdkJava.empty()) {

@@ -65,7 +65,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, CommandLine& 
       int n = 0;
       if (!value(v)) return "--soak needs a number of levels";
       auto r = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1) return "--soak needs a number of levels, 1 or more";
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1)
+        return "--soak needs a number of levels, 1 or more";
       out.soak.levels = n;
     } else if (SoakOptions::IsFlag(a)) {
       std::string error;

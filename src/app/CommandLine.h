@@ -14,9 +14,9 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string script;
-  std::string record;  // --record FILE: the window session's script
-  std::string frameLog;  // --frame-log FILE: one CSV line a frame
-  bool drawAll = false;  // --draw-all: a headless run draws every step
+  std::string record;      // --record FILE: the window session's script
+  std::string frameLog;    // --frame-log FILE: one CSV line a frame
+  bool drawAll = false;    // --draw-all: a headless run draws every step
   bool noEffects = false;  // --no-effects: no bursts, showers or confetti (less motion)
   int windowW = 540, windowH = 960;
   bool windowGiven = false;

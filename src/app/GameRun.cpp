@@ -41,8 +41,7 @@ QuorvaSDK::StandInSdk* StartSdk(const QuorvaSDK::SdkSettings& sdkSettings, const
 }  // namespace
 
 GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
-                         std::unique_ptr<tt::Renderer> renderer, bool headless,
-                         std::optional<bool> sdkScreensEndThemselves)
+                 std::unique_ptr<tt::Renderer> renderer, bool headless, std::optional<bool> sdkScreensEndThemselves)
     : standIn(StartSdk(sdkSettings, dataFolder, sdkScreensEndThemselves.value_or(headless))),
       gameScene(std::make_unique<GameScene>()),
       frameLoop(gameScene->scene, std::move(renderer)) {

@@ -28,8 +28,8 @@ class GameRun {
   // sdkScreensEndThemselves says otherwise (a script in a window has nobody to close
   // them; a replayed window session has its taps on their close buttons).
   GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesystem::path& dataFolder,
-              std::unique_ptr<tt::Renderer> renderer, bool headless,
-              std::optional<bool> sdkScreensEndThemselves = std::nullopt);
+          std::unique_ptr<tt::Renderer> renderer, bool headless,
+          std::optional<bool> sdkScreensEndThemselves = std::nullopt);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;

@@ -8,13 +8,13 @@
 
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
+#include "platform/loop/FrameLoop.h"
+#include "platform/script/ScriptRunner.h"
+#include "platform/ui/Element.h"
 #include "play/GreedyPlayer.h"
 #include "play/ItemCube.h"
 #include "play/LevelSim.h"
 #include "play/UIMain.h"
-#include "platform/loop/FrameLoop.h"
-#include "platform/script/ScriptRunner.h"
-#include "platform/ui/Element.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ bool OnBoard(const UIMain& main, const ItemCube* cube) {
 std::string TapTile(tt::FrameLoop& loop, UIMain& main, ItemCube* cube) {
   const int32_t kind = cube->ci.size, slot = cube->slot.id;
   TapCentre(loop, cube->BtnPositive->element());
-  if (OnBoard(main, cube)) return "the tap on the tile of kind " + std::to_string(kind) + " (slot " + std::to_string(slot) + ") was not taken";
+  if (OnBoard(main, cube))
+    return "the tap on the tile of kind " + std::to_string(kind) + " (slot " + std::to_string(slot) + ") was not taken";
   return "";
 }
 
@@ -86,7 +87,8 @@ std::string DeclineBonus(tt::FrameLoop& loop) {
     if (!ui.GetUIActive(name)) continue;
     tt::Element* collect = ui.FindUI(name)->element()->Find("BG/BtnCollect");
     for (int i = 0; i < SettleFrameLimit && collect && !collect->activeInHierarchy(); ++i) loop.StepFixed();
-    if (!collect || !collect->activeInHierarchy()) return std::string("the collect button of ") + name + " did not show";
+    if (!collect || !collect->activeInHierarchy())
+      return std::string("the collect button of ") + name + " did not show";
     TapCentre(loop, collect);
     for (int i = 0; i < SettleFrameLimit && ui.GetUIActive(name); ++i) loop.StepFixed();
     if (ui.GetUIActive(name)) return std::string(name) + " did not close";
@@ -123,7 +125,8 @@ std::string Autoplay(tt::FrameLoop& loop) {
     LevelSim sim(std::move(board), std::move(tray), main->TrayCapacity());
     std::optional<std::size_t> choice = GreedyChoice(sim);
     if (!choice) return "autoplay: no tile is free to tap";
-    if (std::string error = TapTile(loop, *main, main->BoardCubes()[*choice]); !error.empty()) return "autoplay: " + error;
+    if (std::string error = TapTile(loop, *main, main->BoardCubes()[*choice]); !error.empty())
+      return "autoplay: " + error;
   }
   return "autoplay: the level did not end";
 }

@@ -84,16 +84,17 @@ void AddGameScriptLines(tt::ScriptRunner& runner) {
     return "";
   });
   // The picture an image shows: which skin a screen draws, which icon a tile holds.
-  runner.AddCommand("expect sprite", [&runner](const std::vector<std::string>& args, const std::string&) -> std::string {
-    if (args.size() != 2) return "usage: expect sprite PATH SPRITE";
-    std::string error;
-    tt::Element* e = runner.Resolve(args[0], &error);
-    if (!e) return error;
-    const auto* image = e->Get<tt::Image>();
-    if (!image) return args[0] + " has no image";
-    if (image->sprite() == args[1]) return "";
-    return args[0] + " shows \"" + image->sprite() + "\", expected \"" + args[1] + "\"";
-  });
+  runner.AddCommand("expect sprite",
+                    [&runner](const std::vector<std::string>& args, const std::string&) -> std::string {
+                      if (args.size() != 2) return "usage: expect sprite PATH SPRITE";
+                      std::string error;
+                      tt::Element* e = runner.Resolve(args[0], &error);
+                      if (!e) return error;
+                      const auto* image = e->Get<tt::Image>();
+                      if (!image) return args[0] + " has no image";
+                      if (image->sprite() == args[1]) return "";
+                      return args[0] + " shows \"" + image->sprite() + "\", expected \"" + args[1] + "\"";
+                    });
   runner.AddCommand("expect player", [](const std::vector<std::string>& args, const std::string& rest) {
     if (args.empty()) return std::string("usage: expect player FIELD VALUE");
     return ComparePlayerField(DataManager::Instance().playerData, args[0], tt::ScriptRunner::TextAfter(rest, 1));

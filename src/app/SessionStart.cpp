@@ -41,7 +41,8 @@ std::string Parse(const std::vector<std::string>& words, SessionStart& start) {
       start.sdkFlags.emplace_back(flag, value);
     } else {
       return "start takes --seed, --now, --sdk-organic, --sdk-ads, --sdk-reward, --sdk-cashout, --sdk-ad-seconds "
-             "and --sdk-screens, not " + flag;
+             "and --sdk-screens, not " +
+             flag;
     }
   }
   return "";
@@ -53,11 +54,9 @@ std::string StartLineOf(uint64_t seed, const tt::DateTime& now, const QuorvaSDK:
   char seconds[32];
   auto [end, ec] = std::to_chars(seconds, seconds + sizeof seconds, standIn.adSeconds);
   std::ostringstream line;
-  line << "start --seed " << seed << " --now " << tt::Calendar::Format(now)
-       << " --sdk-organic " << (standIn.organic ? "yes" : "no")
-       << " --sdk-ads " << (standIn.adsReady ? "ready" : "none")
-       << " --sdk-reward " << (standIn.rewardPays ? "yes" : "no")
-       << " --sdk-cashout " << (standIn.cashoutAccepts ? "accept" : "refuse")
+  line << "start --seed " << seed << " --now " << tt::Calendar::Format(now) << " --sdk-organic "
+       << (standIn.organic ? "yes" : "no") << " --sdk-ads " << (standIn.adsReady ? "ready" : "none") << " --sdk-reward "
+       << (standIn.rewardPays ? "yes" : "no") << " --sdk-cashout " << (standIn.cashoutAccepts ? "accept" : "refuse")
        << " --sdk-ad-seconds " << (ec == std::errc() ? std::string(seconds, end) : std::string("3"))
        << " --sdk-screens player";
   return line.str();

@@ -1,10 +1,10 @@
 #include "app/Soak.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -128,8 +128,8 @@ int RunSoak(const CommandLine& cl) {
   double typicalSegment = 1.0;
   while (state.levels < o.levels) {
     // A segment: the game from start to quit on the soak's data folder.
-    std::vector<std::string> args = {"/proc/self/exe", "--headless", "--seed", std::to_string(seed), "--data-dir",
-                                     folder.string(), "--log", "warn"};
+    std::vector<std::string> args = {"/proc/self/exe", "--headless",    "--seed", std::to_string(seed),
+                                     "--data-dir",     folder.string(), "--log",  "warn"};
     for (const std::string& f : o.Flags()) args.push_back(f);
     if (!cl.sdkConfig.empty()) args.insert(args.end(), {"--sdk-config", cl.sdkConfig});
     if (!cl.sdkJava.empty()) args.insert(args.end(), {"--sdk-java", cl.sdkJava});
@@ -181,16 +181,17 @@ int RunSoak(const CommandLine& cl) {
       if (WIFEXITED(status) && WEXITSTATUS(status) == kSoakBroken) {
         std::cerr << "soak: an invariant broke; " << LastLine(folder / "soak-break.txt", 's') << "\n";
       } else {
-        std::cerr << "soak: the game crashed (" << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                                                       : "exit " + std::to_string(WEXITSTATUS(status)))
+        std::cerr << "soak: the game crashed ("
+                  << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                          : "exit " + std::to_string(WEXITSTATUS(status)))
                   << ") after step " << state.step << " (seed " << seed << ", segment " << before.segment
                   << "); its log is " << log << "\n";
       }
       return 1;
     }
     if (!killedIt && state.step == before.step) {
-      std::cerr << "soak: segment " << before.segment << " ended without a step (seed " << seed << "); its log is " << log
-                << "\n";
+      std::cerr << "soak: segment " << before.segment << " ended without a step (seed " << seed << "); its log is "
+                << log << "\n";
       return 1;
     }
     if (killedIt) ++kills;
@@ -217,18 +218,20 @@ int RunSoak(const CommandLine& cl) {
   std::printf("  frame logic over %lld frames: p99 %.2f ms, max %.2f ms\n", frames, p99, maxMs);
   // A change the kill took back that was committed stops the run; these were in flight: made
   // in the frame the kill came in, or in the few ms before its saves reached the disk.
-  std::printf("  kills that lost changes in flight: %lld (%lld ledger entries); saves newer than their journal line: "
-              "%lld\n",
-              lost.lostEvents, lost.lostEntries, lost.newerSaves);
+  std::printf(
+      "  kills that lost changes in flight: %lld (%lld ledger entries); saves newer than their journal line: "
+      "%lld\n",
+      lost.lostEvents, lost.lostEntries, lost.newerSaves);
   for (const auto& [reason, n] : lost.lostByReason) std::printf("    lost %s: %lld\n", reason.c_str(), n);
   {
     // How far the player got into the money: what a run that never reaches these leaves untested.
     const SoakLedger ledger(folder);
-    std::printf("  %s install: accepted cash-outs %lld, coin redemptions %lld, cash bonuses %lld, ship coin ads %lld, "
-                "offer wall credits %lld\n",
-                SoakOrganic(o, seed) ? "organic" : "non-organic", ledger.Paid(BalanceReason::CashOutAccepted),
-                ledger.Paid(BalanceReason::CoinRedemptionAccepted), ledger.Paid(BalanceReason::CashBonusAd), ledger.Paid(BalanceReason::SpaceShipCoinsAd),
-                ledger.Paid(BalanceReason::OfferWallCredit));
+    std::printf(
+        "  %s install: accepted cash-outs %lld, coin redemptions %lld, cash bonuses %lld, ship coin ads %lld, "
+        "offer wall credits %lld\n",
+        SoakOrganic(o, seed) ? "organic" : "non-organic", ledger.Paid(BalanceReason::CashOutAccepted),
+        ledger.Paid(BalanceReason::CoinRedemptionAccepted), ledger.Paid(BalanceReason::CashBonusAd),
+        ledger.Paid(BalanceReason::SpaceShipCoinsAd), ledger.Paid(BalanceReason::OfferWallCredit));
   }
   {
     std::ifstream in(folder / "soak-slow.log");

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::string_view kFiles[] = {SaveData::PlayerDataFile,       SaveData::LevelUseDataFile,
-                                       SaveData::TaskDataFile,         SaveData::OnlineRewardDataFile,
-                                       SaveData::WithdrawalRecordDataFile, SaveData::SkinDataFile};
+constexpr std::string_view kFiles[] = {
+    SaveData::PlayerDataFile,       SaveData::LevelUseDataFile,         SaveData::TaskDataFile,
+    SaveData::OnlineRewardDataFile, SaveData::WithdrawalRecordDataFile, SaveData::SkinDataFile};
 
 }  // namespace
 

@@ -14,11 +14,21 @@ namespace {
 
 constexpr std::size_t kCoin = 0, kCash = 1, kFirstProp = 2, kFirstAdView = 5;
 
-const char* const kNames[SoakLedger::kValues] = {
-    "coin",          "paypal",           "promptNum",           "returnNum",
-    "refreshNum",    "AdViewsCoin",      "AdViewsPaypal",       "coinCardAdViews",
-    "paypalCardAdViews", "spaceShipCoinAdViews", "spaceShipPaypalAdViews", "turntableAdViews",
-    "promptAdViews", "refreshAdViews",   "passRewardDoubleAdViews"};
+const char* const kNames[SoakLedger::kValues] = {"coin",
+                                                 "paypal",
+                                                 "promptNum",
+                                                 "returnNum",
+                                                 "refreshNum",
+                                                 "AdViewsCoin",
+                                                 "AdViewsPaypal",
+                                                 "coinCardAdViews",
+                                                 "paypalCardAdViews",
+                                                 "spaceShipCoinAdViews",
+                                                 "spaceShipPaypalAdViews",
+                                                 "turntableAdViews",
+                                                 "promptAdViews",
+                                                 "refreshAdViews",
+                                                 "passRewardDoubleAdViews"};
 
 bool Allowed(Moves rule, double delta) {
   return rule == Moves::Up ? delta >= 0 : rule == Moves::Down ? delta <= 0 : delta == 0;
@@ -168,8 +178,9 @@ std::string SoakLedger::Resume(const PlayerData& loaded) {
       std::string text = "the loaded record matches no point of the ledger since the last start:";
       const Values& last = live.empty() ? baseline : live.back().totals;
       for (std::size_t i = 0; i < kValues; ++i)
-        if (!Same(now[i], last[i])) text += " " + std::string(kNames[i]) + " is " + std::to_string(now[i]) +
-                                            ", the ledger last held " + std::to_string(last[i]) + ";";
+        if (!Same(now[i], last[i]))
+          text += " " + std::string(kNames[i]) + " is " + std::to_string(now[i]) + ", the ledger last held " +
+                  std::to_string(last[i]) + ";";
       return text;
     }
     if (match < committed) {
@@ -178,12 +189,13 @@ std::string SoakLedger::Resume(const PlayerData& loaded) {
       const Entry& e = live[k];
       return "a kill lost a change that was on disk: entry " + std::to_string(k + 1) + " \"" + e.reason + "\" (id " +
              std::to_string(e.id) + ") of step " + std::to_string(e.step) + ", day " + std::to_string(e.day) +
-             "; the first " + std::to_string(committed) + " entries were committed, the loaded record holds the first " +
-             std::to_string(match);
+             "; the first " + std::to_string(committed) +
+             " entries were committed, the loaded record holds the first " + std::to_string(match);
     }
     if (match < live.size()) {
       lostAtResume = static_cast<int>(live.size() - match);
-      for (std::size_t k = match; k < live.size(); ++k) lostReasons += (lostReasons.empty() ? "" : ";") + live[k].reason;
+      for (std::size_t k = match; k < live.size(); ++k)
+        lostReasons += (lostReasons.empty() ? "" : ";") + live[k].reason;
       Append("R " + std::to_string(match) + " " + Encode(lostReasons));
       live.resize(match);
     }
@@ -195,8 +207,10 @@ std::string SoakLedger::Resume(const PlayerData& loaded) {
   adsPaid = 0;
   for (std::size_t k = 0; k < live.size(); ++k) {
     const Entry& e = live[k];
-    if (k >= renewedAt) Claim(e);
-    else if (!ClaimKey(e.kind, e.id).starts_with("daily task")) Claim(e);
+    if (k >= renewedAt)
+      Claim(e);
+    else if (!ClaimKey(e.kind, e.id).starts_with("daily task"))
+      Claim(e);
     if (e.moved && PaidByAd(e.kind)) ++adsPaid;
   }
   return "";
@@ -283,7 +297,7 @@ std::string SoakLedger::Check(const PlayerData& record) const {
   std::string text;
   for (std::size_t i = 0; i < kValues; ++i)
     if (!Same(now[i], totals[i]))
-      text += std::string(text.empty() ? "" : "; ") + kNames[i] + " is " + std::to_string(now[i]) + " but the ledger holds " +
-              std::to_string(totals[i]);
+      text += std::string(text.empty() ? "" : "; ") + kNames[i] + " is " + std::to_string(now[i]) +
+              " but the ledger holds " + std::to_string(totals[i]);
   return text.empty() ? "" : "the record differs from the ledger: " + text;
 }

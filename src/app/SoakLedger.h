@@ -86,9 +86,9 @@ class SoakLedger : public BalanceLedger {
   Values totals{};
   std::vector<Entry> live;
   std::map<std::string, long long> claimedOn;  // claim key -> the day it was last claimed
-  std::size_t segmentStart = 0;  // entries standing when this segment started
-  std::size_t renewedAt = 0;  // the entries standing when the daily tasks were last renewed
-  std::size_t committed = 0;  // the entries of the last C line
+  std::size_t segmentStart = 0;                // entries standing when this segment started
+  std::size_t renewedAt = 0;                   // the entries standing when the daily tasks were last renewed
+  std::size_t committed = 0;                   // the entries of the last C line
   long long currentStep = 0, currentDay = 0;
   std::string fault;
 };

@@ -4,9 +4,8 @@
 
 namespace {
 
-constexpr std::string_view kFlags[] = {"--soak-player",  "--soak-sdk",   "--soak-day-minutes", "--soak-organic",
-                                       "--soak-trace",   "--soak-break", "--soak-lose",
-                                       "--soak-segment"};
+constexpr std::string_view kFlags[] = {"--soak-player", "--soak-sdk",   "--soak-day-minutes", "--soak-organic",
+                                       "--soak-trace",  "--soak-break", "--soak-lose",        "--soak-segment"};
 
 bool Fail(std::string& error, std::string_view flag, std::string_view takes, const std::string& value) {
   error = std::string(flag) + " takes " + std::string(takes) + ", not '" + value + "'";
@@ -79,8 +78,8 @@ bool SoakOptions::ParseFlag(std::string_view flag, const std::string& value, std
 }
 
 std::vector<std::string> SoakOptions::Flags() const {
-  std::vector<std::string> f = {"--soak", std::to_string(levels), "--soak-player", PlayerName(player),
-                                "--soak-sdk", steady ? "steady" : "random"};
+  std::vector<std::string> f = {"--soak",           std::to_string(levels), "--soak-player",
+                                PlayerName(player), "--soak-sdk",           steady ? "steady" : "random"};
   if (dayMinutes > 0) f.insert(f.end(), {"--soak-day-minutes", std::to_string(dayMinutes)});
   if (organic) f.insert(f.end(), {"--soak-organic", *organic ? "yes" : "no"});
   if (!trace.empty()) f.insert(f.end(), {"--soak-trace", trace});

@@ -11,16 +11,16 @@
 #include "data/GameConfigData.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
-#include "play/GreedyPlayer.h"
-#include "play/ItemCube.h"
-#include "play/LevelSim.h"
-#include "play/UIMain.h"
-#include "rewards/SignInRules.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Widgets.h"
+#include "play/GreedyPlayer.h"
+#include "play/ItemCube.h"
+#include "play/LevelSim.h"
+#include "play/UIMain.h"
+#include "rewards/SignInRules.h"
 
 namespace {
 
@@ -37,15 +37,24 @@ struct Named {
 
 // The buttons that start a rewarded ad, the ones that go on without it, and the free claims.
 constexpr Named kRoles[] = {
-    {UIName::UILevelUpTip, "BtnGet", Role::Ad},      {UIName::UICashBonus, "BtnGet", Role::Ad},
-    {UIName::UICoinBonus, "BtnGet", Role::Ad},       {"", "btnRevive", Role::Ad},
-    {"", "BtnDouble", Role::Ad},                     {"", "BtnMultiples", Role::Ad},
-    {UIName::UISpaceShipCoin, "BtnFree", Role::Ad},  {UIName::UIPropTips, "btnPlay", Role::Ad},
-    {"", "BtnCollect", Role::Decline},               {UIName::UILevelFailde, "btnReturn", Role::Decline},
-    {"", "btnNoThanks", Role::Decline},              {"", "btnClose", Role::Decline},
-    {"", "BtnClose", Role::Decline},                 {"", "BGClose", Role::Decline},
-    {"", "btnContinue", Role::Decline},              {"", "btnOk", Role::Decline},
-    {"", "BtnGet", Role::Claim},                     {"", "BtnFree", Role::Claim},
+    {UIName::UILevelUpTip, "BtnGet", Role::Ad},
+    {UIName::UICashBonus, "BtnGet", Role::Ad},
+    {UIName::UICoinBonus, "BtnGet", Role::Ad},
+    {"", "btnRevive", Role::Ad},
+    {"", "BtnDouble", Role::Ad},
+    {"", "BtnMultiples", Role::Ad},
+    {UIName::UISpaceShipCoin, "BtnFree", Role::Ad},
+    {UIName::UIPropTips, "btnPlay", Role::Ad},
+    {"", "BtnCollect", Role::Decline},
+    {UIName::UILevelFailde, "btnReturn", Role::Decline},
+    {"", "btnNoThanks", Role::Decline},
+    {"", "btnClose", Role::Decline},
+    {"", "BtnClose", Role::Decline},
+    {"", "BGClose", Role::Decline},
+    {"", "btnContinue", Role::Decline},
+    {"", "btnOk", Role::Decline},
+    {"", "BtnGet", Role::Claim},
+    {"", "BtnFree", Role::Claim},
     {UIName::UILogin, "BtnPlay", Role::Play},
 };
 
@@ -109,8 +118,8 @@ struct SoakPlayer::Target {
 
 namespace {
 
-void CollectTargets(const tt::Scene& scene, tt::Element* e, const std::string& panel, const std::vector<tt::Element*>& tiles,
-                    std::vector<SoakPlayer::Target>& out);
+void CollectTargets(const tt::Scene& scene, tt::Element* e, const std::string& panel,
+                    const std::vector<tt::Element*>& tiles, std::vector<SoakPlayer::Target>& out);
 
 }  // namespace
 
@@ -150,7 +159,8 @@ tt::Element* SoakPlayer::SignInClaim() {
   if (signin::CanClaimDay(data.playerData.lastReciveSignDate))
     return panel->Find("ItemGrid/Day" + std::to_string(signin::CurrentDayIndex(data.playerData.reciveSignDays) + 1));
   for (std::size_t i = 0; i < data.allOnlineRewardInfo.size(); ++i)
-    if (data.allOnlineRewardInfo[i].state == OnlineRewardState::Claimable) return panel->Find("OnlineRewards/TimeSlider/Reward" + std::to_string(i));
+    if (data.allOnlineRewardInfo[i].state == OnlineRewardState::Claimable)
+      return panel->Find("OnlineRewards/TimeSlider/Reward" + std::to_string(i));
   return nullptr;
 }
 
@@ -162,7 +172,8 @@ std::string SoakPlayer::ScrollToClaim() {
   if (!list) return "";
   for (tt::Element* row = list->Find("Viewport/Content"); row;) {
     for (std::size_t i = 0; i < row->childCount(); ++i)
-      if (tt::Element* get = row->child(i)->Find("BtnGet"); get && Pressable(get) && Reachable(loop.scene(), get)) return "";
+      if (tt::Element* get = row->child(i)->Find("BtnGet"); get && Pressable(get) && Reachable(loop.scene(), get))
+        return "";
     break;
   }
   const tt::Vec2 c = Centre(list);
@@ -260,7 +271,8 @@ std::string SoakPlayer::ChooseCountry(tt::Element* chooser) {
   const DataManager& data = DataManager::Instance();
   const auto affordable = [&](const std::string& country) {
     return std::any_of(data.listCashOutData.begin(), data.listCashOutData.end(), [&](const QuorvaSDK::CashOutData& c) {
-      return c.country == country && data.playerData.isFinishOffers && data.playerData.coin >= static_cast<float>(c.gold);
+      return c.country == country && data.playerData.isFinishOffers &&
+             data.playerData.coin >= static_cast<float>(c.gold);
     });
   };
   if (!dropdown->expanded()) {
@@ -294,7 +306,9 @@ std::string SoakPlayer::SeekMoney() {
   if (chance(rng) >= 0.5) return "";
   UIManager& ui = UIManager::Instance();
   const PlayerData& player = DataManager::Instance().playerData;
-  const auto afford = [&](long long price) { return player.isFinishOffers && player.coin >= static_cast<float>(price); };
+  const auto afford = [&](long long price) {
+    return player.isFinishOffers && player.coin >= static_cast<float>(price);
+  };
 
   if (ui.GetUIActive(UIName::UIWithdarwCoin)) {
     tt::Element* panel = ui.FindUI(UIName::UIWithdarwCoin)->element();
@@ -345,7 +359,8 @@ std::string SoakPlayer::SeekMoney() {
       tt::Element* amount = panel->Find("goTask/bgTask/ImgPaypal/txtTaskPaypal");
       tt::Element* send = panel->Find("goTask/bgTask/btnTaskCashOut");
       const tt::Text* shown = amount ? amount->Get<tt::Text>() : nullptr;
-      if (!shown || std::find(passing.begin(), passing.end(), shown->text()) == passing.end() || !InReach(send)) return "";
+      if (!shown || std::find(passing.begin(), passing.end(), shown->text()) == passing.end() || !InReach(send))
+        return "";
       Tap(send);
       Frames(30);
       return "asked to cash out " + shown->text();
@@ -364,9 +379,9 @@ std::string SoakPlayer::SeekMoney() {
   }
 
   // On the title screen's balances: the panel that can pay.
-  const bool coinsEnough = std::any_of(DataManager::Instance().listCashOutData.begin(),
-                                       DataManager::Instance().listCashOutData.end(),
-                                       [&](const QuorvaSDK::CashOutData& c) { return afford(c.gold); });
+  const bool coinsEnough =
+      std::any_of(DataManager::Instance().listCashOutData.begin(), DataManager::Instance().listCashOutData.end(),
+                  [&](const QuorvaSDK::CashOutData& c) { return afford(c.gold); });
   if (!ui.GetUIActive(UIName::UIMainAllButton)) return "";
   tt::Element* hud = ui.FindUI(UIName::UIMainAllButton)->element();
   for (const char* path : {"CoinBg/BtnCoin", "PaypalBg/BtnPaypal"}) {
@@ -417,7 +432,8 @@ std::string SoakPlayer::Act() {
   // The guide's hole in its mask lets only what it points at take a press.
   if (main && main->Guide().Highlighted()) {
     tt::Element* pointed = main->Guide().Highlighted();
-    if (Reachable(loop.scene(), pointed) || std::find(tiles.begin(), tiles.end(), pointed) != tiles.end()) playing = true;
+    if (Reachable(loop.scene(), pointed) || std::find(tiles.begin(), tiles.end(), pointed) != tiles.end())
+      playing = true;
   }
 
   std::uniform_real_distribution<double> chance(0, 1);
@@ -444,7 +460,11 @@ std::string SoakPlayer::Act() {
     for (const Target& t : targets) {
       const std::string& name = t.element->name();
       const bool spends = t.panel == UIName::UIPropTips && (name == "btnSpendByCoin" || name == "btnSpendByPaypal");
-      weights.push_back(spends ? 0.1 : t.role == Role::Play ? 8 : t.role == Role::Ad ? 6 : t.role == Role::Other ? 1 : 2);
+      weights.push_back(spends                  ? 0.1
+                        : t.role == Role::Play  ? 8
+                        : t.role == Role::Ad    ? 6
+                        : t.role == Role::Other ? 1
+                                                : 2);
     }
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     return Press(targets[pick(rng)]);
@@ -482,7 +502,8 @@ std::string SoakPlayer::Act() {
   DataManager& data = DataManager::Instance();
   for (const Target& t : targets) {
     const std::string& name = t.element->name();
-    if ((name == "BtnSignIn" && data.GetOnlineRewardCanReceive()) || (name == "BtnDailyTask" && data.GetTaskCanReceive()) ||
+    if ((name == "BtnSignIn" && data.GetOnlineRewardCanReceive()) ||
+        (name == "BtnDailyTask" && data.GetTaskCanReceive()) ||
         (name == "BtnTurntable" && data.playerData.truntableTimes > 0))
       return press(t);
   }
@@ -515,8 +536,8 @@ Role RoleOf(const std::string& panel, const std::string& name) {
   return Role::Other;
 }
 
-void CollectTargets(const tt::Scene& scene, tt::Element* e, const std::string& panel, const std::vector<tt::Element*>& tiles,
-                    std::vector<SoakPlayer::Target>& out) {
+void CollectTargets(const tt::Scene& scene, tt::Element* e, const std::string& panel,
+                    const std::vector<tt::Element*>& tiles, std::vector<SoakPlayer::Target>& out) {
   if (!e->activeInHierarchy()) return;
   // The nearest panel around the element (the wheel opens inside the HUD).
   const std::string& owner = IsPanelName(e->name()) ? e->name() : panel;

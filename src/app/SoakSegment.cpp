@@ -27,12 +27,12 @@
 #include "frame/Tool.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
-#include "play/ItemCube.h"
-#include "play/UIMain.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
 #include "platform/log/Log.h"
 #include "platform/store/Files.h"
+#include "play/ItemCube.h"
+#include "play/UIMain.h"
 #include "sdk/SdkBackend.h"
 #include "sdk/SdkSettings.h"
 
@@ -75,8 +75,9 @@ std::string CheckTiles() {
   if (!main || main->Busy()) return "";
   const std::size_t board = main->BoardCubes().size(), tray = main->TrayCubes().size();
   if (board + tray + main->eliminatedCount != main->levelCubes.size())
-    return "tiles dealt " + std::to_string(main->levelCubes.size()) + " but " + std::to_string(board) + " on the board + " +
-           std::to_string(tray) + " in the tray + " + std::to_string(main->eliminatedCount) + " matched";
+    return "tiles dealt " + std::to_string(main->levelCubes.size()) + " but " + std::to_string(board) +
+           " on the board + " + std::to_string(tray) + " in the tray + " + std::to_string(main->eliminatedCount) +
+           " matched";
   std::map<int32_t, int> kinds;
   for (const ItemCube* c : main->TrayCubes())
     if (++kinds[c->ci.size] >= 3) return "the tray rests on three tiles of kind " + std::to_string(c->ci.size);
@@ -198,8 +199,9 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
     if (!o.trace.empty()) {
       trace.emplace(o.trace);
       if (trace->Empty())
-        trace->Write("level,outcome,game_seconds,day,coin,paypal,rewarded_ads,gameDays,AdViewsCoin,AdViewsPaypal,"
-                     "cashout_ad_views,record_level,promptNum,returnNum,refreshNum");
+        trace->Write(
+            "level,outcome,game_seconds,day,coin,paypal,rewarded_ads,gameDays,AdViewsCoin,AdViewsPaypal,"
+            "cashout_ad_views,record_level,promptNum,returnNum,refreshNum");
     }
 
     // Frame logic times in 10 µs buckets, written at each level's end.
@@ -219,8 +221,8 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
     long long segmentFrame = 0;
     const auto writeSlow = [&](const std::string& action) {
       for (const auto& [frame, us] : slow)
-        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(frame) + " " +
-                      std::to_string(us / 1000) + " " + action);
+        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(frame) +
+                      " " + std::to_string(us / 1000) + " " + action);
       slow.clear();
     };
     auto step = [&] {
@@ -229,7 +231,8 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
       if (lose) frameEnd = std::exchange(loop.onFrameEnd, nullptr);
       const auto t0 = std::chrono::steady_clock::now();
       loop.StepFixed();
-      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
       if (lose) loop.onFrameEnd = std::move(frameEnd);
       ++buckets[us / 10];
       ++segmentFrame;
@@ -259,9 +262,12 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
       if (!o.steady) {
         // The SDK changes its answers, offers credit, and the calendar jumps on.
         const double r = chance(rng);
-        if (r < 0.01) QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.8 ? "sdk ads ready" : "sdk ads none");
-        else if (r < 0.02) QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.85 ? "sdk reward yes" : "sdk reward no");
-        else if (r < 0.03) QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.7 ? "sdk cashout accept" : "sdk cashout refuse");
+        if (r < 0.01)
+          QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.8 ? "sdk ads ready" : "sdk ads none");
+        else if (r < 0.02)
+          QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.85 ? "sdk reward yes" : "sdk reward no");
+        else if (r < 0.03)
+          QuorvaSDK::RunSdkScriptLine(chance(rng) < 0.7 ? "sdk cashout accept" : "sdk cashout refuse");
         else if (r < 0.035)
           QuorvaSDK::RunSdkScriptLine("sdk credit " + std::string(chance(rng) < 0.5 ? "ironsource " : "tapjoy ") +
                                       std::to_string(std::uniform_int_distribution<int>(1, 400)(rng)));

@@ -14,7 +14,7 @@ struct CommandLine;
 // segment as the text of --soak-segment.
 struct SoakState {
   long long segment = 0, step = 0, levels = 0, passed = 0, failed = 0;
-  long long lastLevelStep = 0;  // the step the last level ended at
+  long long lastLevelStep = 0;    // the step the last level ended at
   long long calendarSeconds = 0;  // the calendar at the last step, seconds since 1970
   double gameSeconds = 0;
   int killed = 0;  // the previous segment was killed

@@ -11,9 +11,9 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
+#include "app/SessionStart.h"
 #include "app/Soak.h"
 #include "app/SoakSegment.h"
-#include "app/SessionStart.h"
 #include "data/SaveCli.h"
 #include "frame/UIManager.h"
 #include "platform/core/Calendar.h"
@@ -172,9 +172,10 @@ int main(int argc, char** argv) {
     run.Quit();
   } else if (!cl.record.empty()) {
     std::string error;
-    const std::string header = "# A window session recorded by tiletray --record; replay it with\n"
-                               "# tiletray --headless --script FILE (or without --headless, in a window).\n" +
-                               StartLineOf(recordSeed, recordStart, sdkSettings.standIn);
+    const std::string header =
+        "# A window session recorded by tiletray --record; replay it with\n"
+        "# tiletray --headless --script FILE (or without --headless, in a window).\n" +
+        StartLineOf(recordSeed, recordStart, sdkSettings.standIn);
     auto recorder = run.StartRecording(cl.record, header, error);
     if (!recorder) {
       std::cerr << "tiletray: " << error << "\n";

@@ -34,8 +34,8 @@ std::vector<CashOutData> OfferedOptions(const std::vector<CashOutData>& list) {
       continue;
     }
     if (option.gold <= 0) {
-      tt::log::Warn("coin redemption: the option {} ${} costs {} coins; it is left out", option.country,
-                    option.amount, option.gold);
+      tt::log::Warn("coin redemption: the option {} ${} costs {} coins; it is left out", option.country, option.amount,
+                    option.gold);
       continue;
     }
     if (std::find(offered.begin(), offered.end(), option) != offered.end()) {
@@ -51,7 +51,8 @@ std::vector<CashOutData> OfferedOptions(const std::vector<CashOutData>& list) {
 std::vector<Country> GroupByCountry(const std::vector<CashOutData>& offered) {
   std::vector<Country> countries;
   for (const CashOutData& option : offered) {
-    auto group = std::find_if(countries.begin(), countries.end(), [&](const Country& c) { return c.name == option.country; });
+    auto group =
+        std::find_if(countries.begin(), countries.end(), [&](const Country& c) { return c.name == option.country; });
     if (group == countries.end())
       countries.push_back({option.country, option.abbr, {option}});
     else
@@ -109,8 +110,8 @@ WithdrawalRecordInfo CreditAcceptedRedemption(PlayerData& player, SavedList<With
   if (player.coin >= static_cast<float>(good.gold)) {
     player.coin -= static_cast<float>(good.gold);
   } else {
-    tt::log::Warn("coin redemption: ${} was accepted for {} coins while {} are held; the coins go to 0",
-                  good.amount, good.gold, player.coin);
+    tt::log::Warn("coin redemption: ${} was accepted for {} coins while {} are held; the coins go to 0", good.amount,
+                  good.gold, player.coin);
     player.coin = 0;
   }
   WithdrawalRecordInfo record(static_cast<int32_t>(records.size()), std::move(time), std::move(account), good.amount,

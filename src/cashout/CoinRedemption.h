@@ -42,8 +42,8 @@ std::string AmountText(double amount);
 
 enum class RequestCheck {
   Send,
-  EmailError,    // the two addresses differ, or are no address: the tip
-  CoinsShort,    // the coins (or a damaged balance) do not cover the price: the tip
+  EmailError,        // the two addresses differ, or are no address: the tip
+  CoinsShort,        // the coins (or a damaged balance) do not cover the price: the tip
   OffersUnfinished,  // no offer task finished yet: the tip
 };
 // The address first, then the coins, then the offers.

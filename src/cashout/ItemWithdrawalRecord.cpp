@@ -21,7 +21,9 @@ void ItemWithdrawalRecord::SetData(const WithdrawalRecordInfo& record) {
   txtState->SetText(StateText(record.state));
 }
 
-std::string ItemWithdrawalRecord::StateText(int32_t state) { return state == WithdrawalState::InReview ? "in review" : "Apporved"; }
+std::string ItemWithdrawalRecord::StateText(int32_t state) {
+  return state == WithdrawalState::InReview ? "in review" : "Apporved";
+}
 
 std::string ItemWithdrawalRecord::CutToFit(std::string_view text, std::size_t maxChars) {
   std::size_t chars = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 
 #include "cashout/CoinRedemption.h"
 #include "data/DataManager.h"
@@ -79,8 +79,8 @@ void UIWithdarwCoin::SendRequest(const CashOutData& good, const std::string& acc
     mark->End();
     CashoutResult(good, account, isok);
   });
-  QuorvaSDK::QuorvaApp::Cashout(good, redeem::CoinsForRequest(player.coin), player.gameDays, player.AdViewsCoin, good.amount,
-                                std::move(listener));
+  QuorvaSDK::QuorvaApp::Cashout(good, redeem::CoinsForRequest(player.coin), player.gameDays, player.AdViewsCoin,
+                                good.amount, std::move(listener));
 }
 
 // ---- the panel
@@ -100,9 +100,9 @@ void UIWithdarwCoin::Awake() {
   txtRedeemCoin = Part<tt::Text>("goREDEEM/bgREDEEM/bgCoin/txtRedeemCoin");
   inputEmail = Part<tt::InputField>("goREDEEM/bgREDEEM/inputEmail");
   inputConfirmEmail = Part<tt::InputField>("goREDEEM/bgREDEEM/inputConfirmEmail");
-  for (const char* button : {"BGClose", "BG/btnClose", "BG/btnExplain", "BG/btnOffers", "BG/btnWithdrawRecord",
-                             "PanelExplain", "PanelExplain/Panel/btnClose", "goREDEEM/bgREDEEM/btnCloseREDEEM",
-                             "goREDEEM/bgREDEEM/btnREDEEM"})
+  for (const char* button :
+       {"BGClose", "BG/btnClose", "BG/btnExplain", "BG/btnOffers", "BG/btnWithdrawRecord", "PanelExplain",
+        "PanelExplain/Panel/btnClose", "goREDEEM/bgREDEEM/btnCloseREDEEM", "goREDEEM/bgREDEEM/btnREDEEM"})
     Part<tt::Button>(button);
   // A row's amount and price texts are the first child of its first and second child.
   if (good1->childCount() < 2 || good1->child(0)->childCount() < 1 || good1->child(1)->childCount() < 1 ||
@@ -128,8 +128,10 @@ void UIWithdarwCoin::Start() {
   OnClick("PanelExplain", [this] { panelExplain->SetActive(false); });
   OnClick("PanelExplain/Panel/btnClose", [this] { panelExplain->SetActive(false); });
   // The REDEEM view's two buttons play no sound.
-  OnClick("goREDEEM/bgREDEEM/btnCloseREDEEM", [this] { goREDEEM->SetActive(false); }, ClickSound::None);
-  OnClick("goREDEEM/bgREDEEM/btnREDEEM", [this] { Redeem(); }, ClickSound::None);
+  OnClick(
+      "goREDEEM/bgREDEEM/btnCloseREDEEM", [this] { goREDEEM->SetActive(false); }, ClickSound::None);
+  OnClick(
+      "goREDEEM/bgREDEEM/btnREDEEM", [this] { Redeem(); }, ClickSound::None);
   OnClick("BG/btnOffers", [this] {
     QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickWithdrawCoinOffers, "1");
     TryOpenUI(UIName::UIOffers);
@@ -171,7 +173,8 @@ void UIWithdarwCoin::BuildCountries() {
   }
   if (options.empty()) tt::log::Info("coin redemption: no cash-out options; the country chooser stays empty");
   std::vector<tt::Dropdown::Option> choices;
-  for (size_t i = 0; i < countryNames.size(); ++i) choices.push_back({countryNames[i], redeem::FlagPicture(countryCodes[i])});
+  for (size_t i = 0; i < countryNames.size(); ++i)
+    choices.push_back({countryNames[i], redeem::FlagPicture(countryCodes[i])});
   dropdown->AddOptions(choices);
 }
 

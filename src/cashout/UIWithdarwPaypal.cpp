@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "frame/MoneyText.h"
 #include "data/CashOutData.h"
 #include "data/DataManager.h"
 #include "data/GameConfigData.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
+#include "frame/MoneyText.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/core/Calendar.h"

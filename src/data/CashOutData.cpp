@@ -67,10 +67,9 @@ std::string ReadDouble(const Json& object, const char* name, double& field) {
 std::string FromValue(const Json& value, CashOutData& out) {
   if (!value.is_object()) return "an option is not a JSON object";
   CashOutData data;
-  for (const std::string& problem :
-       {ReadText(value, "country", data.country), ReadText(value, "abbr", data.abbr),
-        ReadDouble(value, "amount", data.amount), ReadInt32(value, "gold", data.gold),
-        ReadInt32(value, "days", data.days), ReadInt32(value, "watch", data.watch)}) {
+  for (const std::string& problem : {ReadText(value, "country", data.country), ReadText(value, "abbr", data.abbr),
+                                     ReadDouble(value, "amount", data.amount), ReadInt32(value, "gold", data.gold),
+                                     ReadInt32(value, "days", data.days), ReadInt32(value, "watch", data.watch)}) {
     if (!problem.empty()) return problem;
   }
   out = std::move(data);

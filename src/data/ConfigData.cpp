@@ -51,7 +51,8 @@ ConfigData::ConfigData(std::string_view text, std::string name) : tableName(std:
     const std::string_view line = rawLines[i];
     held += headerBytes + line.size();
     if (held > maxTableBytes) {
-      tt::log::Error("txt File error:{} line:{} (the table is too large; the rows from here on are not read)", tableName, i);
+      tt::log::Error("txt File error:{} line:{} (the table is too large; the rows from here on are not read)",
+                     tableName, i);
       return;
     }
     if (line.empty()) {
@@ -72,9 +73,7 @@ ConfigData::ConfigData(std::string_view text, std::string name) : tableName(std:
   }
 }
 
-const ConfigRow* ConfigData::getLine(std::size_t index) const {
-  return index < lines.size() ? &lines[index] : nullptr;
-}
+const ConfigRow* ConfigData::getLine(std::size_t index) const { return index < lines.size() ? &lines[index] : nullptr; }
 
 bool ConfigData::Matches(const ConfigRow& row, const ConfigQuery& query) {
   for (const auto& [column, text] : query) {

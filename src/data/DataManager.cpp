@@ -160,6 +160,5 @@ int32_t DataManager::GetTryoutSkinId() const {
       if (skin.state == SkinState::ForSale) candidates.push_back(skin.id);
   }
   if (candidates.empty()) return -1;
-  return candidates[static_cast<std::size_t>(
-      tt::Random::Global().Range(0, static_cast<int>(candidates.size())))];
+  return candidates[static_cast<std::size_t>(tt::Random::Global().Range(0, static_cast<int>(candidates.size())))];
 }

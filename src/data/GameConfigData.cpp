@@ -7,8 +7,7 @@
 #include "platform/res/ResourceRoot.h"
 
 GameConfigData& GameConfigData::Instance() {
-  static GameConfigData instance(LoadTableText("Config/Cash"),
-                                 LoadTableText("Config/WithdrawalRequirements"));
+  static GameConfigData instance(LoadTableText("Config/Cash"), LoadTableText("Config/WithdrawalRequirements"));
   return instance;
 }
 
@@ -58,9 +57,7 @@ const ConfigRow* GameConfigData::IdIndex::Find(const ConfigData& table, std::str
   return table.getLine(best);
 }
 
-const ConfigRow* GameConfigData::GetCashById(std::string_view id) const {
-  return cashIndex.Find(cash, id);
-}
+const ConfigRow* GameConfigData::GetCashById(std::string_view id) const { return cashIndex.Find(cash, id); }
 
 const ConfigRow* GameConfigData::GetWithdrawalRequirementsById(std::string_view id) const {
   return withdrawalRequirementsIndex.Find(withdrawalRequirements, id);

@@ -25,9 +25,7 @@ class GameConfigData {
   const ConfigRow* GetCashById(std::string_view id) const;
   const std::vector<ConfigRow>& GetCashLines() const { return cash.getLines(); }
   const ConfigRow* GetWithdrawalRequirementsById(std::string_view id) const;
-  const std::vector<ConfigRow>& GetWithdrawalRequirementsLines() const {
-    return withdrawalRequirements.getLines();
-  }
+  const std::vector<ConfigRow>& GetWithdrawalRequirementsLines() const { return withdrawalRequirements.getLines(); }
 
   const ConfigData& Cash() const { return cash; }
   const ConfigData& WithdrawalRequirements() const { return withdrawalRequirements; }

@@ -76,25 +76,20 @@ bool LayoutSax::key(std::string_view name) {
   if (skip > 0 || frames.empty()) return true;
   Frame& f = frames.back();
   switch (f.kind) {
-    case Kind::Level:
-      f.field = Is(name, "id") ? 1 : Is(name, "typeCount") ? 2 : Is(name, "lstCD") ? 3 : 0;
-      break;
+    case Kind::Level: f.field = Is(name, "id") ? 1 : Is(name, "typeCount") ? 2 : Is(name, "lstCD") ? 3 : 0; break;
     case Kind::Record:
       f.field = Is(name, "id") ? 1 : Is(name, "lvUsedTimes") ? 2 : Is(name, "cardDataList") ? 3 : 0;
       break;
     case Kind::Slot:
       f.field = Is(name, "id") ? 1 : Is(name, "layer") ? 2 : Is(name, "vc") ? 3 : Is(name, "ids") ? 4 : 0;
       break;
-    case Kind::Vc:
-      f.field = Is(name, "x") ? 1 : Is(name, "y") ? 2 : Is(name, "z") ? 3 : 0;
-      break;
+    case Kind::Vc: f.field = Is(name, "x") ? 1 : Is(name, "y") ? 2 : Is(name, "z") ? 3 : 0; break;
     case Kind::Table:
       tableKey.assign(name);
       tableNumber = LayoutNumber(name);
       break;
     case Kind::Slots:
-    case Kind::Ids:
-      break;
+    case Kind::Ids: break;
   }
   return true;
 }
@@ -247,25 +242,37 @@ bool LayoutSax::Begin(const Value& v) {
   Frame& f = frames.back();
   switch (f.kind) {
     case Kind::Level:
-      if (f.field == 1) IntField(level.id, "id", headFaults[0], v);
-      else if (f.field == 2) IntField(level.typeCount, "typeCount", headFaults[1], v);
-      else if (f.field == 3) ListField(level.lstCD, headFaults[2], "lstCD", v);
-      else Skip(v);
+      if (f.field == 1)
+        IntField(level.id, "id", headFaults[0], v);
+      else if (f.field == 2)
+        IntField(level.typeCount, "typeCount", headFaults[1], v);
+      else if (f.field == 3)
+        ListField(level.lstCD, headFaults[2], "lstCD", v);
+      else
+        Skip(v);
       break;
     case Kind::Record:
-      if (f.field == 1) IntField(use.id, "id", headFaults[0], v);
-      else if (f.field == 2) IntField(use.lvUsedTimes, "lvUsedTimes", headFaults[1], v);
-      else if (f.field == 3) ListField(use.cardDataList, headFaults[2], "cardDataList", v);
-      else Skip(v);
+      if (f.field == 1)
+        IntField(use.id, "id", headFaults[0], v);
+      else if (f.field == 2)
+        IntField(use.lvUsedTimes, "lvUsedTimes", headFaults[1], v);
+      else if (f.field == 3)
+        ListField(use.cardDataList, headFaults[2], "cardDataList", v);
+      else
+        Skip(v);
       break;
     case Kind::Table: TableValue(v); break;
     case Kind::Slots: SlotsElement(f, v); break;
     case Kind::Slot: SlotField(f.field, v); break;
     case Kind::Vc:
-      if (f.field == 1) FloatField(slot.vc.x, "x", vcFaults[0], v);
-      else if (f.field == 2) FloatField(slot.vc.y, "y", vcFaults[1], v);
-      else if (f.field == 3) FloatField(slot.vc.z, "z", vcFaults[2], v);
-      else Skip(v);
+      if (f.field == 1)
+        FloatField(slot.vc.x, "x", vcFaults[0], v);
+      else if (f.field == 2)
+        FloatField(slot.vc.y, "y", vcFaults[1], v);
+      else if (f.field == 3)
+        FloatField(slot.vc.z, "z", vcFaults[2], v);
+      else
+        Skip(v);
       break;
     case Kind::Ids: {
       ++f.count;

@@ -120,7 +120,7 @@ class LayoutSax {
   std::vector<CubeData>* slots = nullptr;  // the list being read
   const char* slotsName = "";
   CubeData slot;
-  std::vector<int32_t> ids;  // the covering list being read, gathered to be allocated once
+  std::vector<int32_t> ids;      // the covering list being read, gathered to be allocated once
   JsonReadFaults headFaults[3];  // id, typeCount or lvUsedTimes, the slot list
   JsonReadFaults slotFaults[4];  // id, layer, vc, ids
   JsonReadFaults vcFaults[3];    // x, y, z

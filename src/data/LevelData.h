@@ -20,17 +20,17 @@ struct CubeData {
 
   int32_t id = 0;
   Vector3 vc;
-  int32_t layer = 0;             // carried for the layout's author; play reads "ids"
-  CoverIds ids;                  // slots whose tiles lie over this one
+  int32_t layer = 0;  // carried for the layout's author; play reads "ids"
+  CoverIds ids;       // slots whose tiles lie over this one
 
   bool operator==(const CubeData&) const = default;
 };
 
 // A whole layout file.
 struct LevelData {
-  int32_t id = 0;                // the number the file gives itself
-  int32_t typeCount = 0;         // distinct kinds the deal uses
-  std::vector<CubeData> lstCD;   // ascending "id", lower tiles first
+  int32_t id = 0;               // the number the file gives itself
+  int32_t typeCount = 0;        // distinct kinds the deal uses
+  std::vector<CubeData> lstCD;  // ascending "id", lower tiles first
 
   bool operator==(const LevelData&) const = default;
 };
@@ -38,11 +38,11 @@ struct LevelData {
 // One dealt tile. The slots are held by value: nothing changes a slot once the layout is
 // read, so a copy reads the same as the layout's own slot.
 struct CubeInfo {
-  int32_t id = 0;           // dealing index, only used to place the rewards
-  int32_t size = 0;         // the kind, 1 to 30; equal sizes match
-  int32_t rewardType = 0;   // 0 none, 1 coin, 2 cash; 0 once paid
-  CubeData cd;              // the slot dealt to
-  CubeData lastCd;          // the slot the tile goes back to from the tray
+  int32_t id = 0;          // dealing index, only used to place the rewards
+  int32_t size = 0;        // the kind, 1 to 30; equal sizes match
+  int32_t rewardType = 0;  // 0 none, 1 coin, 2 cash; 0 once paid
+  CubeData cd;             // the slot dealt to
+  CubeData lastCd;         // the slot the tile goes back to from the tray
 
   bool operator==(const CubeInfo&) const = default;
 };

@@ -69,8 +69,10 @@ std::vector<CubeInfo> GetLevelCubes(const LevelData& levelData, int32_t level, c
     cube.id = j;
     cube.size = kinds[static_cast<std::size_t>((j / 3) % t)];
     if (paying) {
-      if (j == rewards[0] || j == rewards[2]) cube.rewardType = RewardType::Cash;
-      else if (j == rewards[1]) cube.rewardType = RewardType::Coin;
+      if (j == rewards[0] || j == rewards[2])
+        cube.rewardType = RewardType::Cash;
+      else if (j == rewards[1])
+        cube.rewardType = RewardType::Coin;
     }
   }
   if (paying) cubes = random.Shuffle(cubes);

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LayoutSax.h"
-#include "data/PlainJson.h"
 #include "data/LevelJson.h"
+#include "data/PlainJson.h"
 
 namespace {
 
@@ -143,8 +143,7 @@ std::optional<LevelUseTable> LevelUseTableFromJsonTree(std::string_view text, st
     return Fail(fault, "the text has " + std::to_string(text.size()) + " bytes, more than a table can have");
 
   bool tooDeep = false;
-  const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t,
-                                                          nlohmann::json&) {
+  const nlohmann::json::parser_callback_t limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
     if (depth > MaxLevelUseJsonDepth) tooDeep = true;
     return !tooDeep;  // stop keeping values once the text is known to be refused
   };

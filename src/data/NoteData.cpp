@@ -3,9 +3,8 @@
 #include "data/PlayerData.h"
 
 NoteData NoteData::FromPlayer(const PlayerData& p) {
-  return NoteData(p.passLv, p.coinCardAdViews, p.paypalCardAdViews, p.spaceShipCoinAdViews,
-                  p.spaceShipPaypalAdViews, p.turntableAdViews, p.promptAdViews, p.refreshAdViews,
-                  p.passRewardDoubleAdViews);
+  return NoteData(p.passLv, p.coinCardAdViews, p.paypalCardAdViews, p.spaceShipCoinAdViews, p.spaceShipPaypalAdViews,
+                  p.turntableAdViews, p.promptAdViews, p.refreshAdViews, p.passRewardDoubleAdViews);
 }
 
 std::string NoteData::ToString() const {

@@ -18,13 +18,18 @@ struct NoteData {
   int32_t passRewardDoubleAdViews = 0;
 
   NoteData() = default;
-  NoteData(int32_t passLv, int32_t coinCardAdViews, int32_t paypalCardAdViews,
-           int32_t spaceShipCoinAdViews, int32_t spaceShipPaypalAdViews, int32_t turntableAdViews,
-           int32_t wildAdViews, int32_t fiveCardAdViews, int32_t passRewardDoubleAdViews)
-      : passLv(passLv), coinCardAdViews(coinCardAdViews), paypalCardAdViews(paypalCardAdViews),
-        spaceShipCoinAdViews(spaceShipCoinAdViews), spaceShipPaypalAdViews(spaceShipPaypalAdViews),
-        turntableAdViews(turntableAdViews), wildAdViews(wildAdViews),
-        fiveCardAdViews(fiveCardAdViews), passRewardDoubleAdViews(passRewardDoubleAdViews) {}
+  NoteData(int32_t passLv, int32_t coinCardAdViews, int32_t paypalCardAdViews, int32_t spaceShipCoinAdViews,
+           int32_t spaceShipPaypalAdViews, int32_t turntableAdViews, int32_t wildAdViews, int32_t fiveCardAdViews,
+           int32_t passRewardDoubleAdViews)
+      : passLv(passLv),
+        coinCardAdViews(coinCardAdViews),
+        paypalCardAdViews(paypalCardAdViews),
+        spaceShipCoinAdViews(spaceShipCoinAdViews),
+        spaceShipPaypalAdViews(spaceShipPaypalAdViews),
+        turntableAdViews(turntableAdViews),
+        wildAdViews(wildAdViews),
+        fiveCardAdViews(fiveCardAdViews),
+        passRewardDoubleAdViews(passRewardDoubleAdViews) {}
 
   // The counters of a player record: the Prompt ads count as wild-card ads and the
   // Refresh ads as five-card ads.

@@ -18,8 +18,7 @@ class Pass {
  public:
   enum class Outcome { GaveUp, Parsed, Stopped };
 
-  Pass(std::string_view text, LayoutSax& handler)
-      : p(text.data()), end(text.data() + text.size()), handler(handler) {}
+  Pass(std::string_view text, LayoutSax& handler) : p(text.data()), end(text.data() + text.size()), handler(handler) {}
 
   Outcome Run() {
     for (;;) {
@@ -77,7 +76,8 @@ class Pass {
 
   // Most calls meet no space at all: one compare sends them on.
   void SkipSpace() {
-    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    while (p != end && static_cast<unsigned char>(*p) <= ' ' && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+      ++p;
   }
 
   Outcome Key() {
@@ -175,7 +175,8 @@ class Pass {
     }
     // A short decimal fraction (the layouts' "-360.0"): its digits as a whole number and a
     // power of ten are both exact doubles, so one division rounds correctly, as strtod does.
-    if (!exponent && fraction <= kMaxExactDigits && (digitsEnd - start) - (negative ? 1 : 0) + fraction <= kMaxExactDigits) {
+    if (!exponent && fraction <= kMaxExactDigits &&
+        (digitsEnd - start) - (negative ? 1 : 0) + fraction <= kMaxExactDigits) {
       uint64_t digits = 0;
       for (const char* d = start + (negative ? 1 : 0); d != p; ++d)
         if (*d != '.') digits = digits * 10 + static_cast<uint64_t>(*d - '0');

@@ -32,7 +32,5 @@ struct PlayRandom {
     return stream ? RandomSortWith(list, *stream) : Tool::RandomSortList(list);
   }
   // Whole number in [lo, hiExclusive); lo when the range is empty.
-  int Range(int lo, int hiExclusive) const {
-    return (stream ? *stream : tt::Random::Global()).Range(lo, hiExclusive);
-  }
+  int Range(int lo, int hiExclusive) const { return (stream ? *stream : tt::Random::Global()).Range(lo, hiExclusive); }
 };

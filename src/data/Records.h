@@ -49,10 +49,15 @@ struct TaskInfo {
   int32_t type = 0;  // 0 use a prop, 1 spin the wheel, 2 pass a level
 
   TaskInfo() = default;
-  TaskInfo(int32_t id, int32_t coinNum, std::string missionDetails, int32_t state, int32_t progress,
-           int32_t target, int32_t type)
-      : id(id), coinNum(coinNum), missionDetails(std::move(missionDetails)), state(state),
-        progress(progress), target(target), type(type) {}
+  TaskInfo(int32_t id, int32_t coinNum, std::string missionDetails, int32_t state, int32_t progress, int32_t target,
+           int32_t type)
+      : id(id),
+        coinNum(coinNum),
+        missionDetails(std::move(missionDetails)),
+        state(state),
+        progress(progress),
+        target(target),
+        type(type) {}
   bool operator==(const TaskInfo&) const = default;
 };
 
@@ -60,14 +65,12 @@ struct OnlineRewardInfo {
   int32_t id = 0;
   int32_t coinNum = 0;
   std::string missionDetails;
-  int32_t targetTime = 0;  // seconds of PlayerData::curOnlineRewardTimer
+  int32_t targetTime = 0;                      // seconds of PlayerData::curOnlineRewardTimer
   int32_t state = OnlineRewardState::Waiting;  // 0 waiting, 1 claimable, 2 claimed
 
   OnlineRewardInfo() = default;
-  OnlineRewardInfo(int32_t id, int32_t coinNum, std::string missionDetails, int32_t targetTime,
-                   int32_t state)
-      : id(id), coinNum(coinNum), missionDetails(std::move(missionDetails)),
-        targetTime(targetTime), state(state) {}
+  OnlineRewardInfo(int32_t id, int32_t coinNum, std::string missionDetails, int32_t targetTime, int32_t state)
+      : id(id), coinNum(coinNum), missionDetails(std::move(missionDetails)), targetTime(targetTime), state(state) {}
   bool operator==(const OnlineRewardInfo&) const = default;
 };
 
@@ -78,8 +81,7 @@ struct SkinInfo {
   int32_t level = 0;
 
   SkinInfo() = default;
-  SkinInfo(int32_t id, int32_t state, int32_t coin, int32_t level)
-      : id(id), state(state), coin(coin), level(level) {}
+  SkinInfo(int32_t id, int32_t state, int32_t coin, int32_t level) : id(id), state(state), coin(coin), level(level) {}
   bool operator==(const SkinInfo&) const = default;
 };
 
@@ -91,8 +93,7 @@ struct WithdrawalRecordInfo {
   int32_t state = WithdrawalState::Made;
 
   WithdrawalRecordInfo() = default;
-  WithdrawalRecordInfo(int32_t id, std::string time, std::string account, double amount,
-                       int32_t state)
+  WithdrawalRecordInfo(int32_t id, std::string time, std::string account, double amount, int32_t state)
       : id(id), time(std::move(time)), account(std::move(account)), amount(amount), state(state) {}
   bool operator==(const WithdrawalRecordInfo&) const = default;
 };
@@ -106,10 +107,13 @@ struct PropInfo {
   float spendPaypal = 0;
 
   PropInfo() = default;
-  PropInfo(int32_t id, int32_t propNum, std::string propName, std::string propDescription,
-           int32_t spendCoin, float spendPaypal)
-      : id(id), propNum(propNum), propName(std::move(propName)),
-        propDescription(std::move(propDescription)), spendCoin(spendCoin),
+  PropInfo(int32_t id, int32_t propNum, std::string propName, std::string propDescription, int32_t spendCoin,
+           float spendPaypal)
+      : id(id),
+        propNum(propNum),
+        propName(std::move(propName)),
+        propDescription(std::move(propDescription)),
+        spendCoin(spendCoin),
         spendPaypal(spendPaypal) {}
   bool operator==(const PropInfo&) const = default;
 };

@@ -57,8 +57,7 @@ void ClampRecord(T& record, const std::array<Bound<T>, N>& bounds, const std::st
 template <class T, std::size_t N>
 std::vector<OutOfBounds> ClampList(SavedList<T>& list, const std::array<Bound<T>, N>& bounds) {
   std::vector<OutOfBounds> out;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    ClampRecord(list[i], bounds, "[" + std::to_string(i) + "].", out);
+  for (std::size_t i = 0; i < list.size(); ++i) ClampRecord(list[i], bounds, "[" + std::to_string(i) + "].", out);
   return out;
 }
 

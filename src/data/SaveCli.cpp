@@ -54,9 +54,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return std::nullopt;
 }
 
-fs::path Folder(const Options& options) {
-  return options.dataDir ? *options.dataDir : tt::store::DefaultDataFolder();
-}
+fs::path Folder(const Options& options) { return options.dataDir ? *options.dataDir : tt::store::DefaultDataFolder(); }
 
 // Reads and decodes one file into `into`; a missing file leaves it empty. False (with
 // the fault on stderr) when the file is there but cannot be read or decoded.
@@ -71,7 +69,8 @@ bool ReadOne(const fs::path& folder, std::string_view name, std::optional<T>& in
     return false;
   }
   // As the game would: a file its checksum file does not list is damaged.
-  if (const tt::store::Checksums sums = tt::store::ReadChecksums(path); !sums.Accepts(tt::store::FingerprintOf(bytes))) {
+  if (const tt::store::Checksums sums = tt::store::ReadChecksums(path);
+      !sums.Accepts(tt::store::FingerprintOf(bytes))) {
     std::fprintf(stderr, "save show: %s: its content is not the one %s lists for it (damaged)\n", path.string().c_str(),
                  tt::store::ChecksumPath(path).string().c_str());
     return false;
@@ -147,7 +146,8 @@ int Show(const Options& options) {
   bool allRead = true;
   allRead &= ReadOne(folder, SaveData::PlayerDataFile, files.playerData, DecodePlayerOrFault);
   allRead &= ReadOne(folder, SaveData::TaskDataFile, files.taskData, DecodeListOrFault<TaskInfo>);
-  allRead &= ReadOne(folder, SaveData::OnlineRewardDataFile, files.onlineRewardData, DecodeListOrFault<OnlineRewardInfo>);
+  allRead &=
+      ReadOne(folder, SaveData::OnlineRewardDataFile, files.onlineRewardData, DecodeListOrFault<OnlineRewardInfo>);
   allRead &= ReadOne(folder, SaveData::WithdrawalRecordDataFile, files.withdrawalRecordData,
                      DecodeListOrFault<WithdrawalRecordInfo>);
   allRead &= ReadOne(folder, SaveData::SkinDataFile, files.skinData, DecodeListOrFault<SkinInfo>);

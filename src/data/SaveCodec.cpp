@@ -31,11 +31,17 @@ struct Field {
 };
 
 template <typename T>
-Field<T> F(const char* name, int32_t T::*m) { return {name, PrimitiveType::Int32, m}; }
+Field<T> F(const char* name, int32_t T::*m) {
+  return {name, PrimitiveType::Int32, m};
+}
 template <typename T>
-Field<T> F(const char* name, float T::*m) { return {name, PrimitiveType::Single, nullptr, m}; }
+Field<T> F(const char* name, float T::*m) {
+  return {name, PrimitiveType::Single, nullptr, m};
+}
 template <typename T>
-Field<T> F(const char* name, double T::*m) { return {name, PrimitiveType::Double, nullptr, nullptr, m}; }
+Field<T> F(const char* name, double T::*m) {
+  return {name, PrimitiveType::Double, nullptr, nullptr, m};
+}
 template <typename T>
 Field<T> F(const char* name, bool T::*m) {
   return {name, PrimitiveType::Boolean, nullptr, nullptr, nullptr, m};
@@ -54,21 +60,49 @@ struct Fields<PlayerData> {
   static constexpr const char* kClass = "PlayerData";
   static const std::vector<Field<PlayerData>>& All() {
     using P = PlayerData;
-    static const std::vector<Field<P>> all = {
-        TT_F(P, level), TT_F(P, realLv), TT_F(P, coin), TT_F(P, paypal), TT_F(P, promptNum),
-        TT_F(P, returnNum), TT_F(P, refreshNum), TT_F(P, createUserDate),
-        TT_F(P, cumulativeGameTime), TT_F(P, gameDays), TT_F(P, reciveSignDays),
-        TT_F(P, lastReciveSignDate), TT_F(P, lastSignDate), TT_F(P, AdViewsCoin),
-        TT_F(P, AdViewsPaypal), TT_F(P, isFinishedGuide), TT_F(P, isFirstReceiveCoin),
-        TT_F(P, isFirstReceivePaypal), TT_F(P, isOrganic), TT_F(P, giftCoinReceiveTimes),
-        TT_F(P, giftCoinCanReceiveTimes), TT_F(P, giftPaypalReceiveTimes),
-        TT_F(P, giftPaypalCanReceiveTimes), TT_F(P, lastCoinCdTime), TT_F(P, lastPaypalCdTime),
-        TT_F(P, truntableTimes), TT_F(P, passLv), TT_F(P, coinCardAdViews),
-        TT_F(P, paypalCardAdViews), TT_F(P, spaceShipCoinAdViews),
-        TT_F(P, spaceShipPaypalAdViews), TT_F(P, turntableAdViews), TT_F(P, promptAdViews),
-        TT_F(P, refreshAdViews), TT_F(P, passRewardDoubleAdViews), TT_F(P, isFirstLogin),
-        TT_F(P, isOnSound), TT_F(P, isOnMusic), TT_F(P, curOnlineRewardTimer), TT_F(P, skinID),
-        TT_F(P, isTryOutSkin), TT_F(P, tryOutSkinId), TT_F(P, isFinishOffers)};
+    static const std::vector<Field<P>> all = {TT_F(P, level),
+                                              TT_F(P, realLv),
+                                              TT_F(P, coin),
+                                              TT_F(P, paypal),
+                                              TT_F(P, promptNum),
+                                              TT_F(P, returnNum),
+                                              TT_F(P, refreshNum),
+                                              TT_F(P, createUserDate),
+                                              TT_F(P, cumulativeGameTime),
+                                              TT_F(P, gameDays),
+                                              TT_F(P, reciveSignDays),
+                                              TT_F(P, lastReciveSignDate),
+                                              TT_F(P, lastSignDate),
+                                              TT_F(P, AdViewsCoin),
+                                              TT_F(P, AdViewsPaypal),
+                                              TT_F(P, isFinishedGuide),
+                                              TT_F(P, isFirstReceiveCoin),
+                                              TT_F(P, isFirstReceivePaypal),
+                                              TT_F(P, isOrganic),
+                                              TT_F(P, giftCoinReceiveTimes),
+                                              TT_F(P, giftCoinCanReceiveTimes),
+                                              TT_F(P, giftPaypalReceiveTimes),
+                                              TT_F(P, giftPaypalCanReceiveTimes),
+                                              TT_F(P, lastCoinCdTime),
+                                              TT_F(P, lastPaypalCdTime),
+                                              TT_F(P, truntableTimes),
+                                              TT_F(P, passLv),
+                                              TT_F(P, coinCardAdViews),
+                                              TT_F(P, paypalCardAdViews),
+                                              TT_F(P, spaceShipCoinAdViews),
+                                              TT_F(P, spaceShipPaypalAdViews),
+                                              TT_F(P, turntableAdViews),
+                                              TT_F(P, promptAdViews),
+                                              TT_F(P, refreshAdViews),
+                                              TT_F(P, passRewardDoubleAdViews),
+                                              TT_F(P, isFirstLogin),
+                                              TT_F(P, isOnSound),
+                                              TT_F(P, isOnMusic),
+                                              TT_F(P, curOnlineRewardTimer),
+                                              TT_F(P, skinID),
+                                              TT_F(P, isTryOutSkin),
+                                              TT_F(P, tryOutSkinId),
+                                              TT_F(P, isFinishOffers)};
     return all;
   }
 };
@@ -77,9 +111,8 @@ struct Fields<TaskInfo> {
   static constexpr const char* kClass = "TaskInfo";
   static const std::vector<Field<TaskInfo>>& All() {
     using R = TaskInfo;
-    static const std::vector<Field<R>> all = {TT_F(R, id),       TT_F(R, coinNum),
-                                              TT_F(R, missionDetails), TT_F(R, state),
-                                              TT_F(R, progress), TT_F(R, target),
+    static const std::vector<Field<R>> all = {TT_F(R, id),    TT_F(R, coinNum),  TT_F(R, missionDetails),
+                                              TT_F(R, state), TT_F(R, progress), TT_F(R, target),
                                               TT_F(R, type)};
     return all;
   }
@@ -89,9 +122,8 @@ struct Fields<OnlineRewardInfo> {
   static constexpr const char* kClass = "OnlineRewardInfo";
   static const std::vector<Field<OnlineRewardInfo>>& All() {
     using R = OnlineRewardInfo;
-    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, coinNum),
-                                              TT_F(R, missionDetails), TT_F(R, targetTime),
-                                              TT_F(R, state)};
+    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, coinNum), TT_F(R, missionDetails),
+                                              TT_F(R, targetTime), TT_F(R, state)};
     return all;
   }
 };
@@ -100,8 +132,7 @@ struct Fields<SkinInfo> {
   static constexpr const char* kClass = "SkinInfo";
   static const std::vector<Field<SkinInfo>>& All() {
     using R = SkinInfo;
-    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, state), TT_F(R, coin),
-                                              TT_F(R, level)};
+    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, state), TT_F(R, coin), TT_F(R, level)};
     return all;
   }
 };
@@ -110,8 +141,8 @@ struct Fields<WithdrawalRecordInfo> {
   static constexpr const char* kClass = "WithdrawalRecordInfo";
   static const std::vector<Field<WithdrawalRecordInfo>>& All() {
     using R = WithdrawalRecordInfo;
-    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, time), TT_F(R, account),
-                                              TT_F(R, amount), TT_F(R, state)};
+    static const std::vector<Field<R>> all = {TT_F(R, id), TT_F(R, time), TT_F(R, account), TT_F(R, amount),
+                                              TT_F(R, state)};
     return all;
   }
 };
@@ -361,8 +392,8 @@ void NoteStrings(const nrbf::Object& o, const std::vector<int>& map, const T& re
 }
 
 template <typename T>
-T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& members,
-               SharingRecorder& sharing, StringTexts& texts, int32_t slot) {
+T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& members, SharingRecorder& sharing,
+               StringTexts& texts, int32_t slot) {
   const auto where = [&] { return Where(Fields<T>::kClass, slot); };
   const auto& fields = Fields<T>::All();
   const std::vector<int>& map = members.For(o.classInfo);
@@ -373,14 +404,15 @@ T DecodeRecord(const nrbf::Graph& g, const nrbf::Object& o, MemberMap<T>& member
     const Value& v = o.values[m];
     if (f.primitive == PrimitiveType::None) {
       const bool isString = v.kind == Value::Kind::Null ||
-                            (v.kind == Value::Kind::Object &&
-                             g.objects[v.object].kind == nrbf::Object::Kind::String);
-      if (!isString) Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
+                            (v.kind == Value::Kind::Object && g.objects[v.object].kind == nrbf::Object::Kind::String);
+      if (!isString)
+        Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected String");
       record.*f.text = v.kind == Value::Kind::Null ? std::string() : texts.Take(v.object);
       continue;
     }
     if (!v.Is(f.primitive)) {
-      Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected " + nrbf::Name(f.primitive));
+      Fail(where() + " member '" + std::string(f.name) + "' holds " + Describe(g, v) + ", expected " +
+           nrbf::Name(f.primitive));
     }
     switch (f.primitive) {
       case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;
@@ -445,8 +477,8 @@ void AppendQuoted(std::string& out, const std::string& text) {
 }
 
 template <typename T>
-void AppendFields(std::string& out, const std::string& prefix, const T& record,
-                  const StringSharing* sharing, std::size_t& slot) {
+void AppendFields(std::string& out, const std::string& prefix, const T& record, const StringSharing* sharing,
+                  std::size_t& slot) {
   for (const Field<T>& f : Fields<T>::All()) {
     out += prefix;
     out += f.name;
@@ -465,8 +497,8 @@ void AppendFields(std::string& out, const std::string& prefix, const T& record,
         break;
       default: {
         const std::string& text = record.*f.text;
-        const bool null = sharing && slot < sharing->slots.size() && sharing->slots[slot].null &&
-                          sharing->slots[slot].loaded == text;
+        const bool null =
+            sharing && slot < sharing->slots.size() && sharing->slots[slot].null && sharing->slots[slot].loaded == text;
         ++slot;
         if (null) {
           out += "null";
@@ -492,7 +524,10 @@ template <typename T>
 std::string CanonicalText(const SavedList<T>& list, const StringSharing* sharing) {
   std::string out = std::string("list ") + Fields<T>::kClass + "\n";
   out += "size=" + std::to_string(list.size()) + "\n";
-  out += "capacity=" + std::to_string(list.capacity < static_cast<int32_t>(list.size()) ? static_cast<int32_t>(list.size()) : list.capacity) + "\n";
+  out += "capacity=" +
+         std::to_string(list.capacity < static_cast<int32_t>(list.size()) ? static_cast<int32_t>(list.size())
+                                                                          : list.capacity) +
+         "\n";
   out += "version=" + std::to_string(list.version) + "\n";
   std::size_t slot = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -537,19 +572,20 @@ nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes, String
   PlayerData record;
   SharingRecorder recorder(sharing);
   const auto& fields = Fields<PlayerData>::All();
-  const bool read = nrbf::ReadFlat(bytes, *Known<PlayerData>()[0], [&](std::size_t m, const Value& v, std::string& text) {
-    const Field<PlayerData>& f = fields[m];
-    switch (f.primitive) {
-      case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;
-      case PrimitiveType::Single: record.*f.f32 = v.AsSingle(); break;
-      case PrimitiveType::Double: record.*f.f64 = v.AsDouble(); break;
-      case PrimitiveType::Boolean: record.*f.boolean = v.AsBoolean(); break;
-      default:
-        record.*f.text = std::move(text);
-        recorder.Note(v, record.*f.text);
-        break;
-    }
-  });
+  const bool read =
+      nrbf::ReadFlat(bytes, *Known<PlayerData>()[0], [&](std::size_t m, const Value& v, std::string& text) {
+        const Field<PlayerData>& f = fields[m];
+        switch (f.primitive) {
+          case PrimitiveType::Int32: record.*f.i32 = v.AsInt32(); break;
+          case PrimitiveType::Single: record.*f.f32 = v.AsSingle(); break;
+          case PrimitiveType::Double: record.*f.f64 = v.AsDouble(); break;
+          case PrimitiveType::Boolean: record.*f.boolean = v.AsBoolean(); break;
+          default:
+            record.*f.text = std::move(text);
+            recorder.Note(v, record.*f.text);
+            break;
+        }
+      });
   if (read) return record;
   return DecodePlayerDataThroughGraph(bytes, sharing);
 }
@@ -576,8 +612,7 @@ std::string_view RecordClassName() {
 }
 
 template <typename T>
-std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libraryName,
-                                const StringSharing* sharing) {
+std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libraryName, const StringSharing* sharing) {
   nrbf::Graph g;
   g.libraries.emplace_back(libraryName);
   g.objects.reserve(list.size() * 2 + 4);
@@ -586,8 +621,7 @@ std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libra
   listInfo.name = "System.Collections.Generic.List`1[[" + element + ", " + std::string(libraryName) + "]]";
   listInfo.library = -1;
   listInfo.memberNames = {"_items", "_size", "_version"};
-  listInfo.memberTypes = {nrbf::MemberType::Class(element + "[]", 0),
-                          nrbf::MemberType::Primitive(PrimitiveType::Int32),
+  listInfo.memberTypes = {nrbf::MemberType::Class(element + "[]", 0), nrbf::MemberType::Primitive(PrimitiveType::Int32),
                           nrbf::MemberType::Primitive(PrimitiveType::Int32)};
   const nrbf::ClassInfo* info = g.OwnClass(std::move(listInfo));
   const int32_t size = static_cast<int32_t>(list.size());
@@ -628,8 +662,7 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
       Fail("root is of class " + root.classInfo->name + ", expected a list of " + std::string(element));
     }
     const nrbf::ClassInfo& c = *root.classInfo;
-    const int itemsAt = c.FindMember("_items"), sizeAt = c.FindMember("_size"),
-              versionAt = c.FindMember("_version");
+    const int itemsAt = c.FindMember("_items"), sizeAt = c.FindMember("_size"), versionAt = c.FindMember("_version");
     SavedList<T> list;
     int32_t size = 0;
     const auto Int = [&](int at, const char* name) {
@@ -669,7 +702,8 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
       const Value& v = items->values[k++];
       if (v.kind != Value::Kind::Object || g.objects[v.object].kind != nrbf::Object::Kind::Class ||
           g.objects[v.object].classInfo->name != element) {
-        Fail(Where(element, slot) + " holds " + Describe(g, v) + ", expected an object of class " + std::string(element));
+        Fail(Where(element, slot) + " holds " + Describe(g, v) + ", expected an object of class " +
+             std::string(element));
       }
       const nrbf::Object& o = g.objects[v.object];
       int32_t& first = firstSlot[v.object];
@@ -691,11 +725,10 @@ nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringShar
   });
 }
 
-#define TT_LIST_CODEC(T)                                                                        \
-  template std::vector<uint8_t> EncodeList<T>(const SavedList<T>&, std::string_view,            \
-                                              const StringSharing*);                            \
-  template nrbf::Result<SavedList<T>> DecodeList<T>(std::span<const uint8_t>, StringSharing*); \
-  template std::string_view RecordClassName<T>();                                               \
+#define TT_LIST_CODEC(T)                                                                                    \
+  template std::vector<uint8_t> EncodeList<T>(const SavedList<T>&, std::string_view, const StringSharing*); \
+  template nrbf::Result<SavedList<T>> DecodeList<T>(std::span<const uint8_t>, StringSharing*);              \
+  template std::string_view RecordClassName<T>();                                                           \
   template std::string CanonicalText<T>(const SavedList<T>&, const StringSharing*);
 TT_LIST_CODEC(TaskInfo)
 TT_LIST_CODEC(OnlineRewardInfo)

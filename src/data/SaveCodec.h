@@ -50,16 +50,14 @@ struct StringSharing {
   std::vector<int32_t> elements;
 };
 
-std::vector<uint8_t> EncodePlayerData(const PlayerData& data,
-                                      std::string_view libraryName = kDefaultLibraryName,
+std::vector<uint8_t> EncodePlayerData(const PlayerData& data, std::string_view libraryName = kDefaultLibraryName,
                                       const StringSharing* sharing = nullptr);
 // The same bytes made through an object graph and the general writer, which the direct
 // writing of the record must match (the tests and the fuzzer compare).
 std::vector<uint8_t> EncodePlayerDataThroughGraph(const PlayerData& data,
                                                   std::string_view libraryName = kDefaultLibraryName,
                                                   const StringSharing* sharing = nullptr);
-tt::nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes,
-                                              StringSharing* sharing = nullptr);
+tt::nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes, StringSharing* sharing = nullptr);
 // The same read through the full object graph alone, never the quick reading of the
 // writer's own form: the two must agree on every stream (the tests and the fuzzer compare).
 tt::nrbf::Result<PlayerData> DecodePlayerDataThroughGraph(std::span<const uint8_t> bytes,
@@ -72,12 +70,10 @@ tt::nrbf::Result<PlayerData> DecodePlayerDataThroughGraph(std::span<const uint8_
 // for a long text thousands of times over).
 inline constexpr std::size_t kMaxListTextBytes = std::size_t{64} << 20;
 template <typename T>
-std::vector<uint8_t> EncodeList(const SavedList<T>& list,
-                                std::string_view libraryName = kDefaultLibraryName,
+std::vector<uint8_t> EncodeList(const SavedList<T>& list, std::string_view libraryName = kDefaultLibraryName,
                                 const StringSharing* sharing = nullptr);
 template <typename T>
-tt::nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes,
-                                          StringSharing* sharing = nullptr);
+tt::nrbf::Result<SavedList<T>> DecodeList(std::span<const uint8_t> bytes, StringSharing* sharing = nullptr);
 
 // The record class name in the files ("TaskInfo", ...).
 template <typename T>

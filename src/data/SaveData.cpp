@@ -52,8 +52,8 @@ constexpr std::size_t kPlayerFile = 0, kLevelUseFile = 1, kTaskFile = 2, kOnline
 // reward in flight but cannot leave it paid and claimable again. A skin is owned before
 // its price is taken. A cash-out's record follows the balance it took: a kill between
 // cannot give back the coins of a payout that is on its way.
-constexpr std::array<std::size_t, 6> kFrameOrder = {kTaskFile, kOnlineRewardFile, kSkinFile, kPlayerFile,
-                                                     kWithdrawalRecordFile, kLevelUseFile};
+constexpr std::array<std::size_t, 6> kFrameOrder = {kTaskFile,   kOnlineRewardFile,     kSkinFile,
+                                                    kPlayerFile, kWithdrawalRecordFile, kLevelUseFile};
 
 std::size_t FileNumber(std::string_view fileName) {
   for (std::size_t i = 0; i < kFileNames.size(); ++i)
@@ -284,8 +284,7 @@ std::optional<T> LoadFile(std::string_view fileName, Decode decode) {
   }
 
   switch (outcome.source) {
-    case tt::store::ReadOutcome::Source::File:
-      break;
+    case tt::store::ReadOutcome::Source::File: break;
     case tt::store::ReadOutcome::Source::Backup:
       tt::log::Warn("{}: the file was damaged; its backup was loaded instead", fileName);
       break;
@@ -309,8 +308,8 @@ void KeepInBounds(std::string_view fileName, T& loaded) {
 
 template <class T>
 std::optional<SavedList<T>> LoadList(std::string_view fileName) {
-  auto loaded = LoadFile<SavedList<T>>(
-      fileName, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
+  auto loaded =
+      LoadFile<SavedList<T>>(fileName, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
         auto result = DecodeList<T>(bytes, &sharing);
         if (!result) {
           fault = result.error().Message();
@@ -386,15 +385,15 @@ void SaveData::Flush() {
 // Save points.
 
 PlayerData SaveData::LoadPlayerData() {
-  auto loaded = LoadFile<PlayerData>(
-      PlayerDataFile, [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
-        auto result = DecodePlayerData(bytes, &sharing);
-        if (!result) {
-          fault = result.error().Message();
-          return std::optional<PlayerData>();
-        }
-        return std::optional<PlayerData>(std::move(result.value()));
-      });
+  auto loaded = LoadFile<PlayerData>(PlayerDataFile,
+                                     [](std::span<const uint8_t> bytes, StringSharing& sharing, std::string& fault) {
+                                       auto result = DecodePlayerData(bytes, &sharing);
+                                       if (!result) {
+                                         fault = result.error().Message();
+                                         return std::optional<PlayerData>();
+                                       }
+                                       return std::optional<PlayerData>(std::move(result.value()));
+                                     });
   if (!loaded) return PlayerData();
   KeepInBounds(PlayerDataFile, *loaded);
   return std::move(*loaded);

@@ -169,12 +169,8 @@ class MarkedTree {
   bool boolean(bool v) { return Put(v) != nullptr; }
   bool number_integer(number_integer_t v) { return Put(v) != nullptr; }
   bool number_unsigned(number_unsigned_t v) { return Put(v) != nullptr; }
-  bool number_float(number_float_t, const string_t& s) {
-    return Put(std::string(1, kMark) + 'n' + s) != nullptr;
-  }
-  bool string(string_t& s) {
-    return Put(!s.empty() && s[0] == kMark ? std::string(1, kMark) + 's' + s : s) != nullptr;
-  }
+  bool number_float(number_float_t, const string_t& s) { return Put(std::string(1, kMark) + 'n' + s) != nullptr; }
+  bool string(string_t& s) { return Put(!s.empty() && s[0] == kMark ? std::string(1, kMark) + 's' + s : s) != nullptr; }
   bool binary(binary_t&) { return Fail("binary values are not JSON"); }
   bool start_object(std::size_t) { return Push(Json::object()); }
   bool key(string_t& k) {
@@ -274,10 +270,14 @@ class Decoder {
       if (ec != std::errc() || end != last) return Fail(where, "not a number");
     } else if (v.is_string()) {
       const std::string& s = v.get_ref<const std::string&>();
-      if (s == "NaN") out = std::numeric_limits<F>::quiet_NaN();
-      else if (s == "Infinity") out = std::numeric_limits<F>::infinity();
-      else if (s == "-Infinity") out = -std::numeric_limits<F>::infinity();
-      else return Fail(where, "not a number");
+      if (s == "NaN")
+        out = std::numeric_limits<F>::quiet_NaN();
+      else if (s == "Infinity")
+        out = std::numeric_limits<F>::infinity();
+      else if (s == "-Infinity")
+        out = -std::numeric_limits<F>::infinity();
+      else
+        return Fail(where, "not a number");
     } else {
       return Fail(where, "not a number");
     }
@@ -378,8 +378,7 @@ class Decoder {
       const std::string at = where + "." + key;
       int32_t number = 0;
       const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
-      if (ec != std::errc() || end != key.data() + key.size() || key.empty() ||
-          std::to_string(number) != key)
+      if (ec != std::errc() || end != key.data() + key.size() || key.empty() || std::to_string(number) != key)
         return Fail(at, "not a layout number");
       if (!record.is_object()) return Fail(at, "not an object");
       LevelUseData use;

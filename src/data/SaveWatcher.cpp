@@ -15,9 +15,12 @@ namespace {
 // every frame, and -0 after 0 is one.
 template <class V>
 bool SameValue(const V& a, const V& b) {
-  if constexpr (std::is_same_v<V, float>) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-  else if constexpr (std::is_same_v<V, double>) return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
-  else return a == b;
+  if constexpr (std::is_same_v<V, float>)
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  else if constexpr (std::is_same_v<V, double>)
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+  else
+    return a == b;
 }
 
 bool IsClock(std::string_view name) { return name == "curOnlineRewardTimer" || name == "cumulativeGameTime"; }

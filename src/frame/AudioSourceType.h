@@ -22,9 +22,9 @@ enum class AudioSourceType : int32_t {
 
 // Member names in value order: the name of value v is audioSourceTypeNames[v].
 inline constexpr std::array<std::string_view, 11> audioSourceTypeNames{
-    "CreateCubesSound", "LevelUpSound", "EliminateSound", "UniversalButtonSound",
+    "CreateCubesSound", "LevelUpSound",   "EliminateSound",  "UniversalButtonSound",
     "RotarySound",      "ClickCubeSound", "CollectCoinStar", "FaildSound",
-    "GetCoin",          "GetPaypal",    "GetPaypalStar",
+    "GetCoin",          "GetPaypal",      "GetPaypalStar",
 };
 
 // The member's name; a value outside the enumeration (cast from a stray number) prints

@@ -8,8 +8,8 @@
 #include "frame/MoneyText.h"
 #include "platform/anim/Tween.h"
 #include "platform/log/Log.h"
-#include "platform/ui/Scene.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Scene.h"
 
 namespace {
 

@@ -66,8 +66,9 @@ struct EventParams<M C::*> : EventParams<M> {};
 // A callable object with one, non-template call operator (a lambda or a functor); plain
 // function pointers and member functions have registration forms of their own.
 template <class F>
-concept EventClosure = !std::is_pointer_v<std::decay_t<F>> && !std::is_member_pointer_v<std::decay_t<F>> &&
-                       requires { &std::decay_t<F>::operator(); };
+concept EventClosure = !std::is_pointer_v<std::decay_t<F>> && !std::is_member_pointer_v<std::decay_t<F>> && requires {
+  &std::decay_t<F>::operator();
+};
 
 // One registration: a type-erased call with 0 to 3 typed parameters and the identity
 // that RemoveEvent compares.
@@ -286,7 +287,7 @@ class EventManager {
 
   // A member function on a subscriber: AddEvent(EventName::LevelUp, this, &UIMain::OnLevelUp).
   template <class S, class C, class M>
-    requires std::is_function_v<M> && std::is_base_of_v<C, std::remove_cv_t<S>>
+  requires std::is_function_v<M> && std::is_base_of_v<C, std::remove_cv_t<S>>
   static void AddEvent(std::string_view name, S* subscriber, M C::*op) {
     Add(name, EventHandler::Member(subscriber, op));
   }
@@ -299,8 +300,8 @@ class EventManager {
   // and dropped by itself when the subscriber is a component that has been destroyed.
   // Every closure has an owner, so that no registration outlives what it works on.
   template <class S, class F>
-    requires EventClosure<F> && (!std::is_function_v<S>)
-  static EventToken AddEvent(std::string_view name, S* subscriber, F&& f) {
+  requires EventClosure<F> &&(!std::is_function_v<S>)static EventToken
+      AddEvent(std::string_view name, S* subscriber, F&& f) {
     const EventToken token = NextToken();
     Add(name, EventHandler::Closure(subscriber, token, std::forward<F>(f)));
     return token;
@@ -309,7 +310,7 @@ class EventManager {
   // --- Removal of the first equal registration; the name goes when its list empties.
 
   template <class S, class C, class M>
-    requires std::is_function_v<M> && std::is_base_of_v<C, std::remove_cv_t<S>>
+  requires std::is_function_v<M> && std::is_base_of_v<C, std::remove_cv_t<S>>
   static void RemoveEvent(std::string_view name, S* subscriber, M C::*op) {
     Remove(name, EventHandler::Member(subscriber, op));
   }

@@ -6,6 +6,8 @@
 
 // One list, so that a value can never drift from its member name and the table of all
 // names keeps the declared order.
+// The list is laid out by hand: the formatter does not settle on one layout of it.
+// clang-format off
 #define TT_EVENT_NAMES(X)                                                                                   \
   X(OnPlayerDataChange) X(GetTaskReward) X(EmptyPaypalEnergy) X(OpenFreeReward) X(EmptyCoinEnergy)         \
   X(LevelUp) X(RestartGame) X(IsOrganic) X(OnTaskTipsChange) X(OnFreeCoinTipsChange)                      \
@@ -15,6 +17,7 @@
   X(OnUISignInCoinAnimation) X(OnPlayAdSignInTipsChange) X(OnSignInTipsChange) X(OnOnlineSignInTipsChange) \
   X(OnOnlineRewardDataChange) X(GetSpaceShipCoinReward) X(GetSpaceShipPaypalReward) X(UseProp)            \
   X(UsePropTips) X(ChangeSkin) X(CloseOffersLoading) X(OpenOffersReward)
+// clang-format on
 
 struct EventName {
 #define TT_EVENT_NAME_MEMBER(name) static constexpr std::string_view name = #name;

@@ -13,10 +13,16 @@ class PanelTweens {
  public:
   PanelTweens(tt::Tweens& tweens, const tt::Component& owner) : tweens(tweens), owner(owner) {}
 
-  tt::TweenRef MoveLocal(tt::Element* e, tt::Vec2 to, float duration) { return Bind(tweens.MoveLocal(e, to, duration)); }
-  tt::TweenRef MoveWorld(tt::Element* e, tt::Vec2 to, float duration) { return Bind(tweens.MoveWorld(e, to, duration)); }
+  tt::TweenRef MoveLocal(tt::Element* e, tt::Vec2 to, float duration) {
+    return Bind(tweens.MoveLocal(e, to, duration));
+  }
+  tt::TweenRef MoveWorld(tt::Element* e, tt::Vec2 to, float duration) {
+    return Bind(tweens.MoveWorld(e, to, duration));
+  }
   tt::TweenRef Scale(tt::Element* e, tt::Vec2 to, float duration) { return Bind(tweens.Scale(e, to, duration)); }
-  tt::TweenRef Rotate(tt::Element* e, float toDegrees, float duration) { return Bind(tweens.Rotate(e, toDegrees, duration)); }
+  tt::TweenRef Rotate(tt::Element* e, float toDegrees, float duration) {
+    return Bind(tweens.Rotate(e, toDegrees, duration));
+  }
   tt::TweenRef Fade(tt::Graphic* g, float toAlpha, float duration) { return Bind(tweens.Fade(g, toAlpha, duration)); }
   tt::TweenRef ColorTo(tt::Graphic* g, tt::Color to, float duration) { return Bind(tweens.ColorTo(g, to, duration)); }
   tt::TweenRef Value(tt::Element* e, float from, float to, float duration, std::function<void(float)> setter) {

@@ -90,12 +90,17 @@ void UIManager::OpenUI(std::string_view name) {
   std::unique_ptr<tt::Element> tree = tt::Instantiate(std::string(kUIPath) + std::string(name));
   tt::Component* c = tree->GetByTypeName(name);
   auto* panel = dynamic_cast<tt::Behaviour*>(c);
-  if (!panel) throw std::runtime_error("template " + std::string(kUIPath) + std::string(name) + " has no panel object " + std::string(name));
+  if (!panel)
+    throw std::runtime_error("template " + std::string(kUIPath) + std::string(name) + " has no panel object " +
+                             std::string(name));
   tree->SetActive(false);
-  if (auto* kit = dynamic_cast<UIPanel*>(panel)) kit->UseServices(PanelServices{audioController, animatorTime, [this](std::string_view other) {
+  if (auto* kit = dynamic_cast<UIPanel*>(panel))
+    kit->UseServices(PanelServices{audioController, animatorTime,
+                                   [this](std::string_view other) {
                                      OpenUI(other);
                                      return GetUIIsOpened(other);
-                                   }, &effectsOn});
+                                   },
+                                   &effectsOn});
   tt::Element* e = element()->AddChild(std::move(tree));
   uis.emplace(std::string(name), tt::Watch<tt::Behaviour>(panel));
   try {
@@ -110,7 +115,8 @@ void UIManager::OpenUI(std::string_view name) {
   }
   e->SetAsLastSibling();
   if (tt::FrameLog* frames = element()->scene()->frameLog())
-    frames->Note("open", name, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    frames->Note("open", name,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
 }
 
 tt::Behaviour* UIManager::GetUIComponent(std::string_view name) {

@@ -4,11 +4,11 @@
 // keeps the newest shown on top; it owns the objects all panels share and drains the
 // event bus's queue once a frame.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <functional>
-#include <stdexcept>
 
 #include "frame/UIName.h"
 

@@ -38,9 +38,32 @@ struct UIName {
   static constexpr const char* UITryOutSkin = "UITryOutSkin";
   static constexpr const char* UIOffers = "UIOffers";
 
-  static constexpr const char* all[] = {
-      UICashBonus, UICoinBonus, UIDailyTask, UILevelUpTip, UILoading, UILogin, UIMain,
-      UIMainAllButton, UINotice, UIPropTips, UIRewardAnimation, UISetting, UISpaceShip, UISpaceShipCoin,
-      UISpaceShipPaypal, UITips, UITurntable, UITurntableGift, UITurntableProp, UIWithdarwCoin,
-      UIWithdarwPaypal, UIPause, UILevelFailde, UISignIn, UIWithdrawalRecord, UISkin, UITryOutSkin, UIOffers};
+  static constexpr const char* all[] = {UICashBonus,
+                                        UICoinBonus,
+                                        UIDailyTask,
+                                        UILevelUpTip,
+                                        UILoading,
+                                        UILogin,
+                                        UIMain,
+                                        UIMainAllButton,
+                                        UINotice,
+                                        UIPropTips,
+                                        UIRewardAnimation,
+                                        UISetting,
+                                        UISpaceShip,
+                                        UISpaceShipCoin,
+                                        UISpaceShipPaypal,
+                                        UITips,
+                                        UITurntable,
+                                        UITurntableGift,
+                                        UITurntableProp,
+                                        UIWithdarwCoin,
+                                        UIWithdarwPaypal,
+                                        UIPause,
+                                        UILevelFailde,
+                                        UISignIn,
+                                        UIWithdrawalRecord,
+                                        UISkin,
+                                        UITryOutSkin,
+                                        UIOffers};
 };

@@ -118,7 +118,10 @@ void UIPanel::ShrinkOut(std::function<void()> done, std::string_view bodyPath, s
   auto& tweens = element()->scene()->tweens();
   tweens.Kill(bg, false);
   if (!done) done = [this] { Hide(); };
-  tweens.Scale(bg, {0, 0}, seconds.value_or(Services().animatorTime)).SetEase(tt::Ease::InQuad).BoundTo(*this).OnComplete(std::move(done));
+  tweens.Scale(bg, {0, 0}, seconds.value_or(Services().animatorTime))
+      .SetEase(tt::Ease::InQuad)
+      .BoundTo(*this)
+      .OnComplete(std::move(done));
 }
 
 void UIPanel::Close() {

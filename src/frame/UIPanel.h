@@ -39,7 +39,9 @@ class UIPanel : public tt::Behaviour {
   template <typename T>
   T* Part(std::string_view path) const {
     T* c = Find(path)->Get<T>();
-    if (!c) throw std::runtime_error(std::string(TypeName()) + ": \"" + std::string(path) + "\" has no " + KindName(typeid(T)));
+    if (!c)
+      throw std::runtime_error(std::string(TypeName()) + ": \"" + std::string(path) + "\" has no " +
+                               KindName(typeid(T)));
     return c;
   }
 

@@ -40,7 +40,10 @@ void ItemSkin::Awake() {
 
 // The shop's tiles play no button sound.
 // The tile plays no sound.
-void ItemSkin::Start() { UIPanel::OnClick(button, [this] { OnPress(); }, UIPanel::ClickSound::None); }
+void ItemSkin::Start() {
+  UIPanel::OnClick(
+      button, [this] { OnPress(); }, UIPanel::ClickSound::None);
+}
 
 SkinInfo* ItemSkin::LiveSkin(int32_t skinId) {
   for (SkinInfo& skin : DataManager::Instance().allSkinInfo)

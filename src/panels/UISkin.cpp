@@ -21,7 +21,8 @@ void UISkin::OnEnable() {
 
 void UISkin::Start() {
   // None of the shop's buttons plays a sound.
-  OnClick(btnClose, [this] { Close(); }, ClickSound::None);
+  OnClick(
+      btnClose, [this] { Close(); }, ClickSound::None);
   Refresh();
   Listen(EventName::ChangeSkin, [this] { Refresh(); });
   // The balance, and the price badges it reaches or not.
@@ -32,7 +33,8 @@ void UISkin::Start() {
 }
 
 void UISkin::Refresh() {
-  tiles.Show(DataManager::Instance().allSkinInfo, [](ItemSkin& tile, const SkinInfo& skin, size_t) { tile.SetData(skin); });
+  tiles.Show(DataManager::Instance().allSkinInfo,
+             [](ItemSkin& tile, const SkinInfo& skin, size_t) { tile.SetData(skin); });
 }
 
 void UISkin::RefreshBalance() {

@@ -32,9 +32,5 @@ void UITips::SetTips(const std::string& text) {
   Reset();
   rise = tweens.MoveLocal(tipBg, {0, 50}, 2.0f).SetEase(tt::Ease::OutQuad).id();
   bgFade = tweens.Fade(bgImage, 0, 1.0f).Delay(1.0f).SetEase(tt::Ease::Linear).id();
-  textFade = tweens.Fade(txtTips, 0, 1.0f)
-                 .Delay(1.0f)
-                 .SetEase(tt::Ease::Linear)
-                 .OnComplete([this] { Hide(); })
-                 .id();
+  textFade = tweens.Fade(txtTips, 0, 1.0f).Delay(1.0f).SetEase(tt::Ease::Linear).OnComplete([this] { Hide(); }).id();
 }

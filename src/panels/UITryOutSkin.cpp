@@ -34,8 +34,10 @@ void UITryOutSkin::OnEnable() {
 
 void UITryOutSkin::Start() {
   // None of the offer's buttons plays a sound.
-  OnClick(btnClose, [this] { CloseOffer(); }, ClickSound::None);
-  OnClick(btnTryOut, [this] { OnTryOut(); }, ClickSound::None);
+  OnClick(
+      btnClose, [this] { CloseOffer(); }, ClickSound::None);
+  OnClick(
+      btnTryOut, [this] { OnTryOut(); }, ClickSound::None);
   Listen(EventName::ChangeSkin, [this] { CloseOffer(); });
 }
 

@@ -48,7 +48,8 @@ class BoardIds {
     }
   }
   std::size_t Count(int32_t id) const {
-    if (dense) return id >= 0 && static_cast<std::size_t>(id) < counts.size() ? counts[static_cast<std::size_t>(id)] : 0;
+    if (dense)
+      return id >= 0 && static_cast<std::size_t>(id) < counts.size() ? counts[static_cast<std::size_t>(id)] : 0;
     auto [b, e] = std::equal_range(sorted.begin(), sorted.end(), id);
     return static_cast<std::size_t>(e - b);
   }

@@ -91,7 +91,7 @@ bool HollowOutMask::Blocks(tt::Vec2 local) const {
 }
 
 HollowOutMask::MeshData HollowOutMask::BuildMesh(tt::Vec2 size, tt::Vec2 pivot, Vector3 min, Vector3 max,
-                                                  tt::Color color) {
+                                                 tt::Color color) {
   const float left = -pivot.x * size.x, right = (1 - pivot.x) * size.x;
   const float bottom = -pivot.y * size.y, top = (1 - pivot.y) * size.y;
   MeshData m;

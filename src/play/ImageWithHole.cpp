@@ -71,8 +71,8 @@ ImageWithHole::MeshData ImageWithHole::BuildMesh(const Source& s) {
                          {s.center.x - s.width / 2, s.center.y - s.height / 2},
                          {s.center.x + s.width / 2, s.center.y + s.height / 2},
                          {s.rect[0] + s.rect[2] - s.padding[2], s.rect[1] + s.rect[3] - s.padding[3]}};
-  const tt::Vec2 u[4] = {{s.outer[0], s.outer[1]}, {s.inner[0], s.inner[1]}, {s.inner[2], s.inner[3]},
-                         {s.outer[2], s.outer[3]}};
+  const tt::Vec2 u[4] = {
+      {s.outer[0], s.outer[1]}, {s.inner[0], s.inner[1]}, {s.inner[2], s.inner[3]}, {s.outer[2], s.outer[3]}};
   MeshData m;
   auto quad = [&](tt::Vec2 a, tt::Vec2 b, tt::Vec2 ua, tt::Vec2 ub) {
     const int n = static_cast<int>(m.vertices.size());

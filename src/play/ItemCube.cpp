@@ -7,11 +7,11 @@
 #include "frame/DataPath.h"
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
-#include "play/CurrentSkin.h"
 #include "frame/UIPanel.h"
-#include "play/UGUIEventListener.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Scene.h"
+#include "play/CurrentSkin.h"
+#include "play/UGUIEventListener.h"
 
 namespace {
 constexpr float PressScale = 1.2f;
@@ -37,7 +37,8 @@ void ItemCube::Start() {
   if (wired) return;
   wired = true;
   // The play screen plays the tile's own sound when the tap reaches it.
-  UIPanel::OnClick(BtnPositive, [this] { OnPositiveClick(); }, UIPanel::ClickSound::None);
+  UIPanel::OnClick(
+      BtnPositive, [this] { OnPositiveClick(); }, UIPanel::ClickSound::None);
   UGUIEventListener* hub = UGUIEventListener::Get(BtnPositive->element());
   tt::Element* face = BtnPositive->element();
   hub->onDown = [this, face](const tt::PointerEvent&) {

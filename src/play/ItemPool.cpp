@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "frame/DataPath.h"
-#include "play/ItemCube.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Template.h"
+#include "play/ItemCube.h"
 
 void ItemPool::Start() { Fill(); }
 

@@ -41,9 +41,9 @@ class LevelSim {
   // (only a broken layout gets there).
   bool Lost() const;
 
-  int eliminated = 0;      // matches taken
-  int coinRewards = 0;     // coin reward tiles moved to the tray
-  int cashRewards = 0;     // cash reward tiles moved to the tray
+  int eliminated = 0;   // matches taken
+  int coinRewards = 0;  // coin reward tiles moved to the tray
+  int cashRewards = 0;  // cash reward tiles moved to the tray
 
  private:
   // The tray move of the play screen, without the freeness test (Prompt takes covered tiles).

@@ -30,10 +30,9 @@ namespace outcome {
 
 // The reward fly-in with its icon: 1 coin, 2 cash, 3 Refresh, 4 Prompt, 5 Return.
 void ShowRewardFlyIn(int iconId);
-// Opens the title screen (from the panel that leaves for it) and moves the main HUD's buttons to their title-screen places;
-// with destroyPlayScreen the play screen goes and the next play lays its level afresh.
-// The player record is saved either way.
+// Opens the title screen (from the panel that leaves for it) and moves the main HUD's buttons to their title-screen
+// places; with destroyPlayScreen the play screen goes and the next play lays its level afresh. The player record is
+// saved either way.
 void ReturnToTitleScreen(const UIPanel& from, bool destroyPlayScreen);
-
 
 }  // namespace outcome

@@ -29,7 +29,8 @@ GuideHint PlayGuide::NextHint(int32_t level, int32_t& guideStep, bool propGuideP
     hint.eventValue = std::to_string(guideStep);
     hint.text = guideStep < 4 ? "Choose and match three same blocks" : "Match three same blocks again";
   } else if (level == 2 && !trayEmpty && propGuidePending) {
-    hint = {GuideHint::Target::Return, CustomEventName::GuideSecond, "1", "Use it to recall the latest block of the box"};
+    hint = {GuideHint::Target::Return, CustomEventName::GuideSecond, "1",
+            "Use it to recall the latest block of the box"};
   } else if (level == 3 && propGuidePending) {
     hint = {GuideHint::Target::Prompt, CustomEventName::GuideThird, "1", "Use it to help make a match"};
   } else if (level == 4 && propGuidePending) {

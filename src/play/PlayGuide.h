@@ -27,11 +27,11 @@ class PlayGuide {
   void Attach(tt::Element* playScreenRoot);
   // The hint update: at the end of the laying and after each landed tray move while the
   // board is not empty. guideStep and propGuidePending are UIMain's members.
-  void UpdateHints(int32_t level, int32_t& guideStep, bool propGuidePending, tt::Element* lastBoardTile,
-                   bool trayEmpty, tt::Element* btnReturn, tt::Element* btnPrompt, tt::Element* btnRefresh);
-  void Hide();                          // a tap accepted, a prop used
+  void UpdateHints(int32_t level, int32_t& guideStep, bool propGuidePending, tt::Element* lastBoardTile, bool trayEmpty,
+                   tt::Element* btnReturn, tt::Element* btnPrompt, tt::Element* btnRefresh);
+  void Hide();  // a tap accepted, a prop used
   bool Shown() const;
-  tt::Element* Highlighted() const;     // what the hole is over now (autoplay taps it), or nullptr
+  tt::Element* Highlighted() const;  // what the hole is over now (autoplay taps it), or nullptr
 
   // The hint rules alone: the hint to show now, or one with Target::None. A level-1 hint
   // counts in guideStep; with no tile on the board there is nothing to point at, so no

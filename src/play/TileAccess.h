@@ -13,17 +13,13 @@ inline CubeInfo& TileInfo(CubeInfo& tile) { return tile; }
 
 // A tile object holding its dealt record as `ci` (or a pointer to one).
 template <class T>
-  requires requires(T& t) { TileInfo(t.ci); }
-decltype(auto) TileInfo(T& tile) {
-  return TileInfo(tile.ci);
-}
+requires requires(T& t) { TileInfo(t.ci); }
+decltype(auto) TileInfo(T& tile) { return TileInfo(tile.ci); }
 
 // Pointers and smart pointers to any of the above.
 template <class P>
-  requires(!std::same_as<std::remove_cvref_t<P>, CubeInfo>) && requires(P& p) { TileInfo(*p); }
-decltype(auto) TileInfo(P& pointer) {
-  return TileInfo(*pointer);
-}
+requires(!std::same_as<std::remove_cvref_t<P>, CubeInfo>) && requires(P& p) { TileInfo(*p); }
+decltype(auto) TileInfo(P& pointer) { return TileInfo(*pointer); }
 
 template <class T>
 concept RuleTile = requires(const T& t) {

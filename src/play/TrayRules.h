@@ -65,9 +65,9 @@ std::vector<T> TakeMatch(std::vector<T>& tray) {
 
 // What Prompt moves from the board to the tray.
 struct PromptPlan {
-  int32_t kind = 0;                 // the target kind; 0 when nothing is moved
-  std::vector<std::size_t> tiles;   // board positions in the order to move them, descending,
-                                    // so moving one leaves the positions of the rest as they are
+  int32_t kind = 0;                // the target kind; 0 when nothing is moved
+  std::vector<std::size_t> tiles;  // board positions in the order to move them, descending,
+                                   // so moving one leaves the positions of the rest as they are
 };
 
 // Prompt's choice. With a kind holding two tray tiles, one more of it; else, with a tray
@@ -118,8 +118,8 @@ PromptPlan ChoosePrompt(const Tray& tray, const Board& board, std::size_t capaci
     }
   }
   if (candidates.empty()) return plan;
-  const Collected& drawn = collected[candidates[static_cast<std::size_t>(
-      random.Range(0, static_cast<int>(candidates.size())))]];
+  const Collected& drawn =
+      collected[candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))]];
   plan.kind = drawn.kind;
   plan.tiles = drawn.tiles;
   return plan;

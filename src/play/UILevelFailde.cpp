@@ -23,7 +23,8 @@ void UILevelFailde::OnEnable() {
 void UILevelFailde::Start() {
   // The play screen hears the same event and sends tiles back to the board.
   Listen(EventName::LevelFaildRevive, [this] { Hide(); });
-  OnClick("BG/btnRevive", [this] { OnRevive(); }, ClickSound::AdGate);
+  OnClick(
+      "BG/btnRevive", [this] { OnRevive(); }, ClickSound::AdGate);
   OnClick("BG/btnReturn", [this] { OnReturn(); });
   OnClick("BG/btnClose", [this] { OnClose(); });
 }
@@ -31,9 +32,9 @@ void UILevelFailde::Start() {
 void UILevelFailde::OnRevive() {
   if (leaving()) return;
   AdGates::RewardedAd(*this, {.pay = [] {
-                                SendEvent(CustomEventName::ClickLevelFaild);
-                                EventManager::MainThreadDispatchEvent(EventName::LevelFaildRevive);
-                              }});
+    SendEvent(CustomEventName::ClickLevelFaild);
+    EventManager::MainThreadDispatchEvent(EventName::LevelFaildRevive);
+  }});
 }
 
 void UILevelFailde::OnReturn() {

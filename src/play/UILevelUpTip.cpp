@@ -5,9 +5,9 @@
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
+#include "frame/MoneyText.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
-#include "frame/MoneyText.h"
 #include "platform/ui/Element.h"
 #include "sdk/AdGates.h"
 #include "sdk/CustomEventName.h"
@@ -18,8 +18,8 @@ void UILevelUpTip::Awake() {
   Part<tt::Button>("BG/BtnGet");
   txtLv = Part<tt::Text>("BG/BgLv/txtLv");
   txtNum = Part<tt::Text>("BG/iconFrame/txtNum");
-  for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin", "BG/iconFrame/imgIconPaypal",
-                           "BG/iconFrame/imgPaypal"})
+  for (const char* path :
+       {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin", "BG/iconFrame/imgIconPaypal", "BG/iconFrame/imgPaypal"})
     Part<tt::Image>(path);
   for (size_t i = 0; i < stars.size(); ++i) stars[i] = Find("BG/Stars/Star" + std::to_string(i + 1));
 }
@@ -48,7 +48,8 @@ void UILevelUpTip::Start() {
   for (const char* path : {"BG/iconFrame/imgIconCoin", "BG/iconFrame/imgCoin"}) Find(path)->SetActive(organic);
   for (const char* path : {"BG/iconFrame/imgIconPaypal", "BG/iconFrame/imgPaypal"}) Find(path)->SetActive(!organic);
   Listen(EventName::LevelUpReceiveReward, [this] { OnReceiveReward(); });
-  OnClick("BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
+  OnClick(
+      "BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 
@@ -106,19 +107,19 @@ void UILevelUpTip::OnGet() {
   if (leaving()) return;
   adAsked = true;
   AdGates::RewardedAd(*this, {.pay = [coins = coinReward, cashReward = cash.cashReward] {
-                                SendEvent(CustomEventName::ClickLevelUp);
-                                BalanceChange change(BalanceReason::LevelPassedAd);
-                                PlayerData& player = DataManager::Instance().playerData;
-                                if (player.isOrganic) {
-                                  player.coin += static_cast<float>(coins);
-                                  player.AdViewsCoin += 1;
-                                } else {
-                                  player.paypal += cashReward;
-                                  player.AdViewsPaypal += 1;
-                                }
-                                player.passRewardDoubleAdViews += 1;
-                                EventManager::MainThreadDispatchEvent(EventName::LevelUpReceiveReward);
-                              }});
+    SendEvent(CustomEventName::ClickLevelUp);
+    BalanceChange change(BalanceReason::LevelPassedAd);
+    PlayerData& player = DataManager::Instance().playerData;
+    if (player.isOrganic) {
+      player.coin += static_cast<float>(coins);
+      player.AdViewsCoin += 1;
+    } else {
+      player.paypal += cashReward;
+      player.AdViewsPaypal += 1;
+    }
+    player.passRewardDoubleAdViews += 1;
+    EventManager::MainThreadDispatchEvent(EventName::LevelUpReceiveReward);
+  }});
 }
 
 void UILevelUpTip::OnReceiveReward() {

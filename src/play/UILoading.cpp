@@ -32,7 +32,8 @@ void DecodeScreensAhead() {
   UIManager::DecodeAhead(UIName::UIMain);
   // Set in code, not named by a template: the rewards' icons and the skins on offer.
   ahead.WantAll(tt::res::FolderPictures("Image/RewardIcon"));
-  for (const char* next : {UIName::UILevelUpTip, UIName::UILevelFailde, UIName::UITryOutSkin}) UIManager::DecodeAhead(next);
+  for (const char* next : {UIName::UILevelUpTip, UIName::UILevelFailde, UIName::UITryOutSkin})
+    UIManager::DecodeAhead(next);
   ahead.WantAll(tt::res::FolderPictures("Image/TryOutSkin"));
   for (const char* panel : UIName::all) UIManager::DecodeAhead(panel);
   ahead.WantAll(tt::res::FolderPictures("Image/SkinItems"));  // the shop's rows
@@ -50,9 +51,9 @@ void UILoading::Start() {
   QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::StartLoading, "1");
   progress->SetValueWithoutNotify(0);
   DecodeScreensAhead();
-  Tweens()
-      .Value(element(), 0, 1, loadingSeconds, [this](float v) { progress->SetValue(v); })
-      .OnComplete([this] { OnLoaded(); });
+  Tweens().Value(element(), 0, 1, loadingSeconds, [this](float v) { progress->SetValue(v); }).OnComplete([this] {
+    OnLoaded();
+  });
   Tweens().Scale(logo, {1.04f, 1.04f}, 1.2f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
   // Once per run even if a loading screen were made again: the bus runs a handler added
   // twice twice.

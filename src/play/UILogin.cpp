@@ -19,7 +19,6 @@
 
 std::string UILogin::LevelText(int32_t level) { return "PLAY LEVEL:" + std::to_string(level); }
 
-
 void UILogin::Awake() {
   txtLevel = Part<tt::Text>("Bottom/BtnPlay/txtLevel");
   bg = Part<tt::Image>("BG");
@@ -52,10 +51,13 @@ void UILogin::Start() {
   RefreshLevel();
   TakeLayoutFromRecord();
   // The settings button sounds after the settings have opened.
-  OnClick("BtnSetting", [this] {
-    TryOpenUI(UIName::UISetting);
-    PlayButtonSound();
-  }, ClickSound::None);
+  OnClick(
+      "BtnSetting",
+      [this] {
+        TryOpenUI(UIName::UISetting);
+        PlayButtonSound();
+      },
+      ClickSound::None);
   OnClick("Bottom/BtnPlay", [this] { OnPlay(); });
   OnClick("Bottom/BtnSkin", [this] { TryOpenUI(UIName::UISkin); });
   OnClick("Bottom/BtnOffers", [this] {

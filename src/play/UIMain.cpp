@@ -16,6 +16,9 @@
 #include "frame/Tool.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
+#include "platform/core/Calendar.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Scene.h"
 #include "play/BoardGeometry.h"
 #include "play/BoardRules.h"
 #include "play/CurrentSkin.h"
@@ -23,9 +26,6 @@
 #include "play/ItemPool.h"
 #include "play/PropPurchase.h"
 #include "play/TrayRules.h"
-#include "platform/core/Calendar.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Scene.h"
 #include "rewards/UISpaceShip.h"
 #include "rewards/UISpaceShipPaypal.h"
 #include "sdk/CustomEventName.h"
@@ -175,11 +175,14 @@ void UIMain::RestartGame() {
   // The kinds are loaded at start; a screen opened without the start (a preview, a test)
   // loads them itself rather than dealing an empty board.
   if (DataManager::Instance().allTypes.empty()) DataManager::Instance().GetAllTypes();
-  if (std::optional<LevelData> level = LoadPlayableLevel(layout)) levelCubes = DataManager::Instance().GetLevelCubes(*level);
-  if (levelCubes.empty()) tt::log::Error("play screen: level {} (layout {}) deals no tile; the board stays empty", player.level, layout);
+  if (std::optional<LevelData> level = LoadPlayableLevel(layout))
+    levelCubes = DataManager::Instance().GetLevelCubes(*level);
+  if (levelCubes.empty())
+    tt::log::Error("play screen: level {} (layout {}) deals no tile; the board stays empty", player.level, layout);
 
   txtLevelLog->SetActive(false);
-  if (player.level % 5 == 0 && player.level >= 5 && DataManager::Instance().GetTryoutSkinId() != -1 && !player.isTryOutSkin)
+  if (player.level % 5 == 0 && player.level >= 5 && DataManager::Instance().GetTryoutSkinId() != -1 &&
+      !player.isTryOutSkin)
     TryOpenUI(UIName::UITryOutSkin);
   if (player.level % 5 == 2 && player.level > 2 && player.isTryOutSkin) {
     player.isTryOutSkin = false;
@@ -294,7 +297,8 @@ void UIMain::MoveToTray(ItemCube* cube) {
   // the screen stays busy until it has shrunk away, and a restart meanwhile pools it.
   tempCubes.insert(tempCubes.end(), match.begin(), match.end());
   eliminatedCount += match.size();
-  cube->MoveTo(traySlots[i], MoveSeconds, [this, isCanEliminate, match] { EndOfTrayMove(isCanEliminate, match); }, this);
+  cube->MoveTo(
+      traySlots[i], MoveSeconds, [this, isCanEliminate, match] { EndOfTrayMove(isCanEliminate, match); }, this);
 }
 
 void UIMain::ShiftTray(std::size_t from) {
@@ -355,7 +359,8 @@ void UIMain::BurstAt(tt::Vec2 world) {
   flakes.gravity = -1400;
   flakes.sizeFrom = flakes.sizeTo = 36;
   flakes.spin = 720;
-  flakes.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{0.35f, 0.8f, 1, 1}, tt::Color{1, 0.82f, 0.2f, 1}, tt::Color{0.5f, 0.9f, 0.35f, 1}};
+  flakes.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{0.35f, 0.8f, 1, 1}, tt::Color{1, 0.82f, 0.2f, 1},
+                   tt::Color{0.5f, 0.9f, 0.35f, 1}};
   fx->Burst(flakes);
 }
 
@@ -365,16 +370,19 @@ void UIMain::ReturnToBoard(ItemCube* cube, std::function<void()> landed) {
   cube->element()->SetSiblingIndex(static_cast<int>(j));
   boardCubes.insert(boardCubes.begin() + static_cast<std::ptrdiff_t>(j), cube);
   Erase(trayCubes, cube);
-  cube->MoveTo(SlotPosition(cube->ci.lastCd), MoveSeconds, [this, cube, landed = std::move(landed)] {
-    if (std::find(boardCubes.begin(), boardCubes.end(), cube) == boardCubes.end()) return;
-    CoverUnder(cube);
-    // Back on its slot, the tile is free only if nothing on the board lies over it: a tile
-    // that covered it may have come back before it.
-    const bool covered = IsCovered(cube, boardCubes);
-    cube->SetBackActive(covered);
-    cube->SetBtnInteractable(!covered);
-    if (landed) landed();
-  }, this);
+  cube->MoveTo(
+      SlotPosition(cube->ci.lastCd), MoveSeconds,
+      [this, cube, landed = std::move(landed)] {
+        if (std::find(boardCubes.begin(), boardCubes.end(), cube) == boardCubes.end()) return;
+        CoverUnder(cube);
+        // Back on its slot, the tile is free only if nothing on the board lies over it: a tile
+        // that covered it may have come back before it.
+        const bool covered = IsCovered(cube, boardCubes);
+        cube->SetBackActive(covered);
+        cube->SetBtnInteractable(!covered);
+        if (landed) landed();
+      },
+      this);
 }
 
 void UIMain::LevelFaildRevive() {
@@ -404,7 +412,8 @@ bool UIMain::LevelFailed() const { return !traySlots.empty() && trayCubes.size()
 
 void UIMain::ReopenLevelFailed() {
   if (!LevelFailed()) return;
-  tt::log::Info("play screen: level {} is shown again with a full tray; the level-failed panel opens again", Player().level);
+  tt::log::Info("play screen: level {} is shown again with a full tray; the level-failed panel opens again",
+                Player().level);
   TryOpenUI(UIName::UILevelFailde);
 }
 

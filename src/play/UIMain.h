@@ -7,8 +7,8 @@
 
 #include "data/LevelData.h"
 #include "frame/UIPanel.h"
-#include "play/PlayGuide.h"
 #include "platform/ui/Math.h"
+#include "play/PlayGuide.h"
 
 class UISpaceShip;
 

@@ -77,7 +77,8 @@ void UIPropTips::Start() {
   OnClick("BG/btnClose", [this] { CloseThen(); });
   OnClick("BG/BtnGrid/btnSpendByCoin", [this] { OnSpendByCoin(); });
   OnClick("BG/BtnGrid/btnSpendByPaypal", [this] { OnSpendByPaypal(); });
-  OnClick("BG/BtnGrid/btnPlay", [this] { OnPlay(); }, ClickSound::AdGate);
+  OnClick(
+      "BG/BtnGrid/btnPlay", [this] { OnPlay(); }, ClickSound::AdGate);
 }
 
 int32_t* UIPropTips::PropCount(PlayerData& player, int32_t propId) {
@@ -144,17 +145,18 @@ void UIPropTips::TakeBought(PropPurchase paid) {
 void UIPropTips::OnPlay() {
   if (leaving()) return;
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
-                              .pay = [id = propInfo.id] {
-                                SendEvent(CustomEventName::ClickPropTips);
-                                BalanceChange change(BalanceReason::PropAd, id);
-                                PlayerData& player = DataManager::Instance().playerData;
-                                if (int32_t* count = PropCount(player, id)) {
-                                  *count += 1;
-                                  EarnedProps().push_back(id);
-                                }
-                                if (id == 1) player.refreshAdViews += 1;
-                                if (id == 2) player.promptAdViews += 1;
-                                EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-                                EventManager::MainThreadDispatchEvent(EventName::UsePropTips);
-                              }});
+                              .pay =
+                                  [id = propInfo.id] {
+                                    SendEvent(CustomEventName::ClickPropTips);
+                                    BalanceChange change(BalanceReason::PropAd, id);
+                                    PlayerData& player = DataManager::Instance().playerData;
+                                    if (int32_t* count = PropCount(player, id)) {
+                                      *count += 1;
+                                      EarnedProps().push_back(id);
+                                    }
+                                    if (id == 1) player.refreshAdViews += 1;
+                                    if (id == 2) player.promptAdViews += 1;
+                                    EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+                                    EventManager::MainThreadDispatchEvent(EventName::UsePropTips);
+                                  }});
 }

@@ -20,7 +20,8 @@ void BonusPanel::OnEnable() {
 }
 
 void BonusPanel::Start() {
-  OnClick("BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
+  OnClick(
+      "BG/BtnGet", [this] { OnGet(); }, ClickSound::AdGate);
   OnClick("BG/BtnCollect", [this] { OnCollect(); });
 }
 

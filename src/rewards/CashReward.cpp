@@ -19,8 +19,7 @@ float ParseDecimal(std::string_view text) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   if (text.empty()) return 0;
   float value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                         std::chars_format::general);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
   return value;
 }
@@ -65,8 +64,7 @@ float ReadCashCell(const ConfigRow* row, std::string_view column) {
   return cell == row->end() ? 0 : ParseDecimal(cell->second);
 }
 
-void RollCashReward(CashCurveState& state, float balance, const GameConfigData& tables,
-                    tt::Random& random) {
+void RollCashReward(CashCurveState& state, float balance, const GameConfigData& tables, tt::Random& random) {
   const int32_t rowCount = static_cast<int32_t>(tables.GetCashLines().size());
   if (rowCount == 0) {
     tt::log::Error("Cash.txt has no rows; the cash reward is 0");
@@ -93,13 +91,11 @@ void RollCashReward(CashCurveState& state, float balance, const GameConfigData& 
   const bool belowCursorBand = balance < ReadCashCell(startRow, "MinBalance");
   state.cashId = belowCursorBand ? start : rowCount - 1;
   const ConfigRow* row = belowCursorBand ? startRow : tables.GetCashById(std::to_string(state.cashId));
-  tt::log::Warn("the cash balance is in no band from row {} on; paying the band of row {}", start,
-                state.cashId);
+  tt::log::Warn("the cash balance is in no band from row {} on; paying the band of row {}", start, state.cashId);
   ReadBand(state, row);
   PayBand(state, row, random);
 }
 
 void RollCashReward(CashCurveState& state) {
-  RollCashReward(state, DataManager::Instance().playerData.paypal, GameConfigData::Instance(),
-                 tt::Random::Global());
+  RollCashReward(state, DataManager::Instance().playerData.paypal, GameConfigData::Instance(), tt::Random::Global());
 }

@@ -35,8 +35,7 @@ void RollCashReward(CashCurveState& state);
 // pays the cursor's band and the cursor stays, since rows below the cursor are not
 // consulted again in this run; otherwise (the balance is at or above the bands) it pays
 // the last band and the cursor rests on the last row. A table without rows pays 0.
-void RollCashReward(CashCurveState& state, float balance, const GameConfigData& tables,
-                    tt::Random& random);
+void RollCashReward(CashCurveState& state, float balance, const GameConfigData& tables, tt::Random& random);
 
 // The reward for a draw r: r widened and rounded at two places, halves to the even
 // neighbour, narrowed, then times ten in 32 bits.

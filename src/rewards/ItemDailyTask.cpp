@@ -30,7 +30,8 @@ void ItemDailyTask::Start() {
     SaveData::SaveTaskData();
   });
   OnClick("BtnGet", [this] { OnGet(); });
-  OnClick(btnDouble, [this] { OnDouble(); }, ClickSound::AdGate);
+  OnClick(
+      btnDouble, [this] { OnDouble(); }, ClickSound::AdGate);
 }
 
 TaskInfo* ItemDailyTask::LiveTask(int32_t taskId) {
@@ -48,7 +49,8 @@ void ItemDailyTask::SetData(const TaskInfo& task) {
   taskProgress->minValue = 0;
   taskProgress->maxValue = 1;
   // A target of 0 only comes from a damaged save; the bar then reads full.
-  taskProgress->SetValueWithoutNotify(task.target > 0 ? static_cast<float>(task.progress) / static_cast<float>(task.target) : 1.0f);
+  taskProgress->SetValueWithoutNotify(
+      task.target > 0 ? static_cast<float>(task.progress) / static_cast<float>(task.target) : 1.0f);
   txtProgress->SetText(std::to_string(task.progress) + "/" + std::to_string(task.target));
   ShowState();
 }
@@ -85,20 +87,22 @@ void ItemDailyTask::OnGet() {
 void ItemDailyTask::OnDouble() {
   if (!btnDouble->interactable) return;
   AdGates::RewardedAd(*this, {.ready = [] { QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickDailyTask, "1"); },
-                              .pay = [taskId = taskInfo.id] {
-                                BalanceChange change(BalanceReason::DailyTaskAd, taskId);
-                                TaskInfo* task = LiveTask(taskId);
-                                // The plain claim, or an earlier ad, may have paid it meanwhile.
-                                if (!task || task->state != TaskState::Claimable) {
-                                  tt::log::Warn("daily task {} is already claimed; the ad pays nothing more", taskId);
-                                  return;
-                                }
-                                task->state = TaskState::Claimed;
-                                PlayerData& player = DataManager::Instance().playerData;
-                                player.coin += static_cast<float>(adMultiple * task->coinNum);
-                                player.AdViewsCoin += 1;
-                                EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-                                EventManager::MainThreadDispatchEvent(EventName::GetTaskReward);
-                                EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
-                              }});
+                              .pay =
+                                  [taskId = taskInfo.id] {
+                                    BalanceChange change(BalanceReason::DailyTaskAd, taskId);
+                                    TaskInfo* task = LiveTask(taskId);
+                                    // The plain claim, or an earlier ad, may have paid it meanwhile.
+                                    if (!task || task->state != TaskState::Claimable) {
+                                      tt::log::Warn("daily task {} is already claimed; the ad pays nothing more",
+                                                    taskId);
+                                      return;
+                                    }
+                                    task->state = TaskState::Claimed;
+                                    PlayerData& player = DataManager::Instance().playerData;
+                                    player.coin += static_cast<float>(adMultiple * task->coinNum);
+                                    player.AdViewsCoin += 1;
+                                    EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+                                    EventManager::MainThreadDispatchEvent(EventName::GetTaskReward);
+                                    EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
+                                  }});
 }

@@ -97,7 +97,8 @@ void TurntablePrizePanel::FlyPrize(tt::Vec2 target, std::function<void()> credit
     inFlight = false;
     Hide();
     // A prize won during the flight is shown now.
-    if (TurntableData::prizeOwed && shownSerial != TurntableData::prizeSerial && ShowsPrizeType(TurntableData::GetPropType))
+    if (TurntableData::prizeOwed && shownSerial != TurntableData::prizeSerial &&
+        ShowsPrizeType(TurntableData::GetPropType))
       TryOpenUI(TypeName());
   });
 }

@@ -24,5 +24,6 @@ void UIDailyTask::Start() {
 }
 
 void UIDailyTask::BindRows() {
-  rows.Show(DataManager::Instance().allTaskInfo, [](ItemDailyTask& row, const TaskInfo& task, size_t) { row.SetData(task); });
+  rows.Show(DataManager::Instance().allTaskInfo,
+            [](ItemDailyTask& row, const TaskInfo& task, size_t) { row.SetData(task); });
 }

@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/SaveData.h"
+#include "frame/BalanceTexts.h"
 #include "frame/DataPath.h"
 #include "frame/EventName.h"
 #include "frame/UIManager.h"
@@ -14,7 +15,6 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Template.h"
-#include "frame/BalanceTexts.h"
 #include "rewards/SignInRules.h"
 #include "rewards/UISignIn.h"
 #include "sdk/AdGates.h"
@@ -35,8 +35,8 @@ void UIMainAllButton::Awake() {
   balances.emplace(*txtCoin, txtPaypal, BalanceTexts::CashDigits::ByBalance);
   bubbleParent = Find("trsBubbleParent");
   bubbleTemplate = Find("trsBubbleParent/btnBubble");
-  for (const char* path : {"trsUpDailyTask", "trsUpTurntable", "trsUpSignIn", "trsDownDailyTask", "trsDownTurntable",
-                           "trsDownSignIn"})
+  for (const char* path :
+       {"trsUpDailyTask", "trsUpTurntable", "trsUpSignIn", "trsDownDailyTask", "trsDownTurntable", "trsDownSignIn"})
     Find(path);
   bubbleTemplate->SetActive(false);
 }
@@ -136,7 +136,8 @@ void UIMainAllButton::GetTruntableNowCD() {
     data.dtCDTime = now;
   }
   const long long elapsed = tt::Calendar::ToSeconds(now) - tt::Calendar::ToSeconds(data.dtCDTime);
-  if (elapsed < 0) tt::log::Warn("the wheel countdown's stamp lies {} s ahead of the clock; it counts the full time", -elapsed);
+  if (elapsed < 0)
+    tt::log::Warn("the wheel countdown's stamp lies {} s ahead of the clock; it counts the full time", -elapsed);
   turntableCd = turntableSeconds - static_cast<float>(elapsed < 0 ? 0 : elapsed);
   StopTimer("CountDown");
   CountDown();

@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "frame/BalanceTexts.h"
 #include "frame/UIManager.h"
 #include "frame/UIName.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Scene.h"
-#include "frame/BalanceTexts.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ void UIRewardAnimation::SetIconId(int32_t iconId) {
   imgRewardIcon->SetSprite(std::string("Image/RewardIcon/") + flyIn.iconName);
   imgRewardIcon->SetNativeSize();
   icon->SetActive(true);
-  if (iconId == 1 || iconId == 2) Shower(iconId == 2 ? tt::ParticleKind::Note : tt::ParticleKind::Coin, flyIn.anchorPath);
+  if (iconId == 1 || iconId == 2)
+    Shower(iconId == 2 ? tt::ParticleKind::Note : tt::ParticleKind::Coin, flyIn.anchorPath);
   tweens.Scale(icon, {0, 0}, flightSeconds);
   tweens.MoveWorld(icon, Find(flyIn.anchorPath)->WorldPosition(), flightSeconds).OnComplete([this, flyIn] {
     UIManager* manager = UIManager::TryInstance();
@@ -98,9 +99,8 @@ void UIRewardAnimation::Shower(tt::ParticleKind kind, const char* anchorPath) {
   // The counter the pieces fly to counts up as they land.
   std::shared_ptr<ShowerCount> count;
   if (ShowerCounters* hud = Hud())
-    count = std::make_shared<ShowerCount>(hud, kind == tt::ParticleKind::Note ? BalanceTexts::Counter::Cash
-                                                                               : BalanceTexts::Counter::Coin,
-                                          showerPieces);
+    count = std::make_shared<ShowerCount>(
+        hud, kind == tt::ParticleKind::Note ? BalanceTexts::Counter::Cash : BalanceTexts::Counter::Coin, showerPieces);
   for (int i = 0; i < showerPieces; ++i) {
     const float spread = static_cast<float>(i) / (showerPieces - 1);
     tt::FlightSpec piece;

@@ -72,8 +72,10 @@ void UISignIn::Awake() {
     throw std::runtime_error("UISignIn: \"OnlineRewards/TimeSlider\" needs a button for each online reward");
   for (int32_t k = 0; k < onlineRewardCount; ++k) {
     const std::string path = "OnlineRewards/TimeSlider/" + slider->child(static_cast<size_t>(k + 1))->name();
-    onlineButtons[static_cast<size_t>(k)] = {.path = path, .button = Part<tt::Button>(path), .icon = Find(path + "/Icon"),
-                                                 .claimed = Part<tt::Image>(path + "/imgClaimed")->element()};
+    onlineButtons[static_cast<size_t>(k)] = {.path = path,
+                                             .button = Part<tt::Button>(path),
+                                             .icon = Find(path + "/Icon"),
+                                             .claimed = Part<tt::Image>(path + "/imgClaimed")->element()};
   }
   txtPlayingTime = Part<tt::Text>("OnlineRewards/PlayingTime/txtPlayingTime");
   uiReceive = Find("UIReceive");
@@ -103,7 +105,8 @@ void UISignIn::OnEnable() {
 void UISignIn::Start() {
   Listen(EventName::OnUISignInCoinAnimation, [this] { UISignInCoinAnimation(); });
   Listen(EventName::OnPlayAdSignInTipsChange, [] {
-    if (!DataManager::Instance().GetOnlineRewardCanReceive()) EventManager::DispatchEvent(EventName::OnSignInTipsChange, false);
+    if (!DataManager::Instance().GetOnlineRewardCanReceive())
+      EventManager::DispatchEvent(EventName::OnSignInTipsChange, false);
   });
   OnClick("btnClose", [this] {
     AdGates::Interstitial("", {.levelCondition = false, .halfChance = true});
@@ -113,7 +116,8 @@ void UISignIn::Start() {
   for (int32_t k = 0; k < onlineRewardCount; ++k)
     OnClick(onlineButtons[static_cast<size_t>(k)].path, [this, k] { OnOnlinePress(k); });
   OnClick("UIReceive/BG/BtnGet", [this] { OnCollect(); });
-  OnClick("UIReceive/BG/BtnMultiples", [this] { OnMultiples(); }, ClickSound::AdGate);
+  OnClick(
+      "UIReceive/BG/BtnMultiples", [this] { OnMultiples(); }, ClickSound::AdGate);
 }
 
 void UISignIn::RefreshDays() {
@@ -148,7 +152,8 @@ void UISignIn::OnDayPress() {
 
 void UISignIn::OnOnlinePress(int32_t reward) {
   auto& rewards = DataManager::Instance().allOnlineRewardInfo;
-  if (static_cast<size_t>(reward) >= rewards.size() || rewards[static_cast<size_t>(reward)].state != OnlineRewardState::Claimable) {
+  if (static_cast<size_t>(reward) >= rewards.size() ||
+      rewards[static_cast<size_t>(reward)].state != OnlineRewardState::Claimable) {
     tt::log::Warn("sign-in: online reward {} is not claimable; the press is ignored", reward);
     return;
   }
@@ -187,7 +192,8 @@ void UISignIn::OnCollect() {
       return;
     }
     PayDay(player, 1);
-    if (!DataManager::Instance().GetOnlineRewardCanReceive()) EventManager::DispatchEvent(EventName::OnSignInTipsChange, false);
+    if (!DataManager::Instance().GetOnlineRewardCanReceive())
+      EventManager::DispatchEvent(EventName::OnSignInTipsChange, false);
   } else {
     return;
   }
@@ -198,30 +204,30 @@ void UISignIn::OnCollect() {
 
 void UISignIn::OnMultiples() {
   if (!claimPaid || *claimPaid || receiveMode == ReceiveMode::None) return;
-  AdGates::RewardedAd(*this, {.pay = [mode = receiveMode, onlineIndex = pressedReward, onlineId = pressedRewardId,
-                               paid = claimPaid] {
-    if (*paid) {
-      tt::log::Info("sign-in: this claim is already paid; the ad pays nothing more");
-      return;
-    }
-    PlayerData& player = DataManager::Instance().playerData;
-    if (mode == ReceiveMode::Online) {
-      if (!PayOnline(onlineIndex, onlineId, BalanceReason::OnlineRewardAd)) return;
-      QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
-      EventManager::MainThreadDispatchEvent(EventName::OnOnlineSignInTipsChange);
-    } else {
-      if (!signin::CanClaimDay(player.lastReciveSignDate)) {
-        tt::log::Warn("sign-in: today's day is already claimed; the ad pays nothing more");
-        return;
-      }
-      PayDay(player, dayAdMultiple);
-      QuorvaSDK::QuorvaApp::CustomEvent("AdViewsSignInCoin", "1");
-      EventManager::MainThreadDispatchEvent(EventName::OnPlayAdSignInTipsChange);
-    }
-    *paid = true;
-    EventManager::MainThreadDispatchEvent(EventName::OnUISignInCoinAnimation);
-    EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-  }});
+  AdGates::RewardedAd(
+      *this, {.pay = [mode = receiveMode, onlineIndex = pressedReward, onlineId = pressedRewardId, paid = claimPaid] {
+        if (*paid) {
+          tt::log::Info("sign-in: this claim is already paid; the ad pays nothing more");
+          return;
+        }
+        PlayerData& player = DataManager::Instance().playerData;
+        if (mode == ReceiveMode::Online) {
+          if (!PayOnline(onlineIndex, onlineId, BalanceReason::OnlineRewardAd)) return;
+          QuorvaSDK::QuorvaApp::CustomEvent("AdViewsOnlineCoin", "1");
+          EventManager::MainThreadDispatchEvent(EventName::OnOnlineSignInTipsChange);
+        } else {
+          if (!signin::CanClaimDay(player.lastReciveSignDate)) {
+            tt::log::Warn("sign-in: today's day is already claimed; the ad pays nothing more");
+            return;
+          }
+          PayDay(player, dayAdMultiple);
+          QuorvaSDK::QuorvaApp::CustomEvent("AdViewsSignInCoin", "1");
+          EventManager::MainThreadDispatchEvent(EventName::OnPlayAdSignInTipsChange);
+        }
+        *paid = true;
+        EventManager::MainThreadDispatchEvent(EventName::OnUISignInCoinAnimation);
+        EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+      }});
 }
 
 void UISignIn::UISignInCoinAnimation() {
@@ -243,16 +249,18 @@ void UISignIn::SetOnlineBtnOnclick() {
   const int32_t timer = data.playerData.curOnlineRewardTimer;
   const size_t count = std::min<size_t>(data.allOnlineRewardInfo.size(), onlineRewardCount);
   if (data.allOnlineRewardInfo.size() != static_cast<size_t>(onlineRewardCount))
-    tt::log::Warn("sign-in: {} online rewards where {} have buttons", data.allOnlineRewardInfo.size(), onlineRewardCount);
+    tt::log::Warn("sign-in: {} online rewards where {} have buttons", data.allOnlineRewardInfo.size(),
+                  onlineRewardCount);
   for (size_t k = 0; k < count; ++k) {
     const OnlineRewardInfo& info = data.allOnlineRewardInfo[k];
-    if (info.state == OnlineRewardState::Waiting && timer >= info.targetTime) data.OnlineProgressChange(static_cast<int32_t>(k));
+    if (info.state == OnlineRewardState::Waiting && timer >= info.targetTime)
+      data.OnlineProgressChange(static_cast<int32_t>(k));
   }
   // Only claimable rewards react: a set rebuilt as pending must not leave a button on.
   // The reward whose claim the popup holds stays off until the popup is gone.
   for (size_t k = 0; k < onlineButtons.size(); ++k) {
-    const bool inPopup = receiveMode == ReceiveMode::Online && static_cast<size_t>(pressedReward) == k && uiReceive->activeSelf() &&
-                         claimPaid && !*claimPaid;
+    const bool inPopup = receiveMode == ReceiveMode::Online && static_cast<size_t>(pressedReward) == k &&
+                         uiReceive->activeSelf() && claimPaid && !*claimPaid;
     const bool claimable = k < count && data.allOnlineRewardInfo[k].state == OnlineRewardState::Claimable && !inPopup;
     onlineButtons[k].button->interactable = claimable;
     if (claimable)

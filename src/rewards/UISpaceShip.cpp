@@ -26,9 +26,7 @@ tt::Random& ShipRandom() {
 
 }  // namespace
 
-void SpaceShipWait::Set(tt::Random& random) {
-  seconds = static_cast<float>(random.Range(shortest, longest + 1));
-}
+void SpaceShipWait::Set(tt::Random& random) { seconds = static_cast<float>(random.Range(shortest, longest + 1)); }
 
 bool SpaceShipWait::Step(float dt, bool organic, bool flightUnderWay) {
   if (organic || flightUnderWay) return false;
@@ -57,7 +55,9 @@ void UISpaceShip::Fly() {
   tt::log::Debug("space ship takes off, {} seconds across", flightSeconds);
   element()->SetAsLastSibling();
   const tt::Vec2 to{-home.x, element()->LocalPosition().y};
-  flightTween = element()->scene()->tweens()
+  flightTween = element()
+                    ->scene()
+                    ->tweens()
                     .MoveLocal(element(), to, flightSeconds)
                     .SetEase(tt::Ease::Linear)
                     .OnComplete([this] { EndFlight(); })

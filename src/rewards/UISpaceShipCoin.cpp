@@ -29,7 +29,8 @@ void UISpaceShipCoin::Start() {
   txtCoin->SetText(std::to_string(amount));
   txtTip->SetActive(!DataManager::Instance().playerData.isOrganic);
   Listen(EventName::GetSpaceShipCoinReward, [this] { OnReward(); });
-  OnClick("BG/BtnFree", [this] { OnFree(); }, ClickSound::AdGate);
+  OnClick(
+      "BG/BtnFree", [this] { OnFree(); }, ClickSound::AdGate);
   OnClick("BG/BtnClose", [this] { CloseWithInterstitial(CustomEventName::InterstitialSpaceCoin); });
 }
 
@@ -38,17 +39,18 @@ void UISpaceShipCoin::OnFree() {
   // The reward is paid by value: an ad that pays after the panel has gone still credits
   // its 150 coins, once.
   AdGates::RewardedAd(*this, {.ready = [this] { Hide(); },
-                              .pay = [coins = coinReward] {
-                                QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickSpaceShipCoin, "1");
-                                BalanceChange change(BalanceReason::SpaceShipCoinsAd);
-                                PlayerData& player = DataManager::Instance().playerData;
-                                player.coin += static_cast<float>(coins);
-                                player.spaceShipCoinAdViews += 1;
-                                player.AdViewsCoin += 1;
-                                EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-                                EventManager::MainThreadDispatchEvent(EventName::GetSpaceShipCoinReward);
-                                ClearShipFlag();
-                              }});
+                              .pay =
+                                  [coins = coinReward] {
+                                    QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickSpaceShipCoin, "1");
+                                    BalanceChange change(BalanceReason::SpaceShipCoinsAd);
+                                    PlayerData& player = DataManager::Instance().playerData;
+                                    player.coin += static_cast<float>(coins);
+                                    player.spaceShipCoinAdViews += 1;
+                                    player.AdViewsCoin += 1;
+                                    EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+                                    EventManager::MainThreadDispatchEvent(EventName::GetSpaceShipCoinReward);
+                                    ClearShipFlag();
+                                  }});
 }
 
 void UISpaceShipCoin::OnReward() {
@@ -57,4 +59,3 @@ void UISpaceShipCoin::OnReward() {
   leaving = true;
   ShrinkOut();
 }
-

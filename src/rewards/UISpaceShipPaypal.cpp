@@ -3,8 +3,8 @@
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
 #include "frame/EventName.h"
-#include "platform/log/Log.h"
 #include "frame/MoneyText.h"
+#include "platform/log/Log.h"
 #include "rewards/ShipFlyIn.h"
 #include "sdk/CustomEventName.h"
 #include "sdk/QuorvaApp.h"
@@ -45,4 +45,3 @@ void UISpaceShipPaypal::OnFree() {
     Hide();
   });
 }
-

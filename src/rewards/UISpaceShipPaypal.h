@@ -2,8 +2,8 @@
 // The space ship's cash panel: a cash reward from the cash reward curve, paid at the
 // press of its free button without an ad. Opened by the ship's press and after a reward
 // bubble's ad has paid.
-#include "rewards/ShipFlyIn.h"
 #include "rewards/CashReward.h"
+#include "rewards/ShipFlyIn.h"
 
 class UISpaceShipPaypal : public ShipPanel {
  public:

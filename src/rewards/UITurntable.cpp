@@ -67,7 +67,8 @@ void UITurntable::Start() {
   Listen(EventName::OnTurntableImgPlayChange, [this](bool show) { ShowImgPlay(show); });
   Listen(EventName::OnStartTruntable, [this] { OnStartTruntable(); });
   // A spin plays the wheel's sound; only the ad gate adds the button sound.
-  OnClick("BtnStart", [this] { OnStart(); }, ClickSound::None);
+  OnClick(
+      "BtnStart", [this] { OnStart(); }, ClickSound::None);
   OnClick("BtnClose", [this] {
     AdGates::Interstitial(CustomEventName::InterstitialTurntable);
     Hide();
@@ -126,17 +127,16 @@ void UITurntable::AdSpinRequest() {
   if (!QuorvaSDK::QuorvaApp::RewardAdIsReady()) isSpinning = false;  // the gate shows "No Ads"
   adSpin = std::make_shared<AdSpin>();
   auto mark = std::make_shared<AdEndMark>(adSpin);
-  AdGates::RewardedAd(*this,
-                      {.pay = [mark] {
-                         BalanceChange change(BalanceReason::WheelSpinAd);
-                         mark->spin->paid = true;
-                         QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickTurntable, "1");
-                         DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);
-                         DataManager::Instance().playerData.turntableAdViews += 1;
-                         EventManager::MainThreadDispatchEvent(EventName::OnStartTruntable);
-                         EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
-                         EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
-                       }});
+  AdGates::RewardedAd(*this, {.pay = [mark] {
+    BalanceChange change(BalanceReason::WheelSpinAd);
+    mark->spin->paid = true;
+    QuorvaSDK::QuorvaApp::CustomEvent(CustomEventName::ClickTurntable, "1");
+    DataManager::Instance().TaskProgressChange(TaskType::SpinWheel);
+    DataManager::Instance().playerData.turntableAdViews += 1;
+    EventManager::MainThreadDispatchEvent(EventName::OnStartTruntable);
+    EventManager::MainThreadDispatchEvent(EventName::OnTaskTipsChange);
+    EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
+  }});
 }
 
 // An ad that ends without paying would otherwise leave the spin button dead for the run.
@@ -179,7 +179,8 @@ void UITurntable::GivePrize() {
   const turntable::Prize prize = turntable::PrizeFor(static_cast<int>(spinAngle), GameRange);
   tt::log::Debug("wheel: {} at {}", prize.label, -spinAngle);
   // A prize still waiting on its panel (a paid spin that landed behind it) is not lost.
-  if (TurntablePrizePanel::CreditOwedPrize()) tt::log::Info("wheel: the previous prize was credited before the new one");
+  if (TurntablePrizePanel::CreditOwedPrize())
+    tt::log::Info("wheel: the previous prize was credited before the new one");
   TurntableData::GetPropType = prize.type;
   TurntableData::GetPropCount = prize.count;
   TurntableData::prizeOwed = true;

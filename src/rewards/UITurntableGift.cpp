@@ -26,10 +26,13 @@ void UITurntableGift::ShowWheelPrize() {
 }
 
 void UITurntableGift::Start() {
-  OnClick(btnGet, [this] {
-    PlaySound(AudioSourceType::EliminateSound);
-    OnPress();
-  }, ClickSound::None);
+  OnClick(
+      btnGet,
+      [this] {
+        PlaySound(AudioSourceType::EliminateSound);
+        OnPress();
+      },
+      ClickSound::None);
   OnClick("BG/BtnClose", [this] { OnPress(); });
 }
 
@@ -48,7 +51,8 @@ void UITurntableGift::OnPress() {
     // The offer coins were credited when the wall reported them. A coin prize the wheel
     // won while the announcement stood is shown next, and paid by its own button.
     if (TurntableData::prizeOwed && ShowsPrizeType(TurntableData::GetPropType)) {
-      tt::log::Info("wheel gift: the offer announcement gives way to the wheel's prize of {} coins", TurntableData::GetPropCount);
+      tt::log::Info("wheel gift: the offer announcement gives way to the wheel's prize of {} coins",
+                    TurntableData::GetPropCount);
       ShowWheelPrize();
       return;
     }

@@ -38,11 +38,14 @@ void UITurntableProp::OnEnable() {
 }
 
 void UITurntableProp::Start() {
-  OnClick(btnGet, [this] {
-    PlaySound(AudioSourceType::EliminateSound);
-    tt::log::Debug("wheel prop prize: collect pressed");
-    Collect();
-  }, ClickSound::None);
+  OnClick(
+      btnGet,
+      [this] {
+        PlaySound(AudioSourceType::EliminateSound);
+        tt::log::Debug("wheel prop prize: collect pressed");
+        Collect();
+      },
+      ClickSound::None);
   OnClick("BG/BtnClose", [this] { Collect(); });
 }
 

@@ -29,8 +29,7 @@ std::shared_ptr<OnIntersListener> ClosedListener(std::string_view closedEvent) {
   auto found = listeners.find(closedEvent);
   if (found != listeners.end()) return found->second;
   OnIntersListener::ResultDelegate sends;
-  if (!closedEvent.empty())
-    sends = [name = std::string(closedEvent)] { QuorvaApp::CustomEvent(name, "1"); };
+  if (!closedEvent.empty()) sends = [name = std::string(closedEvent)] { QuorvaApp::CustomEvent(name, "1"); };
   auto listener = std::make_shared<OnIntersListener>(std::move(sends));
   listeners.emplace(std::string(closedEvent), listener);
   return listener;

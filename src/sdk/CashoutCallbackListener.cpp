@@ -8,7 +8,8 @@
 
 namespace QuorvaSDK {
 
-CashoutCallbackListener::CashoutCallbackListener(ResultDelegate result) : JavaProxy(std::string(JavaNames::cashoutListener)), result(std::move(result)) {
+CashoutCallbackListener::CashoutCallbackListener(ResultDelegate result)
+    : JavaProxy(std::string(JavaNames::cashoutListener)), result(std::move(result)) {
   instance.Set(this);
 }
 
@@ -20,8 +21,8 @@ void CashoutCallbackListener::onResult(bool isok) {
 }
 
 void CashoutCallbackListener::onIosResult(bool isok) {
-  SdkMainThreadQueue::Main().PostToLatest(
-      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult", {isok});
+  SdkMainThreadQueue::Main().PostToLatest([] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult",
+                                          {isok});
 }
 
 bool CashoutCallbackListener::Invoke(std::string_view method, const JavaArgs& args) {

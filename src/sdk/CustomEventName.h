@@ -6,6 +6,8 @@
 
 // One list, so that a value never drifts from its member name and the table of all names
 // keeps the declared order.
+// The list is laid out by hand: the formatter does not settle on one layout of it.
+// clang-format off
 #define TT_CUSTOM_EVENT_NAMES(X)                                                                          \
   X(StartLoading) X(LoadingFinish) X(OpenLogin) X(OpenMain) X(StartGuide) X(GuideSecond) X(GuideThird)   \
   X(GuideFourth) X(OpenCashBonus) X(ClickCashBonus) X(OpenCoinBonus) X(ClickCoinBonus) X(OpenDailyTask)  \
@@ -18,6 +20,7 @@
   X(InterstitialWithdrawPaypal) X(ClickIronSource) X(IntoIronSource) X(ClickTagjoy) X(IntoTagjoy)        \
   X(ClickLoginOffers) X(ClickWithdrawCoinOffers) X(ClickWithdrawPaypalOffers) X(ClickBubble)             \
   X(BubbleShowAdsSuccess)
+// clang-format on
 
 struct CustomEventName {
 #define TT_CUSTOM_EVENT_NAME_MEMBER(name) static constexpr std::string_view name = #name;

@@ -23,8 +23,8 @@ void GetGoldCashOutListener::onResult(const std::string& text) {
 }
 
 void GetGoldCashOutListener::onIosResult(std::string text) {
-  SdkMainThreadQueue::Main().PostToLatest(
-      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult", {std::move(text)});
+  SdkMainThreadQueue::Main().PostToLatest([] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult",
+                                          {std::move(text)});
 }
 
 bool GetGoldCashOutListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -30,7 +30,8 @@ std::optional<std::tuple<T...>> TakeArgs(const JavaArgs& args) {
   if (!fits) return std::nullopt;
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return std::optional<std::tuple<T...>>(std::in_place, std::get<T>(args[I])...);
-  }(std::index_sequence_for<T...>{});
+  }
+  (std::index_sequence_for<T...>{});
 }
 
 }  // namespace QuorvaSDK

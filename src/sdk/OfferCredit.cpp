@@ -59,9 +59,10 @@ bool ApplyOfferWallCredit(PlayerData& player, int32_t amount, const OfferCreditL
   // Not (total <= most): a balance that is not a number refuses too.
   const double total = static_cast<double>(player.coin) + amount;
   if (!(total <= OfferCreditLimits::maxCoins)) {
-    tt::log::Warn("offer wall credit of {} coins would take the balance of {} coins past {}, the most held exactly; "
-                  "refused, nothing paid",
-                  amount, player.coin, static_cast<int64_t>(OfferCreditLimits::maxCoins));
+    tt::log::Warn(
+        "offer wall credit of {} coins would take the balance of {} coins past {}, the most held exactly; "
+        "refused, nothing paid",
+        amount, player.coin, static_cast<int64_t>(OfferCreditLimits::maxCoins));
     return false;
   }
   BalanceChange change(BalanceReason::OfferWallCredit);

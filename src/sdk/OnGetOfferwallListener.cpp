@@ -7,7 +7,8 @@
 
 namespace QuorvaSDK {
 
-OnGetOfferwallListener::OnGetOfferwallListener(CreditedDelegate callbackCredited) : JavaProxy(std::string(JavaNames::getOfferwallListener)), callbackCredited(std::move(callbackCredited)) {}
+OnGetOfferwallListener::OnGetOfferwallListener(CreditedDelegate callbackCredited)
+    : JavaProxy(std::string(JavaNames::getOfferwallListener)), callbackCredited(std::move(callbackCredited)) {}
 
 void OnGetOfferwallListener::onCredited(int32_t amount) {
   tt::log::Debug("OnGetOfferwallListener.onCredited amount {}", amount);

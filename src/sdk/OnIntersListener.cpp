@@ -8,7 +8,8 @@
 
 namespace QuorvaSDK {
 
-OnIntersListener::OnIntersListener(ResultDelegate result) : JavaProxy(std::string(JavaNames::interstitialListener)), result(std::move(result)) {
+OnIntersListener::OnIntersListener(ResultDelegate result)
+    : JavaProxy(std::string(JavaNames::interstitialListener)), result(std::move(result)) {
   instance.Set(this);
 }
 
@@ -20,8 +21,7 @@ void OnIntersListener::onClosed() {
 }
 
 void OnIntersListener::onIosResult() {
-  SdkMainThreadQueue::Main().PostToLatest(
-      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onClosed", {});
+  SdkMainThreadQueue::Main().PostToLatest([] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onClosed", {});
 }
 
 bool OnIntersListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -7,7 +7,8 @@
 
 namespace QuorvaSDK {
 
-OnOfferwallListener::OnOfferwallListener(ClosedDelegate callbackClosed) : JavaProxy(std::string(JavaNames::offerwallListener)), callbackClosed(std::move(callbackClosed)) {}
+OnOfferwallListener::OnOfferwallListener(ClosedDelegate callbackClosed)
+    : JavaProxy(std::string(JavaNames::offerwallListener)), callbackClosed(std::move(callbackClosed)) {}
 
 void OnOfferwallListener::onClosed() {
   tt::log::Debug("OnOfferwallListener.onClosed");

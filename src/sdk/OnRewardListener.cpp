@@ -8,7 +8,8 @@
 
 namespace QuorvaSDK {
 
-OnRewardListener::OnRewardListener(ResultDelegate result) : JavaProxy(std::string(JavaNames::rewardListener)), result(std::move(result)) {
+OnRewardListener::OnRewardListener(ResultDelegate result)
+    : JavaProxy(std::string(JavaNames::rewardListener)), result(std::move(result)) {
   instance.Set(this);
 }
 
@@ -20,8 +21,7 @@ void OnRewardListener::onReward() {
 }
 
 void OnRewardListener::onIosResult() {
-  SdkMainThreadQueue::Main().PostToLatest(
-      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onReward", {});
+  SdkMainThreadQueue::Main().PostToLatest([] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onReward", {});
 }
 
 bool OnRewardListener::Invoke(std::string_view method, const JavaArgs& args) {

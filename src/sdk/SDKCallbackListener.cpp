@@ -22,10 +22,10 @@ void SDKCallbackListener::onResult(const std::string& resultText, bool isOrganic
   if (result) result(resultText, isOrganic, network, adgroup);
 }
 
-void SDKCallbackListener::onIosResult(std::string resultText, bool isOrganic, std::string network, std::string adgroup) {
-  SdkMainThreadQueue::Main().PostToLatest(
-      [] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult",
-      {std::move(resultText), isOrganic, std::move(network), std::move(adgroup)});
+void SDKCallbackListener::onIosResult(std::string resultText, bool isOrganic, std::string network,
+                                      std::string adgroup) {
+  SdkMainThreadQueue::Main().PostToLatest([] { return std::shared_ptr<JavaProxy>(instance.Lock()); }, "onResult",
+                                          {std::move(resultText), isOrganic, std::move(network), std::move(adgroup)});
 }
 
 bool SDKCallbackListener::Invoke(std::string_view method, const JavaArgs& args) {

@@ -13,8 +13,8 @@ namespace QuorvaSDK {
 
 class SDKCallbackListener : public JavaProxy {
  public:
-  using ResultDelegate =
-      std::function<void(const std::string& result, bool isOrganic, const std::string& network, const std::string& adgroup)>;
+  using ResultDelegate = std::function<void(const std::string& result, bool isOrganic, const std::string& network,
+                                            const std::string& adgroup)>;
 
   explicit SDKCallbackListener(ResultDelegate result);
   ~SDKCallbackListener() override;

@@ -51,9 +51,10 @@ int SdkMainThreadQueue::Drain() {
       }
       // Taken before the step runs, so that a step that throws is not run again either.
       if (!call.listener->AnswerRequest()) {
-        tt::log::Warn("SDK call {}.{} answers no request the game is waiting on (it came again, or late); "
-                      "nothing runs",
-                      call.listener->javaInterface, call.method);
+        tt::log::Warn(
+            "SDK call {}.{} answers no request the game is waiting on (it came again, or late); "
+            "nothing runs",
+            call.listener->javaInterface, call.method);
         continue;
       }
       if (call.listener->Invoke(call.method, call.args)) {

@@ -25,9 +25,7 @@ SdkStartupState GameState() {
   return SdkStartupState{data.playerData, manager ? manager->offerCoinTotal : withoutManager, data.listCashOutData};
 }
 
-void Init(const QuorvaConfig& config) {
-  QuorvaApp::Init(config, std::make_shared<SDKCallbackListener>(&Result));
-}
+void Init(const QuorvaConfig& config) { QuorvaApp::Init(config, std::make_shared<SDKCallbackListener>(&Result)); }
 
 void Result(const std::string&, bool isOrganic, const std::string&, const std::string&) {
   ResultOn(&GameState, isOrganic, &OnIronSourceCredited, &OnTapjoyCredited);

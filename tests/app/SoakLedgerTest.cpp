@@ -32,10 +32,19 @@ TEST(SoakLedger, AStartAfterAKillBreaksOnACommittedLossAndTalliesOneInFlight) {
     l.Changed(BalanceReason::DailyTask, 3, WithCoins(from), WithCoins(to));
   };
   const Case cases[] = {
-      {"everything on disk", 100, [&](SoakLedger& l) { pay(l, 100, 120, 5); l.Commit(); }, 120, 0, ""},
+      {"everything on disk", 100,
+       [&](SoakLedger& l) {
+         pay(l, 100, 120, 5);
+         l.Commit();
+       },
+       120, 0, ""},
       {"the last change in flight", 100, [&](SoakLedger& l) { pay(l, 100, 120, 5); }, 100, 1, ""},
-      {"a committed change taken back", 100, [&](SoakLedger& l) { pay(l, 100, 120, 5); l.Commit(); }, 100, 0,
-       "a kill lost a change that was on disk: entry 1 \"daily task\" (id 3) of step 5"},
+      {"a committed change taken back", 100,
+       [&](SoakLedger& l) {
+         pay(l, 100, 120, 5);
+         l.Commit();
+       },
+       100, 0, "a kill lost a change that was on disk: entry 1 \"daily task\" (id 3) of step 5"},
       {"a change after the commit in flight", 100,
        [&](SoakLedger& l) {
          pay(l, 100, 120, 5);
@@ -47,7 +56,11 @@ TEST(SoakLedger, AStartAfterAKillBreaksOnACommittedLossAndTalliesOneInFlight) {
       {"a small reward lost beside a large balance", 30000, [&](SoakLedger& l) { pay(l, 30000, 30020, 5); }, 30000, 1,
        ""},
       {"a small reward committed and lost beside a large balance", 30000,
-       [&](SoakLedger& l) { pay(l, 30000, 30020, 5); l.Commit(); }, 30000, 0, "a kill lost a change that was on disk"},
+       [&](SoakLedger& l) {
+         pay(l, 30000, 30020, 5);
+         l.Commit();
+       },
+       30000, 0, "a kill lost a change that was on disk"},
       {"a record that matches no point", 100, [&](SoakLedger& l) { pay(l, 100, 120, 5); }, 110, 0,
        "the loaded record matches no point of the ledger"},
   };

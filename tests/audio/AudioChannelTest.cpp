@@ -105,8 +105,8 @@ TEST(AudioChannel, VolumeStaysBetweenZeroAndOne) {
     float set;
     float expect;
   };
-  const Case cases[] = {{0.7f, 0.7f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {-0.5f, 0.0f}, {3.0f, 1.0f},
-                        {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+  const Case cases[] = {{0.7f, 0.7f},  {0.0f, 0.0f}, {1.0f, 1.0f},
+                        {-0.5f, 0.0f}, {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
   auto audio = tt::Audio::OpenSilent("test");
   for (const auto& c : cases) {
     audio->music().SetVolume(c.set);

@@ -29,7 +29,7 @@ TEST(CoinRedemption, OddOptionsAreLeftOutWithALogLineAndTheRestGroupByCountry) {
   const std::vector<CashOutData> list = {
       Option("United States", "US", 1, 1000), Option("Canada", "CA", 2, 2000), Option("United States", "US", 5, 5000),
       Option("United States", "US", 1, 1000),  // a second copy
-      Option("Canada", "CA", nan, 100),        Option("Canada", "CA", 0, 100),  Option("Canada", "CA", 3, 0),
+      Option("Canada", "CA", nan, 100),       Option("Canada", "CA", 0, 100),  Option("Canada", "CA", 3, 0),
       Option("Canada", "XX", 4, 4000),  // a later code of a country keeps the first one's
   };
   LogCapture log;
@@ -66,8 +66,8 @@ TEST(CoinRedemption, ARequestCarriesTheCoinsCutTowardZeroAndTheAmountInGeneralFo
   EXPECT_EQ(redeem::CoinsForRequest(std::nanf("")), 0);
   EXPECT_EQ(redeem::CoinsForRequest(1e20f), std::numeric_limits<int32_t>::max());
   EXPECT_EQ(redeem::CoinsForRequest(-1e20f), std::numeric_limits<int32_t>::min());
-  for (auto [amount, text] : {std::pair{0.5, "$0.5"}, std::pair{10.0, "$10"}, std::pair{29.99, "$29.99"},
-                              std::pair{1e15, "$1E+15"}})
+  for (auto [amount, text] :
+       {std::pair{0.5, "$0.5"}, std::pair{10.0, "$10"}, std::pair{29.99, "$29.99"}, std::pair{1e15, "$1E+15"}})
     EXPECT_EQ(redeem::AmountText(amount), text);
 }
 

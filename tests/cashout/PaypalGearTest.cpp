@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "frame/MoneyText.h"
 #include "cashout/PaypalGear.h"
+#include "frame/MoneyText.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -145,10 +145,13 @@ TEST_F(WithdrawCoin, OddOptionListsAreShownOrSkippedWithALogLine) {
   };
   const Case cases[] = {
       {"no options", {}, {}, {}, {}, "no cash-out options"},
-      {"a code without a picture", {Option("Atlantis", "ZZ", 1, 100)}, {"Atlantis"}, {""}, {"$1 / 100"},
+      {"a code without a picture",
+       {Option("Atlantis", "ZZ", 1, 100)},
+       {"Atlantis"},
+       {""},
+       {"$1 / 100"},
        "no flag picture for the country code \"ZZ\""},
-      {"a code that is a path", {Option("Far", "../../UI/logo", 1, 100)}, {"Far"}, {""}, {"$1 / 100"},
-       "no plain code"},
+      {"a code that is a path", {Option("Far", "../../UI/logo", 1, 100)}, {"Far"}, {""}, {"$1 / 100"}, "no plain code"},
       {"an empty code", {Option("Blank", "", 1, 100)}, {"Blank"}, {""}, {"$1 / 100"}, "no plain code"},
       {"the same good twice",
        {Option("United States", "US", 1, 300), Option("United States", "US", 1, 300)},
@@ -157,18 +160,26 @@ TEST_F(WithdrawCoin, OddOptionListsAreShownOrSkippedWithALogLine) {
        {"$1 / 300"},
        "comes twice"},
       {"negative, zero and not-a-number amounts",
-       {Option("United States", "US", -5, 300), Option("United States", "US", 0, 300), Option("United States", "US", nan, 3),
-        Option("United States", "US", 2, 600)},
+       {Option("United States", "US", -5, 300), Option("United States", "US", 0, 300),
+        Option("United States", "US", nan, 3), Option("United States", "US", 2, 600)},
        {"United States"},
        {"Image/NationalFlag/US"},
        {"$2 / 600"},
        "pays no sound amount",
        3},
-      {"a price of no coins or fewer", {Option("Canada", "CA", 1, 0), Option("Canada", "CA", 1, -500)}, {}, {}, {},
+      {"a price of no coins or fewer",
+       {Option("Canada", "CA", 1, 0), Option("Canada", "CA", 1, -500)},
+       {},
+       {},
+       {},
        "coins; it is left out",
        2},
-      {"an enormous amount is shown as it is", {Option("Canada", "CA", 1e300, 5)}, {"Canada"},
-       {"Image/NationalFlag/CA"}, {"$1E+300 / 5"}, ""},
+      {"an enormous amount is shown as it is",
+       {Option("Canada", "CA", 1e300, 5)},
+       {"Canada"},
+       {"Image/NationalFlag/CA"},
+       {"$1E+300 / 5"},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -207,7 +218,7 @@ TEST_F(WithdrawCoin, RedeemAsksTheThreeQuestionsInOrderAndSendsTheBalanceCutTowa
     float coin;
     bool finishedOffers;
     std::string email, confirm;
-    std::string tip;        // empty: the request goes out
+    std::string tip;  // empty: the request goes out
     int32_t coinSent = 0;
   };
   const Case cases[] = {
@@ -224,7 +235,9 @@ TEST_F(WithdrawCoin, RedeemAsksTheThreeQuestionsInOrderAndSendsTheBalanceCutTowa
       {"a trailing space", 1000, true, "player@example.com ", "player@example.com ", "Email error"},
       {"a pasted megabyte, capped by the field", 1000, true, megabyte + "@example.com", megabyte + "@example.com",
        "Email error"},
-      {"control characters are filtered by the field", 1000, true, "play\x01" "er@exam\tple.com",
+      {"control characters are filtered by the field", 1000, true,
+       "play\x01"
+       "er@exam\tple.com",
        "player@example.com", "", 1000},
       {"the address is checked before the coins", 10, false, "x", "x", "Email error"},
       {"the coins before the offers", 10, false, "player@example.com", "player@example.com",
@@ -271,11 +284,15 @@ TEST_F(WithdrawCoin, RedeemActsForTheGoodTheViewWasLastOpenedFor) {
   const Case cases[] = {
       {"the second good after closing the view for the first",
        {"BG/objGoods/Viewport/Content/Good1", "goREDEEM/bgREDEEM/btnCloseREDEEM", "BG/objGoods/Viewport/Content/Good2"},
-       "$0.5", "50", Option("United States", "GB", 0.5, 50)},
+       "$0.5",
+       "50",
+       Option("United States", "GB", 0.5, 50)},
       {"the first row after switching the country",
        {"BG/objGoods/Viewport/Content/Good2", "goREDEEM/bgREDEEM/btnCloseREDEEM", "choose 1",
         "BG/objGoods/Viewport/Content/Good1"},
-       "$5", "450", Option("Canada", "CA", 5, 450)},
+       "$5",
+       "450",
+       Option("Canada", "CA", 5, 450)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

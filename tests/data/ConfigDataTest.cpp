@@ -15,8 +15,8 @@ using Cells = std::vector<std::string>;
 struct ParseCase {
   const char* name;
   std::string text;
-  std::vector<Cells> rows;         // cells in column order
-  std::vector<int> errorLines;     // zero-based line indices reported
+  std::vector<Cells> rows;      // cells in column order
+  std::vector<int> errorLines;  // zero-based line indices reported
 };
 
 std::vector<Cells> RowsOf(const ConfigData& table) {
@@ -44,14 +44,13 @@ const std::vector<ParseCase>& ParseCases() {
       {"a carriage return inside a cell is kept", "A\tB\nd\n1\r\t2\n", {{"1\r", "2"}}, {}},
       {"cells are kept exactly as written", "A\tB\nd\n 1 \t\n", {{" 1 ", ""}}, {}},
       {"the description line is never read", "A\tB\n\t\t\t\n1\t2\n", {{"1", "2"}}, {}},
-      {"an empty line in the middle is reported and skipped", "A\tB\nd\n1\t2\n\n3\t4\n",
-       {{"1", "2"}, {"3", "4"}}, {3}},
-      {"two empty lines at the end: only the last is silent", "A\tB\nd\n1\t2\n\n",
-       {{"1", "2"}}, {3}},
+      {"an empty line in the middle is reported and skipped", "A\tB\nd\n1\t2\n\n3\t4\n", {{"1", "2"}, {"3", "4"}}, {3}},
+      {"two empty lines at the end: only the last is silent", "A\tB\nd\n1\t2\n\n", {{"1", "2"}}, {3}},
       {"a windows blank line is one cell and stops a wider table",
-       "A\tB\r\nd\r\n1\t2\r\n\r\n3\t4\r\n", {{"1", "2"}}, {3}},
-      {"a windows blank line is a row of a one-column table", "A\r\nd\r\n1\r\n\r\n2\r\n",
-       {{"1"}, {""}, {"2"}}, {}},
+       "A\tB\r\nd\r\n1\t2\r\n\r\n3\t4\r\n",
+       {{"1", "2"}},
+       {3}},
+      {"a windows blank line is a row of a one-column table", "A\r\nd\r\n1\r\n\r\n2\r\n", {{"1"}, {""}, {"2"}}, {}},
       {"one cell too many stops the table", "A\tB\nd\n1\t2\n3\t4\t5\n6\t7\n", {{"1", "2"}}, {3}},
       {"a too wide first data line leaves no rows", "A\tB\nd\n1\t2\t3\n4\t5\n", {}, {2}},
       {"one cell too few stops the table", "A\tB\nd\n1\t2\n3\n4\t5\n", {{"1", "2"}}, {3}},

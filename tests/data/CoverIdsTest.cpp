@@ -19,7 +19,8 @@ std::vector<int32_t> Ids(std::size_t n) {
 }
 
 TEST(CoverIds, ShortAndLongListsCopyMoveAndTrimAsVectorsDo) {
-  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, CoverIds::kInline, CoverIds::kInline + 1, std::size_t{40}}) {
+  for (const std::size_t n :
+       {std::size_t{0}, std::size_t{1}, CoverIds::kInline, CoverIds::kInline + 1, std::size_t{40}}) {
     SCOPED_TRACE(n);
     const std::vector<int32_t> want = Ids(n);
     CoverIds pushed;

@@ -36,10 +36,10 @@ TEST_F(DataManagerTest, FirstUseHoldsDefaultsAndEmptyCatalogues) {
 TEST_F(DataManagerTest, DefaultCataloguesAsTabled) {
   dm().GetAllTask();
   const std::vector<TaskInfo> tasks = {
-      {0, 50, "Use the item +1", 0, 0, 1, 0},     {1, 150, "Use the item +10", 0, 0, 10, 0},
-      {2, 50, "start the spin +3", 0, 0, 3, 1},   {3, 150, "start the spin +10", 0, 0, 10, 1},
-      {4, 50, "complete 1 level", 0, 0, 1, 2},    {5, 150, "complete 10 level", 0, 0, 10, 2},
-      {6, 50, "complete 20 level", 0, 0, 20, 2},  {7, 150, "complete 30 level", 0, 0, 30, 2},
+      {0, 50, "Use the item +1", 0, 0, 1, 0},    {1, 150, "Use the item +10", 0, 0, 10, 0},
+      {2, 50, "start the spin +3", 0, 0, 3, 1},  {3, 150, "start the spin +10", 0, 0, 10, 1},
+      {4, 50, "complete 1 level", 0, 0, 1, 2},   {5, 150, "complete 10 level", 0, 0, 10, 2},
+      {6, 50, "complete 20 level", 0, 0, 20, 2}, {7, 150, "complete 30 level", 0, 0, 30, 2},
   };
   EXPECT_EQ(dm().allTaskInfo.items, tasks);
 
@@ -49,9 +49,8 @@ TEST_F(DataManagerTest, DefaultCataloguesAsTabled) {
   EXPECT_EQ(dm().allOnlineRewardInfo.items, online);
 
   dm().GetAllSkinInfo();
-  const std::vector<SkinInfo> skins = {{0, 4, 0, 0},       {1, 1, 10000, 30},  {2, 0, 10000, 100},
-                                       {3, 0, 10000, 150}, {4, 0, 10000, 200}, {5, 0, 10000, 250},
-                                       {6, 0, 10000, 300}};
+  const std::vector<SkinInfo> skins = {{0, 4, 0, 0},       {1, 1, 10000, 30},  {2, 0, 10000, 100}, {3, 0, 10000, 150},
+                                       {4, 0, 10000, 200}, {5, 0, 10000, 250}, {6, 0, 10000, 300}};
   EXPECT_EQ(dm().allSkinInfo.items, skins);
 
   dm().GetAllChest();
@@ -71,8 +70,7 @@ TEST_F(DataManagerTest, DefaultListsAreBuiltByAddsAsTheSaveFormatCounts) {
   dm().GetAllOnlineReward();
   dm().GetAllSkinInfo();
   EXPECT_EQ(std::make_pair(dm().allTaskInfo.capacity, dm().allTaskInfo.version), std::make_pair(8, 8));
-  EXPECT_EQ(std::make_pair(dm().allOnlineRewardInfo.capacity, dm().allOnlineRewardInfo.version),
-            std::make_pair(4, 4));
+  EXPECT_EQ(std::make_pair(dm().allOnlineRewardInfo.capacity, dm().allOnlineRewardInfo.version), std::make_pair(4, 4));
   EXPECT_EQ(std::make_pair(dm().allSkinInfo.capacity, dm().allSkinInfo.version), std::make_pair(8, 7));
 }
 
@@ -108,10 +106,8 @@ TEST_F(DataManagerTest, TaskStatesWhenTheTargetIsReached) {
     int stateAfter, progressAfter;
   };
   const Case cases[] = {
-      {"in progress reaches its target", 0, 9, 10, 1, 10},
-      {"claimed stays claimed", 2, 9, 10, 2, 10},
-      {"claimable stays claimable", 1, 10, 10, 1, 10},
-      {"progress stops at the target", 0, 10, 10, 1, 10},
+      {"in progress reaches its target", 0, 9, 10, 1, 10},    {"claimed stays claimed", 2, 9, 10, 2, 10},
+      {"claimable stays claimable", 1, 10, 10, 1, 10},        {"progress stops at the target", 0, 10, 10, 1, 10},
       {"below the target stays in progress", 0, 3, 10, 0, 4},
   };
   for (const Case& c : cases) {
@@ -198,7 +194,8 @@ TEST(NoteDataText, FromThePlayerRecord) {
   player.passLv = 7;
   player.refreshAdViews = 2;
   EXPECT_EQ(NoteData::FromPlayer(player).ToString(), "lv=7&cad=0&pad=0&scad=0&spad=0&tad=0&wad=0&fad=2&pcdAd=0");
-  EXPECT_EQ(NoteData(12, 3, 1, 0, 2, 5, 1, 0, 4).ToString(), "lv=12&cad=3&pad=1&scad=0&spad=2&tad=5&wad=1&fad=0&pcdAd=4");
+  EXPECT_EQ(NoteData(12, 3, 1, 0, 2, 5, 1, 0, 4).ToString(),
+            "lv=12&cad=3&pad=1&scad=0&spad=2&tad=5&wad=1&fad=0&pcdAd=4");
   player.promptAdViews = -3;
   player.passLv = 2147483647;
   EXPECT_EQ(NoteData::FromPlayer(player).ToString(),

@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"array", "[1,2,3]", true, 0}, HostileCase{"number", "42", true, 0},
         HostileCase{"deep", Repeat("[", 100000) + Repeat("]", 100000), true, 0},
         HostileCase{"deep in a slot", R"({"lstCD":[{"ids":)" + Repeat("[", 50) + Repeat("]", 50) + "}]}", true, 0},
-        HostileCase{"huge numbers",
-                    R"({"id":1e300,"typeCount":99999999999999999999,"lstCD":[{"id":-99999999999,"vc":{"x":1e30,"y":-1e300,"z":"high"},"layer":3.5,"ids":[1e40,2.5,"x",3]}]})",
-                    false, 1},
-        HostileCase{"wrong types",
-                    R"({"id":"one","typeCount":true,"lstCD":{"a":1}})", false, 0},
+        HostileCase{
+            "huge numbers",
+            R"({"id":1e300,"typeCount":99999999999999999999,"lstCD":[{"id":-99999999999,"vc":{"x":1e30,"y":-1e300,"z":"high"},"layer":3.5,"ids":[1e40,2.5,"x",3]}]})",
+            false, 1},
+        HostileCase{"wrong types", R"({"id":"one","typeCount":true,"lstCD":{"a":1}})", false, 0},
         HostileCase{"slots of wrong type", R"({"typeCount":1,"lstCD":[1,"two",null,[],{"id":4}]})", false, 1},
         HostileCase{"vc not an object", R"({"typeCount":1,"lstCD":[{"id":1,"vc":[1,2,3],"ids":"none"}]})", false, 1},
         HostileCase{"too many slots", "{\"typeCount\":1,\"lstCD\":[" + Repeat("{\"id\":1},", 1500) + "{\"id\":1}]}",
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "{\"id\":1}]}",
                     false, MaxLayoutSlots},
         HostileCase{"self cover", R"({"typeCount":1,"lstCD":[{"id":1,"ids":[1]},{"id":2},{"id":3}]})", false, 3},
-        HostileCase{"cover cycle", R"({"typeCount":1,"lstCD":[{"id":1,"ids":[2]},{"id":2,"ids":[3]},{"id":3,"ids":[1]}]})",
-                    false, 3},
+        HostileCase{"cover cycle",
+                    R"({"typeCount":1,"lstCD":[{"id":1,"ids":[2]},{"id":2,"ids":[3]},{"id":3,"ids":[1]}]})", false, 3},
         HostileCase{"too large", "{\"lstCD\":[" + Repeat(" ", MaxLayoutFileBytes) + "]}", true, 0}),
     [](const testing::TestParamInfo<HostileCase>& info) {
       std::string n = info.param.name;
@@ -333,7 +333,9 @@ TEST(LevelJson, DamagedCopiesOfALayoutReadAsTheirJsonTreeReads) {
   EXPECT_GT(refused, 100);
 }
 
-LevelData Layout(int32_t id, int32_t typeCount, std::vector<CubeData> slots) { return {id, typeCount, std::move(slots)}; }
+LevelData Layout(int32_t id, int32_t typeCount, std::vector<CubeData> slots) {
+  return {id, typeCount, std::move(slots)};
+}
 CubeData Slot(int32_t id, CubeData::Vector3 vc, int32_t layer, std::vector<int32_t> ids) {
   return {id, vc, layer, std::move(ids)};
 }
@@ -364,9 +366,8 @@ TEST(LevelJson, ReadsWhatATreeWouldHoldWhateverTheSpelling) {
       {"keys in another order than the writer's",
        R"({"lstCD":[{"ids":[3,2],"layer":2,"vc":{"z":3,"y":2,"x":1},"id":1}],"typeCount":2,"id":7})",
        Layout(7, 2, {Slot(1, {1, 2, 3}, 2, {3, 2})}), nullptr},
-      {"faults named in field order, not text order",
-       R"({"lstCD":[{"ids":"no","id":"one"}],"typeCount":"two"})", Layout(0, 0, {Slot(0, {}, 0, {})}),
-       "\"typeCount\" is not a 32-bit integer"},
+      {"faults named in field order, not text order", R"({"lstCD":[{"ids":"no","id":"one"}],"typeCount":"two"})",
+       Layout(0, 0, {Slot(0, {}, 0, {})}), "\"typeCount\" is not a 32-bit integer"},
       {"a list too long is named before its elements' faults",
        "{\"lstCD\":[{\"ids\":[\"a\"," + Repeat("1,", MaxCoverIds) + "1]}]}",
        Layout(0, 0, {Slot(0, {}, 0, std::vector<int32_t>(MaxCoverIds, 1))}), "\"ids\" is too long"},
@@ -387,7 +388,8 @@ TEST(LevelJson, ReadsWhatATreeWouldHoldWhateverTheSpelling) {
       EXPECT_FALSE(level);
     }
     if (c.firstFault) {
-      EXPECT_TRUE(log.Has(std::string("(first: ") + c.firstFault, spdlog::level::warn)) << testing::PrintToString(log.Lines());
+      EXPECT_TRUE(log.Has(std::string("(first: ") + c.firstFault, spdlog::level::warn))
+          << testing::PrintToString(log.Lines());
     } else if (level) {
       EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Lines());
     }

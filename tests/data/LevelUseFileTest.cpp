@@ -46,9 +46,10 @@ TEST(LevelUseFile, TextForm) {
   slot.ids = {2, 3};
   table.emplace(2, LevelUseData{2, 4, {slot}});
   table.emplace(10, LevelUseData{10, 0, {}});
-  EXPECT_EQ(LevelUseTableToJson(table),
-            R"({"2":{"id":2,"lvUsedTimes":4,"cardDataList":[{"id":1,"vc":{"x":-120,"y":0.5,"z":0},"layer":1,"ids":[2,3]}]},)"
-            R"("10":{"id":10,"lvUsedTimes":0,"cardDataList":[]}})");
+  EXPECT_EQ(
+      LevelUseTableToJson(table),
+      R"({"2":{"id":2,"lvUsedTimes":4,"cardDataList":[{"id":1,"vc":{"x":-120,"y":0.5,"z":0},"layer":1,"ids":[2,3]}]},)"
+      R"("10":{"id":10,"lvUsedTimes":0,"cardDataList":[]}})");
   EXPECT_EQ(LevelUseTableToJson({}), "{}");
 }
 

@@ -16,9 +16,9 @@ constexpr float Inf = std::numeric_limits<float>::infinity();
 
 struct BoundsCase {
   const char* name;
-  std::function<void(DataManager&)> set;    // before the save
+  std::function<void(DataManager&)> set;         // before the save
   std::function<bool(const DataManager&)> read;  // after the load
-  const char* warning;  // the words of the warning, or nullptr when the value stays
+  const char* warning;                           // the words of the warning, or nullptr when the value stays
 };
 
 void SaveAll() {
@@ -39,8 +39,8 @@ const std::vector<BoundsCase>& Cases() {
        [](const D& d) { return d.playerData.coin == MaxExactCoin; }, "coin 4294967296 is outside"},
       {"coins not a number", [](D& d) { d.playerData.coin = Nan; }, [](const D& d) { return d.playerData.coin == 0; },
        "coin NaN is outside"},
-      {"cash -infinite", [](D& d) { d.playerData.paypal = -Inf; },
-       [](const D& d) { return d.playerData.paypal == 0; }, "paypal -Infinity is outside"},
+      {"cash -infinite", [](D& d) { d.playerData.paypal = -Inf; }, [](const D& d) { return d.playerData.paypal == 0; },
+       "paypal -Infinity is outside"},
       {"level -2^31", [](D& d) { d.playerData.level = std::numeric_limits<int32_t>::min(); },
        [](const D& d) { return d.playerData.level == 1; }, "level -2147483648 is outside 1 to 2147483647; read as 1"},
       {"negative props", [](D& d) { d.playerData.refreshNum = -3; },
@@ -52,7 +52,8 @@ const std::vector<BoundsCase>& Cases() {
       {"negative play time", [](D& d) { d.playerData.curOnlineRewardTimer = -60; },
        [](const D& d) { return d.playerData.curOnlineRewardTimer == 0; }, "curOnlineRewardTimer -60"},
       {"a task past claimed", [](D& d) { d.allTaskInfo[3].state = 9; },
-       [](const D& d) { return d.allTaskInfo[3].state == 2; }, "TaskData.txt: [3].state 9 is outside 0 to 2; read as 2"},
+       [](const D& d) { return d.allTaskInfo[3].state == 2; },
+       "TaskData.txt: [3].state 9 is outside 0 to 2; read as 2"},
       {"a task paying negative coins", [](D& d) { d.allTaskInfo[0].coinNum = -50; },
        [](const D& d) { return d.allTaskInfo[0].coinNum == 0; }, "[0].coinNum -50"},
       {"a task with negative progress", [](D& d) { d.allTaskInfo[1].progress = -4; },
@@ -70,13 +71,15 @@ const std::vector<BoundsCase>& Cases() {
        [](const D& d) { return d.playerData.coin == MaxExactCoin; }, nullptr},
       {"cash -0", [](D& d) { d.playerData.paypal = -0.0f; },
        [](const D& d) { return d.playerData.paypal == 0 && std::signbit(d.playerData.paypal); }, nullptr},
-      {"level 1, no props, no spin", [](D& d) {
+      {"level 1, no props, no spin",
+       [](D& d) {
          d.playerData.level = 1;
          d.playerData.promptNum = 0;
          d.playerData.truntableTimes = 0;
        },
        [](const D& d) { return d.playerData.level == 1 && d.playerData.promptNum == 0; }, nullptr},
-      {"a claimed task, an owned skin in use", [](D& d) {
+      {"a claimed task, an owned skin in use",
+       [](D& d) {
          d.allTaskInfo[0].state = 2;
          d.allSkinInfo[0].state = 4;
        },

@@ -77,7 +77,8 @@ class SaveCliTest : public SaveStoreTest {
     CubeData slot;
     slot.vc = {FLT_TRUE_MIN, -12345.678f, 1e-7f};
     slot.ids = {4, 5};
-    LevelManager::Instance().dicLevel() = {{1, LevelUseData{1, 2, {slot, CubeData{}}}}, {135, LevelUseData{135, 0, {}}}};
+    LevelManager::Instance().dicLevel() = {{1, LevelUseData{1, 2, {slot, CubeData{}}}},
+                                           {135, LevelUseData{135, 0, {}}}};
     SaveData::SavePlayerData();
     SaveData::SaveTaskData();
     SaveData::SaveOnlineRewardData();
@@ -139,7 +140,7 @@ TEST_F(SaveCliTest, ImportOfShowGivesTheSameFilesContent) {
 TEST_F(SaveCliTest, PartialInput) {
   const CliRun run = Import(R"({"PlayerData":{"coin":16777216,"paypal":-0.0,"level":7},
                              "WithdrawalRecordData":[{"amount":0.5},{}]})",
-                         other.Path());
+                            other.Path());
   ASSERT_EQ(run.code, 0) << run.err;
   std::vector<std::string> names;
   for (const auto& [name, bytes] : Snapshot(other.Path())) names.push_back(name);

@@ -72,7 +72,8 @@ std::string StateOf(std::string_view file) {
   if (file == SaveData::TaskDataFile)
     return d.allTaskInfo.empty() ? "none" : "progress " + std::to_string(d.allTaskInfo[1].progress);
   if (file == SaveData::WithdrawalRecordDataFile) return "records " + std::to_string(d.allWithdrawalRecordInfo.size());
-  if (file == SaveData::SkinDataFile) return d.allSkinInfo.empty() ? "none" : "skin 2 state " + std::to_string(d.allSkinInfo[2].state);
+  if (file == SaveData::SkinDataFile)
+    return d.allSkinInfo.empty() ? "none" : "skin 2 state " + std::to_string(d.allSkinInfo[2].state);
   if (file == SaveData::LevelUseDataFile) {
     const auto& t = LevelManager::Instance().dicLevel();
     return t.count(1) ? "layout 1 used " + std::to_string(t.at(1).lvUsedTimes) : "no layout 1";
@@ -92,7 +93,8 @@ void SaveVersion(std::string_view file, int v) {
     SaveData::SaveTaskData();
   } else if (file == SaveData::WithdrawalRecordDataFile) {
     d.allWithdrawalRecordInfo = SavedList<WithdrawalRecordInfo>();
-    for (int i = 0; i < v; ++i) d.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(i, "2024-01-01-00:00:00", "a@b.cd", 0.5, 0));
+    for (int i = 0; i < v; ++i)
+      d.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(i, "2024-01-01-00:00:00", "a@b.cd", 0.5, 0));
     SaveData::SaveWithdrawalRecordData();
   } else if (file == SaveData::SkinDataFile) {
     d.GetAllSkinInfo();

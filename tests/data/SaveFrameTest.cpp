@@ -35,7 +35,8 @@ std::string HandedSince(const Counts& before) {
   const Counts now = HandedOver();
   std::string s;
   for (std::size_t i = 0; i < kFiles.size(); ++i)
-    if (now[i] != before[i]) s += (s.empty() ? "" : " ") + std::string(kFiles[i]) + "x" + std::to_string(now[i] - before[i]);
+    if (now[i] != before[i])
+      s += (s.empty() ? "" : " ") + std::string(kFiles[i]) + "x" + std::to_string(now[i] - before[i]);
   return s.empty() ? "none" : s;
 }
 
@@ -59,45 +60,51 @@ TEST_F(SaveFrameTest, AFrameEndSavesEachChangedFileOnceWithoutItsSavePoint) {
   struct Case {
     const char* change;
     std::function<void(DataManager&)> apply;
-    const char* saved;  // the files handed over at the frame's end
+    const char* saved;                      // the files handed over at the frame's end
     std::function<bool(SaveData&)> onDisk;  // the change read back from the files
   };
   const Case cases[] = {
-      {"coins paid", [](DataManager& d) { d.playerData.coin += 120; },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().coin == 120; }},
-      {"a prop used", [](DataManager& d) { d.playerData.promptNum -= 1; },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().promptNum == 2; }},
-      {"an ad view counted", [](DataManager& d) { d.playerData.spaceShipPaypalAdViews += 1; },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().spaceShipPaypalAdViews == 1; }},
-      {"the sign-in claimed", [](DataManager& d) {
+      {"coins paid", [](DataManager& d) { d.playerData.coin += 120; }, "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().coin == 120; }},
+      {"a prop used", [](DataManager& d) { d.playerData.promptNum -= 1; }, "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().promptNum == 2; }},
+      {"an ad view counted", [](DataManager& d) { d.playerData.spaceShipPaypalAdViews += 1; }, "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().spaceShipPaypalAdViews == 1; }},
+      {"the sign-in claimed",
+       [](DataManager& d) {
          d.playerData.reciveSignDays = 1;
          d.playerData.lastReciveSignDate = "2026-01-01-09:00:00";
        },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().lastReciveSignDate == "2026-01-01-09:00:00"; }},
-      {"a gift taken", [](DataManager& d) { d.playerData.giftCoinReceiveTimes += 1; },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().giftCoinReceiveTimes == 1; }},
-      {"a free spin used", [](DataManager& d) { d.playerData.truntableTimes = 0; },
-       "PlayerData.txtx1", [](SaveData&) { return SaveData::LoadPlayerData().truntableTimes == 0; }},
-      {"a skin tried out", [](DataManager& d) {
+       "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().lastReciveSignDate == "2026-01-01-09:00:00"; }},
+      {"a gift taken", [](DataManager& d) { d.playerData.giftCoinReceiveTimes += 1; }, "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().giftCoinReceiveTimes == 1; }},
+      {"a free spin used", [](DataManager& d) { d.playerData.truntableTimes = 0; }, "PlayerData.txtx1",
+       [](SaveData&) { return SaveData::LoadPlayerData().truntableTimes == 0; }},
+      {"a skin tried out",
+       [](DataManager& d) {
          d.playerData.isTryOutSkin = true;
          d.playerData.tryOutSkinId = 4;
          d.playerData.skinID = 4;
        },
-       "PlayerData.txtx1", [](SaveData&) {
+       "PlayerData.txtx1",
+       [](SaveData&) {
          const PlayerData p = SaveData::LoadPlayerData();
          return p.isTryOutSkin && p.tryOutSkinId == 4 && p.skinID == 4;
        }},
-      {"a daily task claimed", [](DataManager& d) { d.allTaskInfo[0].state = 2; },
-       "TaskData.txtx1", [](SaveData& s) { return s.LoadTaskData()[0].state == 2; }},
-      {"an online reward claimed", [](DataManager& d) { d.allOnlineRewardInfo[1].state = 2; },
-       "OnlineRewardData.txtx1", [](SaveData& s) { return s.LoadOnlineRewardData()[1].state == 2; }},
-      {"a cash-out recorded", [](DataManager& d) {
+      {"a daily task claimed", [](DataManager& d) { d.allTaskInfo[0].state = 2; }, "TaskData.txtx1",
+       [](SaveData& s) { return s.LoadTaskData()[0].state == 2; }},
+      {"an online reward claimed", [](DataManager& d) { d.allOnlineRewardInfo[1].state = 2; }, "OnlineRewardData.txtx1",
+       [](SaveData& s) { return s.LoadOnlineRewardData()[1].state == 2; }},
+      {"a cash-out recorded",
+       [](DataManager& d) {
          d.allWithdrawalRecordInfo.Add(WithdrawalRecordInfo(0, "2026-01-01-09:00:00", "", 200.0, 0));
        },
        "WithdrawalRecordData.txtx1", [](SaveData& s) { return s.LoadWithdrawalRecordData().size() == 1; }},
-      {"a skin bought", [](DataManager& d) { d.allSkinInfo[2].state = 3; },
-       "SkinData.txtx1", [](SaveData& s) { return s.LoadSkinData()[2].state == 3; }},
-      {"a paid change and a claim in one frame", [](DataManager& d) {
+      {"a skin bought", [](DataManager& d) { d.allSkinInfo[2].state = 3; }, "SkinData.txtx1",
+       [](SaveData& s) { return s.LoadSkinData()[2].state == 3; }},
+      {"a paid change and a claim in one frame",
+       [](DataManager& d) {
          d.playerData.coin += 5;
          d.allTaskInfo[1].state = 2;
        },
@@ -230,13 +237,16 @@ TEST(SaveWatcher, EveryMemberButThePlayTimeClocksIsAChange) {
     std::visit(
         [&](auto member) {
           using V = std::remove_reference_t<decltype(changed.*member)>;
-          if constexpr (std::is_same_v<V, bool>) changed.*member = !(changed.*member);
-          else if constexpr (std::is_same_v<V, std::string>) changed.*member += "x";
-          else changed.*member += 1;
+          if constexpr (std::is_same_v<V, bool>)
+            changed.*member = !(changed.*member);
+          else if constexpr (std::is_same_v<V, std::string>)
+            changed.*member += "x";
+          else
+            changed.*member += 1;
         },
         field.member);
-    const bool clock = std::string_view(field.name) == "curOnlineRewardTimer" ||
-                       std::string_view(field.name) == "cumulativeGameTime";
+    const bool clock =
+        std::string_view(field.name) == "curOnlineRewardTimer" || std::string_view(field.name) == "cumulativeGameTime";
     EXPECT_EQ(SaveWatcher::SameBesidesClocks(PlayerData(), changed), clock);
   }
 }
@@ -294,8 +304,8 @@ TEST_F(SaveFrameTest, AFramesFilesGoSoThatAKillBetweenTwoNeverPaysTwice) {
   SaveData::EndFrame();
   SaveData::Flush();
   SaveData::SetWriteObserver({});
-  EXPECT_EQ(written, (std::vector<std::string>{"TaskData.txt", "OnlineRewardData.txt", "SkinData.txt",
-                                               "PlayerData.txt", "WithdrawalRecordData.txt"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"TaskData.txt", "OnlineRewardData.txt", "SkinData.txt", "PlayerData.txt",
+                                               "WithdrawalRecordData.txt"}));
 }
 
 }  // namespace

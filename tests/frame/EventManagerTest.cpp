@@ -33,9 +33,7 @@ struct Panel {
   void OnFlag(bool flag) { calls.push_back(label + (flag ? ":true" : ":false")); }
   void OnProp(int id) { calls.push_back(label + ":" + std::to_string(id)); }
   void OnTile(Tile* tile) { calls.push_back(label + ":tile" + std::to_string(tile->kind)); }
-  void OnThree(int a, bool b, std::string c) {
-    calls.push_back(label + ":" + std::to_string(a) + (b ? "t" : "f") + c);
-  }
+  void OnThree(int a, bool b, std::string c) { calls.push_back(label + ":" + std::to_string(a) + (b ? "t" : "f") + c); }
 };
 
 // A panel reached through its second base, to check that identity is the whole object.
@@ -171,8 +169,10 @@ TEST_F(EventManagerTest, ASubscriberIsTheSameThroughAnyOfItsBases) {
 }
 
 TEST_F(EventManagerTest, ClosuresAreKnownByTheirToken) {
-  const EventToken first = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("first"); });
-  const EventToken second = EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("second"); });
+  const EventToken first =
+      EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("first"); });
+  const EventToken second =
+      EventManager::AddEvent(EventName::UseProp, &testOwner, [](int) { calls.push_back("second"); });
   ASSERT_NE(first, second);
   EventManager::RemoveEvent(EventName::UseProp, first);
   EventManager::DispatchEvent(EventName::UseProp, 2);
@@ -218,7 +218,8 @@ TEST_F(EventManagerTest, EveryHandlerGetsItsOwnCopyOfTheArguments) {
     calls.push_back(text);
     text = "changed";
   });
-  EventManager::AddEvent(EventName::OnItemLotteryClick, &testOwner, [](const std::string& text) { calls.push_back(text); });
+  EventManager::AddEvent(EventName::OnItemLotteryClick, &testOwner,
+                         [](const std::string& text) { calls.push_back(text); });
   EventManager::DispatchEvent(EventName::OnItemLotteryClick, std::string("sent"));
   EXPECT_EQ(calls, (Calls{"sent", "sent"}));
 }
@@ -272,7 +273,8 @@ TEST_F(EventManagerTest, AMismatchStopsTheDispatchAtThatHandler) {
 TEST_F(EventManagerTest, AFailingHandlerEndsTheDispatch) {
   Panel a{"a"}, b{"b"};
   EventManager::AddEvent(EventName::GetTaskReward, &a, &Panel::OnEvent);
-  EventManager::AddEvent(EventName::GetTaskReward, &testOwner, [] { throw std::runtime_error("reward table missing"); });
+  EventManager::AddEvent(EventName::GetTaskReward, &testOwner,
+                         [] { throw std::runtime_error("reward table missing"); });
   EventManager::AddEvent(EventName::GetTaskReward, &b, &Panel::OnEvent);
   try {
     EventManager::DispatchEvent(EventName::GetTaskReward);
@@ -354,8 +356,8 @@ TEST_F(MainThreadQueueTest, SevenQueuedNamesTakeTwoFramesInQueueOrder) {
   EXPECT_TRUE(calls.empty());  // queuing dispatches nothing by itself
 
   EXPECT_EQ(EventManager::PumpMainThreadEvents(), 5);
-  EXPECT_EQ(calls, (Calls{"OnPlayerDataChange", "GetTaskReward", "EmptyPaypalEnergy", "OpenFreeReward",
-                          "EmptyCoinEnergy"}));
+  EXPECT_EQ(calls,
+            (Calls{"OnPlayerDataChange", "GetTaskReward", "EmptyPaypalEnergy", "OpenFreeReward", "EmptyCoinEnergy"}));
   const auto lines = log.Lines();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines.front(), "执行主线程事件：OnPlayerDataChange");

@@ -28,7 +28,9 @@ struct ThrowsInAwake : UIPanel {
 };
 struct ThrowsInOnEnable : UIPanel {
   const char* TypeName() const override { return "UIThrowsInOnEnable"; }
-  void Awake() override { Listen(EventName::LevelUp, [] { ++reached; }); }
+  void Awake() override {
+    Listen(EventName::LevelUp, [] { ++reached; });
+  }
   void OnEnable() override { throw std::runtime_error("bad data"); }
 };
 struct Listener : UIPanel {
@@ -46,11 +48,9 @@ struct Listener : UIPanel {
 template <class Panel>
 void RegisterTestPanel(const char* name) {
   tt::BehaviourRegistry::Register(name, [] { return std::unique_ptr<tt::Behaviour>(new Panel()); });
-  tt::res::RegisterTemplate(std::string("Prefabs/UI/") + name,
-                            {{"name", name},
-                             {"stretch", true},
-                             {"components", {{{"type", name}}}},
-                             {"children", {{{"name", "BG"}}}}});
+  tt::res::RegisterTemplate(
+      std::string("Prefabs/UI/") + name,
+      {{"name", name}, {"stretch", true}, {"components", {{{"type", name}}}}, {"children", {{{"name", "BG"}}}}});
 }
 
 class Lifetime : public testing::Test {
@@ -186,7 +186,9 @@ TEST(LifetimeWithoutManager, ALaterCallBoundToAComponentRunsOnlyWhileItExists) {
 
 // Every closure on the event bus has an owner: one without cannot be registered.
 template <class F>
-concept RegistersWithoutOwner = requires(F f) { EventManager::AddEvent(std::string_view{}, f); };
+concept RegistersWithoutOwner = requires(F f) {
+  EventManager::AddEvent(std::string_view{}, f);
+};
 static_assert(!RegistersWithoutOwner<decltype([] {})>);
 
 }  // namespace

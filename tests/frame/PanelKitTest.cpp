@@ -19,9 +19,10 @@ namespace {
 struct KitPanel : UIPanel {
   const char* TypeName() const override { return "UIKitPanel"; }
   void Awake() override {
-    for (auto [path, sound] : {std::pair{"BG/BtnSound", ClickSound::Button}, std::pair{"BG/BtnSilent", ClickSound::None},
-                               std::pair{"BG/BtnAd", ClickSound::AdGate}})
-      OnClick(path, [this] { ++presses; }, sound);
+    for (auto [path, sound] : {std::pair{"BG/BtnSound", ClickSound::Button},
+                               std::pair{"BG/BtnSilent", ClickSound::None}, std::pair{"BG/BtnAd", ClickSound::AdGate}})
+      OnClick(
+          path, [this] { ++presses; }, sound);
   }
   int presses = 0;
 };
@@ -37,10 +38,9 @@ class PanelKit : public testing::Test {
       b["name"] = name;
       body["children"].push_back(b);
     }
-    tt::res::RegisterTemplate("Prefabs/UI/UIKitPanel", {{"name", "UIKitPanel"},
-                                                        {"stretch", true},
-                                                        {"components", {{{"type", "UIKitPanel"}}}},
-                                                        {"children", {body}}});
+    tt::res::RegisterTemplate(
+        "Prefabs/UI/UIKitPanel",
+        {{"name", "UIKitPanel"}, {"stretch", true}, {"components", {{{"type", "UIKitPanel"}}}}, {"children", {body}}});
   }
   KitPanel* Open() {
     auto* panel = t.manager->GetUIComponent<KitPanel>("UIKitPanel");

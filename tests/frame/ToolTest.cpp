@@ -54,7 +54,7 @@ TEST_F(IsTodayTest, FollowsTheCalendarAcrossMidnight) {
 TEST_F(IsTodayTest, ATextNotInTheDateFormIsNotTodayAndIsLogged) {
   SetNow("2024-03-15-12:30:00");
   LogCapture log;
-  const char* texts[] = {"2024/03/15 12:30:00", "2024-3-15-12:30:00", "15.03.2024", "2024-03-15",
+  const char* texts[] = {"2024/03/15 12:30:00",  "2024-3-15-12:30:00",   "15.03.2024",          "2024-03-15",
                          "2024-03-15-12:30:00 ", " 2024-03-15-12:30:00", "2024-03-15T12:30:00", "today"};
   for (const char* text : texts) EXPECT_FALSE(Tool::IsToday(text)) << '"' << text << '"';
   // One line for each, naming the text that was not a date.
@@ -65,9 +65,7 @@ TEST_F(IsTodayTest, ATextNotInTheDateFormIsNotTodayAndIsLogged) {
 
 // --- RandomSortList
 
-TEST(RandomSortListTest, AnEmptyListGivesAnEmptyList) {
-  EXPECT_TRUE(Tool::RandomSortList(std::vector<int>{}).empty());
-}
+TEST(RandomSortListTest, AnEmptyListGivesAnEmptyList) { EXPECT_TRUE(Tool::RandomSortList(std::vector<int>{}).empty()); }
 
 TEST(RandomSortListTest, KeepsTheSameObjectsAndLeavesTheInputAsItWas) {
   std::vector<std::unique_ptr<int>> owners;

@@ -37,8 +37,10 @@ TEST(UIManagerTest, OpeningAPanelWhileItShrinksShowsItAgain) {
     auto* settings = dynamic_cast<UIPanel*>(t.manager->GetUIComponent(UIName::UISetting));
     ASSERT_NE(settings, nullptr);
     for (int i = 0; i < 60; ++i) t.Frame();
-    if (destroy) settings->CloseAndDestroy();
-    else settings->Close();
+    if (destroy)
+      settings->CloseAndDestroy();
+    else
+      settings->Close();
     t.Frame();
     t.Frame();
     EXPECT_TRUE(settings->closing());

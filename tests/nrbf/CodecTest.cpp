@@ -18,18 +18,28 @@ struct GoldenCase {
 };
 
 const GoldenCase kGolden[] = {
-    {"player-defaults", GoldenCase::Player},     {"player-populated", GoldenCase::Player},
-    {"player-shared", GoldenCase::Player},       {"player-edge", GoldenCase::Player},
-    {"tasks-defaults", GoldenCase::Tasks},       {"tasks-empty", GoldenCase::Tasks},
-    {"tasks-populated", GoldenCase::Tasks},      {"tasks-onenull", GoldenCase::Tasks},
-    {"tasks-sparse", GoldenCase::Tasks},         {"tasks-cleared", GoldenCase::Tasks},
-    {"online-defaults", GoldenCase::Online},     {"online-255", GoldenCase::Online},
-    {"skins-grown", GoldenCase::Skins},          {"skins-256", GoldenCase::Skins},
-    {"withdrawals-populated", GoldenCase::Withdrawals}, {"withdrawals-empty", GoldenCase::Withdrawals},
+    {"player-defaults", GoldenCase::Player},
+    {"player-populated", GoldenCase::Player},
+    {"player-shared", GoldenCase::Player},
+    {"player-edge", GoldenCase::Player},
+    {"tasks-defaults", GoldenCase::Tasks},
+    {"tasks-empty", GoldenCase::Tasks},
+    {"tasks-populated", GoldenCase::Tasks},
+    {"tasks-onenull", GoldenCase::Tasks},
+    {"tasks-sparse", GoldenCase::Tasks},
+    {"tasks-cleared", GoldenCase::Tasks},
+    {"online-defaults", GoldenCase::Online},
+    {"online-255", GoldenCase::Online},
+    {"skins-grown", GoldenCase::Skins},
+    {"skins-256", GoldenCase::Skins},
+    {"withdrawals-populated", GoldenCase::Withdrawals},
+    {"withdrawals-empty", GoldenCase::Withdrawals},
     // One object in several slots of a list (written once, referred to after), a text in
     // two objects or two members of one, all six texts of the record one string.
-    {"player-onetext", GoldenCase::Player},      {"tasks-shared", GoldenCase::Tasks},
-    {"online-shared", GoldenCase::Online},       {"skins-shared", GoldenCase::Skins},
+    {"player-onetext", GoldenCase::Player},
+    {"tasks-shared", GoldenCase::Tasks},
+    {"online-shared", GoldenCase::Online},
+    {"skins-shared", GoldenCase::Skins},
     {"withdrawals-shared", GoldenCase::Withdrawals},
 };
 
@@ -71,20 +81,22 @@ TEST_P(GoldenFile, DecodesAsMonoReadItAndSavesTheSameBytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mono, GoldenFile, ::testing::ValuesIn(kGolden),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) if (ch == '-') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Mono, GoldenFile, ::testing::ValuesIn(kGolden), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& ch : n)
+    if (ch == '-') ch = '_';
+  return n;
+});
 
 TEST(GoldenSizes, MatchTheKnownSizesOfMonosFiles) {
   // Sizes fixed by the graph alone (no texts of our choosing).
   const struct {
     const char* file;
     std::size_t size;
-  } sizes[] = {{"mono-player-defaults.bin", 979}, {"mono-tasks-empty.bin", 290},
-               {"mono-tasks-defaults.bin", 449}, {"mono-skins-grown.bin", 483}};
+  } sizes[] = {{"mono-player-defaults.bin", 979},
+               {"mono-tasks-empty.bin", 290},
+               {"mono-tasks-defaults.bin", 449},
+               {"mono-skins-grown.bin", 483}};
   for (const auto& s : sizes) EXPECT_EQ(ReadData(s.file).size(), s.size) << s.file;
   // The two default tasks of tasks-defaults have null texts; we keep them null.
   StringSharing sharing;
@@ -195,12 +207,12 @@ TEST(ListCodec, NullRunFormsAtTheArrayEnd) {
     int items;
     Bytes tail;  // the records after the last item reference
   } cases[] = {
-      {4, 3, {0x0a}},                          // one null
-      {4, 2, {0x0d, 0x02}},                    // two
-      {257, 2, {0x0d, 0xff}},                  // 255
+      {4, 3, {0x0a}},                            // one null
+      {4, 2, {0x0d, 0x02}},                      // two
+      {257, 2, {0x0d, 0xff}},                    // 255
       {258, 2, {0x0e, 0x00, 0x01, 0x00, 0x00}},  // 256
       {300, 2, {0x0e, 0x2a, 0x01, 0x00, 0x00}},
-      {4, 0, {0x0d, 0x04}},                    // a cleared list
+      {4, 0, {0x0d, 0x04}},  // a cleared list
   };
   for (const Case& c : cases) {
     SavedList<SkinInfo> list;

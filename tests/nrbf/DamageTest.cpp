@@ -11,8 +11,8 @@ namespace nrbf = tt::nrbf;
 
 namespace {
 
-const char* kFiles[] = {"mono-player-populated.bin", "mono-withdrawals-populated.bin",
-                        "mono-tasks-sparse.bin", "mono-skins-grown.bin"};
+const char* kFiles[] = {"mono-player-populated.bin", "mono-withdrawals-populated.bin", "mono-tasks-sparse.bin",
+                        "mono-skins-grown.bin"};
 
 TEST(Damage, TruncatedAtEveryOffsetIsAnError) {
   for (const char* name : kFiles) {
@@ -68,21 +68,45 @@ TEST(Damage, FaultsNameTheirCause) {
       {"unknown record", Builder().Header().U8(0x2a).b, "unknown record type 42"},
       {"reference at top level", Builder().Header().U8(9).I32(1).End().b, "not allowed here"},
       {"huge string", Builder().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x07).b, "exceeds the"},
-      {"string length prefix too long", Builder().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x01).b, "exceeds 2^31-1"},
-      {"huge member count", Builder().Header().Library(2).U8(5).I32(1).Str("PlayerData").I32(0x7fffffff).b, "member count 2147483647 exceeds"},
+      {"string length prefix too long",
+       Builder().Header().U8(6).I32(1).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0xff).U8(0x01).b, "exceeds 2^31-1"},
+      {"huge member count", Builder().Header().Library(2).U8(5).I32(1).Str("PlayerData").I32(0x7fffffff).b,
+       "member count 2147483647 exceeds"},
       {"negative member count", Builder().Header().Library(2).U8(5).I32(1).Str("PlayerData").I32(-1).b, "is negative"},
       {"huge primitive array", Builder().Header().U8(15).I32(1).I32(0x7fffffff).U8(8).End().b, "exceeds the"},
-      {"huge typed array", Builder().Header().U8(7).I32(1).U8(0).I32(1).I32(0x7fffffff).U8(0).U8(8).End().b, "exceeds the"},
+      {"huge typed array", Builder().Header().U8(7).I32(1).U8(0).I32(1).I32(0x7fffffff).U8(0).U8(8).End().b,
+       "exceeds the"},
       {"array of rank 2", Builder().Header().U8(7).I32(1).U8(2).I32(2).I32(1).I32(1).U8(2).End().b, "not supported"},
-      {"id never defined", Builder().Header().Library(2).U8(5).I32(1).Str("PlayerData").I32(1).Str("lastSignDate").U8(1).I32(2).U8(9).I32(99).End().b, "reference to id 99 that is never defined"},
+      {"id never defined",
+       Builder()
+           .Header()
+           .Library(2)
+           .U8(5)
+           .I32(1)
+           .Str("PlayerData")
+           .I32(1)
+           .Str("lastSignDate")
+           .U8(1)
+           .I32(2)
+           .U8(9)
+           .I32(99)
+           .End()
+           .b,
+       "reference to id 99 that is never defined"},
       {"root never defined", Builder().Header(5).U8(6).I32(1).Str("x").End().b, "root id 5"},
       {"id defined twice", Builder().Header().U8(6).I32(1).Str("x").U8(6).I32(1).Str("y").End().b, "defined twice"},
       {"library undefined", Builder().Header().U8(5).I32(1).Str("PlayerData").I32(0).I32(3).End().b, "library id 3"},
       {"metadata unknown", Builder().Header().U8(1).I32(1).I32(7).End().b, "metadata id 7"},
-      {"bad member type", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(9).b, "bad member type 9"},
-      {"bad primitive type", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(0).U8(4).b, "bad primitive type 4"},
-      {"null run outside an array", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(2).I32(2).U8(13).U8(2).End().b, "outside an array"},
-      {"reference to a library", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(2).I32(2).U8(9).I32(2).End().b, "names a library"},
+      {"bad member type", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(9).b,
+       "bad member type 9"},
+      {"bad primitive type", Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(0).U8(4).b,
+       "bad primitive type 4"},
+      {"null run outside an array",
+       Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(2).I32(2).U8(13).U8(2).End().b,
+       "outside an array"},
+      {"reference to a library",
+       Builder().Header().Library(2).U8(5).I32(1).Str("P").I32(1).Str("a").U8(2).I32(2).U8(9).I32(2).End().b,
+       "names a library"},
   };
   // A header with version 2.0.
   cases[4].bytes = Builder().U8(0).I32(1).I32(-1).I32(2).I32(0).End().b;

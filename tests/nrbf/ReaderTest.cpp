@@ -46,8 +46,12 @@ Bytes PlayerWith(const std::vector<Member>& members, std::string library = "Some
   return nrbf::Write(g);
 }
 
-Member Int(std::string name, int32_t v) { return {std::move(name), MemberType::Primitive(PrimitiveType::Int32), Value::Int32(v), {}}; }
-Member Text(std::string name, std::string v) { return {std::move(name), MemberType::String(), Value::Ref(0), std::move(v)}; }
+Member Int(std::string name, int32_t v) {
+  return {std::move(name), MemberType::Primitive(PrimitiveType::Int32), Value::Int32(v), {}};
+}
+Member Text(std::string name, std::string v) {
+  return {std::move(name), MemberType::String(), Value::Ref(0), std::move(v)};
+}
 
 TEST(Reader, MembersByNameInAnyOrderUnknownSkippedMissingDefaulted) {
   const Bytes b = PlayerWith({
@@ -74,9 +78,11 @@ TEST(Reader, WrongMemberTypeIsAnError) {
     const char* message;
   } cases[] = {
       {Text("level", "1"), "member 'level' holds String, expected Int32"},
-      {{"coin", MemberType::Primitive(PrimitiveType::Double), Value::Double(1), {}}, "'coin' holds Double, expected Single"},
+      {{"coin", MemberType::Primitive(PrimitiveType::Double), Value::Double(1), {}},
+       "'coin' holds Double, expected Single"},
       {Int("lastSignDate", 3), "'lastSignDate' holds Int32, expected String"},
-      {{"isOrganic", MemberType::Primitive(PrimitiveType::Byte), Value::Prim(PrimitiveType::Byte, 1), {}}, "expected Boolean"},
+      {{"isOrganic", MemberType::Primitive(PrimitiveType::Byte), Value::Prim(PrimitiveType::Byte, 1), {}},
+       "expected Boolean"},
   };
   for (const auto& c : cases) {
     auto p = DecodePlayerData(PlayerWith({c.member}));
@@ -112,9 +118,9 @@ TEST(Reader, UntypedMembersAndInlineValues) {
   Builder b;
   b.Header(1).Library(2);
   b.U8(3).I32(1).Str("PlayerData").I32(3).Str("level").Str("lastSignDate").Str("coin").I32(2);
-  b.U8(8).U8(8).I32(41);            // MemberPrimitiveTyped Int32 41
-  b.U8(6).I32(5).Str("today");      // an inline string
-  b.U8(8).U8(11).I32(0x3f800000);   // Single 1.0
+  b.U8(8).U8(8).I32(41);           // MemberPrimitiveTyped Int32 41
+  b.U8(6).I32(5).Str("today");     // an inline string
+  b.U8(8).U8(11).I32(0x3f800000);  // Single 1.0
   b.End();
   auto p = DecodePlayerData(b.b);
   ASSERT_TRUE(p.ok()) << p.error().Message();
@@ -162,8 +168,8 @@ TEST(Reader, EveryNullRunFormTheFormatAllows) {
 }
 
 TEST(Reader, NullRunPastTheArrayEndOrEmptyIsAnError) {
-  for (const Bytes& nulls : {Bytes{0x0d, 0x02}, Bytes{0x0e, 0x05, 0, 0, 0}, Bytes{0x0d, 0x00},
-                             Bytes{0x0e, 0, 0, 0, 0}, Bytes{0x0e, 0xff, 0xff, 0xff, 0xff}}) {
+  for (const Bytes& nulls : {Bytes{0x0d, 0x02}, Bytes{0x0e, 0x05, 0, 0, 0}, Bytes{0x0d, 0x00}, Bytes{0x0e, 0, 0, 0, 0},
+                             Bytes{0x0e, 0xff, 0xff, 0xff, 0xff}}) {
     auto list = DecodeList<TaskInfo>(TaskListWithNulls(2, nulls));
     EXPECT_FALSE(list.ok()) << Hex(nulls);
   }

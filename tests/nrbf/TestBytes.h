@@ -13,8 +13,7 @@ namespace nrbftest {
 using Bytes = std::vector<uint8_t>;
 
 // Library name of the peer program that wrote the files in data/.
-inline constexpr std::string_view kPeerLibrary =
-    "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kPeerLibrary = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 inline std::string DataPath(const std::string& name) { return std::string(TT_NRBF_TESTDATA) + "/" + name; }
 
@@ -30,7 +29,10 @@ inline std::string ReadText(const std::string& name) {
 // Builds a stream byte by byte.
 struct Builder {
   Bytes b;
-  Builder& U8(uint8_t v) { b.push_back(v); return *this; }
+  Builder& U8(uint8_t v) {
+    b.push_back(v);
+    return *this;
+  }
   Builder& I32(int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
     return *this;

@@ -24,11 +24,11 @@ TEST(Writer, RepeatedLookupsUseUpIdsExceptForTheSameObjectTwiceInARow) {
   }
   g.root = g.AddClass(g.OwnClass(c), {});
   const int32_t a = g.AddString("a"), b = g.AddString("b"), d = g.AddString("d");
-  g.objects[g.root].values = {nrbf::Value::Ref(a), nrbf::Value::Ref(a), nrbf::Value::Ref(b),
-                              nrbf::Value::Ref(a), nrbf::Value::Ref(d)};
+  g.objects[g.root].values = {nrbf::Value::Ref(a), nrbf::Value::Ref(a), nrbf::Value::Ref(b), nrbf::Value::Ref(a),
+                              nrbf::Value::Ref(d)};
   const Bytes out = nrbf::Write(g);
-  const Bytes tail = {0x06, 3, 0, 0, 0, 1, 'a', 0x09, 3, 0, 0, 0, 0x06, 4, 0, 0, 0, 1, 'b',
-                      0x09, 3, 0, 0, 0, 0x06, 6, 0, 0, 0, 1, 'd', 0x0b};
+  const Bytes tail = {0x06, 3, 0,   0,    0, 1, 'a', 0x09, 3,    0, 0, 0, 0x06, 4, 0,   0,
+                      0,    1, 'b', 0x09, 3, 0, 0,   0,    0x06, 6, 0, 0, 0,    1, 'd', 0x0b};
   ASSERT_GE(out.size(), tail.size());
   EXPECT_EQ(Hex(Bytes(out.end() - tail.size(), out.end())), Hex(tail));
 }

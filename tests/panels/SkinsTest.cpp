@@ -17,10 +17,10 @@
 #include "panels/ItemSkin.h"
 #include "panels/UISkin.h"
 #include "panels/UITryOutSkin.h"
-#include "play/ItemCube.h"
-#include "play/UIMain.h"
 #include "platform/audio/AudioChannel.h"
 #include "platform/res/ResourceRoot.h"
+#include "play/ItemCube.h"
+#include "play/UIMain.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 #include "tests/support/LogCapture.h"
@@ -103,14 +103,17 @@ class Skins : public testing::Test {
 // try-out or lay blank tiles.
 TEST_F(Skins, EverySkinOfTheListHasItsCardTryOutPictureBackgroundAndTiles) {
   const auto root = tt::res::Root();
-  auto exists = [&root](const std::string& sprite) { return std::filesystem::is_regular_file(root / (sprite + ".png")); };
+  auto exists = [&root](const std::string& sprite) {
+    return std::filesystem::is_regular_file(root / (sprite + ".png"));
+  };
   ASSERT_EQ(Data().allSkinInfo.size(), 7u);
   for (const SkinInfo& skin : Data().allSkinInfo) {
     SCOPED_TRACE(skin.id);
     EXPECT_TRUE(exists("Image/SkinItems/" + std::to_string(skin.id + 1)));
     EXPECT_TRUE(exists("Image/TryOutSkin/" + std::to_string(skin.id + 1)));
     EXPECT_TRUE(exists("Image/Skins/" + std::to_string(skin.id) + "/bg"));
-    for (int32_t kind = 1; kind <= Data().AllTypeCount; ++kind) EXPECT_TRUE(exists(ItemCube::FacePath(skin.id, kind))) << kind;
+    for (int32_t kind = 1; kind <= Data().AllTypeCount; ++kind)
+      EXPECT_TRUE(exists(ItemCube::FacePath(skin.id, kind))) << kind;
   }
 }
 
@@ -303,7 +306,7 @@ TEST_F(Skins, NoButtonOfTheSkinPanelsPlaysASound) {
   t->Run(0.4f);
   effects.SetClip(nullptr);
   for (const std::string& path : {Tile(2), Tile(1), Tile(0), std::string("UITryOutSkin/BG/btnTryOut"),
-                                 std::string("UITryOutSkin/BG/btnClose"), std::string("UISkin/BG/btnClose")}) {
+                                  std::string("UITryOutSkin/BG/btnClose"), std::string("UISkin/BG/btnClose")}) {
     Tap(path);
     EXPECT_FALSE(effects.clip()) << path << " played " << effects.clip()->path();
   }
@@ -333,7 +336,8 @@ TEST_F(Skins, EachOfferShowingPicksASkinNotOwnedAndShowsItsPicture) {
     const int32_t offered = t->manager->GetUIComponent<UITryOutSkin>(UIName::UITryOutSkin)->offeredSkinId;
     EXPECT_TRUE(c.offered.count(offered)) << offered;
     EXPECT_EQ(bridge->Count("Event", "OpenTryOutSkin"), 1);
-    EXPECT_EQ(SpriteOf("UITryOutSkin/BG/imgIcon"), offered < 0 ? "" : "Image/TryOutSkin/" + std::to_string(offered + 1));
+    EXPECT_EQ(SpriteOf("UITryOutSkin/BG/imgIcon"),
+              offered < 0 ? "" : "Image/TryOutSkin/" + std::to_string(offered + 1));
     EXPECT_EQ(At("UITryOutSkin/BG/btnTryOut")->Get<tt::Button>()->interactable, offered >= 0);
     bridge->rewardReady = true;
     Tap("UITryOutSkin/BG/btnTryOut");

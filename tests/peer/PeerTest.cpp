@@ -25,7 +25,10 @@ constexpr std::string_view kPeerLibrary = "nrbfpeer, Version=0.0.0.0, Culture=ne
 std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) {
-    if (c == '\'') q += "'\\''"; else q += c;
+    if (c == '\'')
+      q += "'\\''";
+    else
+      q += c;
   }
   return q + "'";
 }
@@ -54,7 +57,8 @@ Bytes Load(const fs::path& p) {
   return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 void Save(const fs::path& p, const Bytes& b) {
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 class MonoPeer : public ::testing::Test {
@@ -260,8 +264,8 @@ TEST_F(MonoPeer, MonoReadsOurFilesAsWeMeantThem) {
     EXPECT_EQ(MonoRead(c.bytes), c.text) << label;
     if (c.peerCase && c.sameBytes) {
       const Bytes mono = MonoWrite(c.peerCase);
-      EXPECT_EQ(c.bytes, mono) << label << ": our bytes differ from Mono's (" << c.bytes.size() << " vs "
-                               << mono.size() << ")";
+      EXPECT_EQ(c.bytes, mono) << label << ": our bytes differ from Mono's (" << c.bytes.size() << " vs " << mono.size()
+                               << ")";
     }
     // Mono's load and save of our file gives our file back.
     if (c.peerCase) {

@@ -39,7 +39,8 @@ struct OwnRoot {
     std::filesystem::create_directories(dir / "Prefabs/Parts");
     std::filesystem::create_directories(dir / "Image");
     for (const char* p : {"btn_green", "btn_close", "white"})
-      std::filesystem::copy_file(was / "Image/UI" / (std::string(p) + ".png"), dir / "Image" / (std::string(p) + ".png"));
+      std::filesystem::copy_file(was / "Image/UI" / (std::string(p) + ".png"),
+                                 dir / "Image" / (std::string(p) + ".png"));
     tt::res::SetRoot(dir);
   }
   ~OwnRoot() {
@@ -52,7 +53,8 @@ struct OwnRoot {
 
 TEST(DecodeAhead, TemplatePicturesFollowIncludesOnceInOrder) {
   OwnRoot root("template");
-  root.Write("Prefabs/Parts/Close.json", R"({"name": "Close", "components": [{"type": "Image", "sprite": "Image/btn_close"}]})");
+  root.Write("Prefabs/Parts/Close.json",
+             R"({"name": "Close", "components": [{"type": "Image", "sprite": "Image/btn_close"}]})");
   root.Write("Prefabs/Panel.json", R"({"name": "Panel",
     "components": [{"type": "Image", "sprite": "Image/white"}],
     "children": [
@@ -67,7 +69,8 @@ TEST(DecodeAhead, TemplatePicturesFollowIncludesOnceInOrder) {
             (std::vector<std::string>{"Image/white", "Image/btn_green", "Image/btn_close"}));
   EXPECT_TRUE(tt::res::TemplatePictures("Prefabs/Broken").empty());
   EXPECT_TRUE(tt::res::TemplatePictures("Prefabs/Nowhere").empty());
-  EXPECT_EQ(tt::res::FolderPictures("Image"), (std::vector<std::string>{"Image/btn_close", "Image/btn_green", "Image/white"}));
+  EXPECT_EQ(tt::res::FolderPictures("Image"),
+            (std::vector<std::string>{"Image/btn_close", "Image/btn_green", "Image/white"}));
   EXPECT_TRUE(tt::res::FolderPictures("../Image").empty());
 }
 

@@ -97,7 +97,8 @@ TEST(DisabledLook, PixelsAndColoursTurnGreyAndKeepTheirAlpha) {
     EXPECT_EQ(out >> 24, in >> 24) << std::hex << in;
   }
   // Flattened: black and white come closer together, so the picture reads dimmed.
-  const int black = tt::Renderer::DisabledPixel(0xFF000000u) & 0xFF, white = tt::Renderer::DisabledPixel(0xFFFFFFFFu) & 0xFF;
+  const int black = tt::Renderer::DisabledPixel(0xFF000000u) & 0xFF,
+            white = tt::Renderer::DisabledPixel(0xFFFFFFFFu) & 0xFF;
   EXPECT_GT(black, 40);
   EXPECT_LT(white, 240);
   const tt::Color c = tt::Renderer::DisabledColor({0.9f, 0.2f, 0.1f, 0.5f});

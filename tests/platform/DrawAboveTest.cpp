@@ -43,7 +43,8 @@ class DrawAbove : public testing::Test {
     loop.StepFixed(true);
     std::vector<uint32_t> px(kW * kH);
     EXPECT_EQ(SDL_RenderReadPixels(loop.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0);
-    const int x = static_cast<int>((at.x + tt::kCanvasWidth / 2) / 20), y = static_cast<int>((tt::kCanvasHeight / 2 - at.y) / 20);
+    const int x = static_cast<int>((at.x + tt::kCanvasWidth / 2) / 20),
+              y = static_cast<int>((tt::kCanvasHeight / 2 - at.y) / 20);
     return px[y * kW + x] & 0xFFFFFFu;
   }
   tt::Element* Hit() const { return scene.HitTest(at); }
@@ -93,12 +94,18 @@ TEST_F(DrawAbove, WhereTheLiftCannotHoldTheElementStaysInItsPlace) {
   };
   const Case cases[] = {
       // The panel comes first: the element's own place is already over it.
-      {"the panel beneath the element's", [](tt::Element*, tt::Element*, tt::Element* h) { h->SetAsFirstSibling(); }, "ship", kShip},
+      {"the panel beneath the element's", [](tt::Element*, tt::Element*, tt::Element* h) { h->SetAsFirstSibling(); },
+       "ship", kShip},
       // A hidden panel lifts nothing: the element is drawn where it belongs.
       {"the panel hidden", [](tt::Element*, tt::Element*, tt::Element* h) { h->SetActive(false); }, "ship", kShip},
       // What hides the element's own place hides it lifted as well.
-      {"the element's panel hidden", [](tt::Element* s, tt::Element*, tt::Element*) { s->SetActive(false); }, "pill", kPill},
-      {"the element's panel at scale 0", [](tt::Element* s, tt::Element*, tt::Element*) { s->localScale = {0, 0}; }, "pill", kPill},
+      {"the element's panel hidden", [](tt::Element* s, tt::Element*, tt::Element*) { s->SetActive(false); }, "pill",
+       kPill},
+      {"the element's panel at scale 0",
+       [](tt::Element* s, tt::Element*, tt::Element*) {
+         s->localScale = {0, 0};
+       },
+       "pill", kPill},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

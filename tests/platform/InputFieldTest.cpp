@@ -21,17 +21,32 @@ TEST(InputFieldText, KeepsValidPrintableUtf8AndBackspaceTakesOneCharacter) {
   const Case cases[] = {
       {"plain", "ab", "ab", "a"},
       {"stray byte", "ab\x80", "ab", "a"},
-      {"invalid bytes inside", "a\xff" "b\xc3(c", "ab(c", "ab("},
+      {"invalid bytes inside",
+       "a\xff"
+       "b\xc3(c",
+       "ab(c", "ab("},
       {"cut sequence at the end", "a\xe4\xb8", "a", ""},
       {"overlong form", "a\xc0\xaf", "a", ""},
       {"surrogate", "a\xed\xa0\x80", "a", ""},
       {"beyond U+10FFFF", "a\xf4\x90\x80\x80", "a", ""},
       {"C0 and DEL", "a\tb\nc\x7f\x1b", "abc", "ab"},
-      {"C1", "a\xc2\x80" "b\xc2\x9f", "ab", "a"},
+      {"C1",
+       "a\xc2\x80"
+       "b\xc2\x9f",
+       "ab", "a"},
       {"no-break space stays", "a\xc2\xa0", "a\xc2\xa0", "a"},
-      {"override", "pay\xe2\x80\xae" "lap", "paylap", "payla"},
-      {"embeddings and overrides", "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad" "a", "a", ""},
-      {"isolates", "\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9" "a", "a", ""},
+      {"override",
+       "pay\xe2\x80\xae"
+       "lap",
+       "paylap", "payla"},
+      {"embeddings and overrides",
+       "\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad"
+       "a",
+       "a", ""},
+      {"isolates",
+       "\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9"
+       "a",
+       "a", ""},
       {"neighbours of the overrides stay", "\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
        "\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa", "\xe2\x80\xaf\xe2\x81\xa5"},
       {"direction marks stay", "a\xe2\x80\x8e\xe2\x80\x8f", "a\xe2\x80\x8e\xe2\x80\x8f", "a\xe2\x80\x8e"},
@@ -39,7 +54,10 @@ TEST(InputFieldText, KeepsValidPrintableUtf8AndBackspaceTakesOneCharacter) {
       {"four-byte character", "a\xf0\x9f\x98\x80", "a\xf0\x9f\x98\x80", "a"},
       {"combining mark is a character", "e\xcc\x81", "e\xcc\x81", "e"},
       {"cap: a whole character fits", x254 + "\xc3\xa9", x254 + "\xc3\xa9", x254},
-      {"cap: a character that does not fit", x255 + "\xc3\xa9" "y", x255, std::string(254, 'x')},
+      {"cap: a character that does not fit",
+       x255 + "\xc3\xa9"
+              "y",
+       x255, std::string(254, 'x')},
       {"dropped bytes take no room", std::string(300, '\xff') + "ok", "ok", "o"},
   };
   for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST_P(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
     loop.StepFixed(true);
     return Pixels(loop.renderer());
   };
-  const std::vector<uint32_t> first = frame();  // drawn in full
+  const std::vector<uint32_t> first = frame();   // drawn in full
   const std::vector<uint32_t> second = frame();  // the same beneath: kept now
   const std::vector<uint32_t> third = frame();   // laid from the kept pixels
   EXPECT_TRUE(scene.laidFromKept());

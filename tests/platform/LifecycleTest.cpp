@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ui/Graphics.h"
-#include "platform/ui/Widgets.h"
 #include "platform/ui/Scene.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredChildrenFirstAndTakesAnimationsAndSequenc
   scene.Tick(0.016f);
   EXPECT_EQ(scene.root()->Find("Parent"), nullptr);
   std::vector<std::string> tail(journal.end() - 4, journal.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"child.OnDisable", "child.OnDestroy", "parent.OnDisable", "parent.OnDestroy"}));
   EXPECT_EQ(scene.tweens().size(), 0u);
   EXPECT_EQ(scene.sequences().size(), 0u);
 }

@@ -88,9 +88,8 @@ TEST_F(ListKit, RowsAreMadeFromTheHiddenTemplateReusedAndBoundInOrder) {
 // and names the rows after it on from the template's number.
 TEST_F(ListKit, ATemplateThatIsItsOwnFirstRowShowsAndIsCountedOn) {
   list = scene.root()->AddChild(tt::BuildElement(
-      ListTemplate({{"type", "VerticalLayout"}}).patch(json::array({{{"op", "replace"},
-                                                                    {"path", "/children/0/children/0/name"},
-                                                                    {"value", "Item1"}}})),
+      ListTemplate({{"type", "VerticalLayout"}})
+          .patch(json::array({{{"op", "replace"}, {"path", "/children/0/children/0/name"}, {"value", "Item1"}}})),
       "test"));
   content = list->Find("Content");
   rows.Attach(content, "Item1", tt::FirstRow::IsTemplate);
@@ -136,7 +135,10 @@ TEST_F(ListKit, AGridFillsRowsOfCellsAndSizesItsContent) {
     SCOPED_TRACE(c.columns * 100 + static_cast<int>(c.items));
     if (list) scene.root()->RemoveChild(list).reset();
     rows = {};
-    Build({{"type", "GridLayout"}, {"cell", {160, 120}}, {"spacing", {20, 10}}, {"columns", c.columns},
+    Build({{"type", "GridLayout"},
+           {"cell", {160, 120}},
+           {"spacing", {20, 10}},
+           {"columns", c.columns},
            {"padding", {0, 10, 0, 10}}});
     ShowItems(std::vector<std::string>(c.items, "t"));
     EXPECT_FLOAT_EQ(content->size().y, c.height);

@@ -28,15 +28,33 @@ TEST(LogTest, EscapesControlsAndBytesThatAreNoUtf8AndKeepsTheRest) {
       {"line feed", "US\n20:00:00.000 E forged log line", "US\\n20:00:00.000 E forged log line"},
       {"carriage return", "US\rE forged", "US\\rE forged"},
       {"tab", "a\tb", "a\\tb"},
-      {"other C0 controls", std::string("a\x00" "b\x01\x1B[31m\x1F", 10), "a\\x00b\\x01\\x1B[31m\\x1F"},
-      {"DEL", "a\x7F" "b", "a\\x7Fb"},
-      {"C1 controls, each byte", "a\xC2\x80" "b\xC2\x85" "c\xC2\x9F", "a\\xC2\\x80b\\xC2\\x85c\\xC2\\x9F"},
-      {"the first character past C1", "\xC2\xA0" "and \xC3\xA9", "\xC2\xA0" "and \xC3\xA9"},
+      {"other C0 controls",
+       std::string("a\x00"
+                   "b\x01\x1B[31m\x1F",
+                   10),
+       "a\\x00b\\x01\\x1B[31m\\x1F"},
+      {"DEL",
+       "a\x7F"
+       "b",
+       "a\\x7Fb"},
+      {"C1 controls, each byte",
+       "a\xC2\x80"
+       "b\xC2\x85"
+       "c\xC2\x9F",
+       "a\\xC2\\x80b\\xC2\\x85c\\xC2\\x9F"},
+      {"the first character past C1",
+       "\xC2\xA0"
+       "and \xC3\xA9",
+       "\xC2\xA0"
+       "and \xC3\xA9"},
       {"Chinese", "write data\xEF\xBC\x9Apath\xEF\xBC\x9A \xE5\x86\x99\xE5\x85\xA5",
        "write data\xEF\xBC\x9Apath\xEF\xBC\x9A \xE5\x86\x99\xE5\x85\xA5"},
       {"emoji", "win \xF0\x9F\x8E\x89!", "win \xF0\x9F\x8E\x89!"},
       {"the highest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-      {"a stray continuation byte", "a\x80" "b", "a\\x80b"},
+      {"a stray continuation byte",
+       "a\x80"
+       "b",
+       "a\\x80b"},
       {"a lead byte never used", "\xC0\xAF \xC1\xBF \xF5\x80\x80\x80 \xFF",
        "\\xC0\\xAF \\xC1\\xBF \\xF5\\x80\\x80\\x80 \\xFF"},
       {"an overlong three-byte form", "\xE0\x80\xAF", "\\xE0\\x80\\xAF"},

@@ -34,10 +34,20 @@ TEST(ScriptLineTest, SecondsAreWholeFiniteNumbersUpToADay) {
     long frames;  // -1: refused
   };
   const Case cases[] = {
-      {"0.5", 30}, {"2", 120}, {"1e1", 600}, {"0", 0}, {"86400", 86400 * 60},
+      {"0.5", 30},
+      {"2", 120},
+      {"1e1", 600},
+      {"0", 0},
+      {"86400", 86400 * 60},
       // Once read as 2 s, as no wait at all, or as 16 s.
-      {"2x", -1}, {"nan", -1}, {"inf", -1}, {"0x10", -1}, {"", -1},
-      {"-1", -1}, {"86401", -1}, {"1e400", -1},
+      {"2x", -1},
+      {"nan", -1},
+      {"inf", -1},
+      {"0x10", -1},
+      {"", -1},
+      {"-1", -1},
+      {"86401", -1},
+      {"1e400", -1},
   };
   for (const auto& c : cases) {
     std::string error;

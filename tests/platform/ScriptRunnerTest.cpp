@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "platform/ScriptRunResult.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
-#include "platform/ScriptRunResult.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ScriptRunResult.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/script/ScriptLine.h"
 #include "platform/script/ScriptRunner.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/Scene.h"
 #include "platform/ui/Widgets.h"
-#include "platform/ScriptRunResult.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -110,13 +110,15 @@ TEST(SoftDraw, SpritesLandOnTheSamePixelsAsSdlDrawsThem) {
       renderer->PushClip(none, {0, -400}, {400, 800});
       tt::Vec2 a = renderer->CanvasToScreen({0, 400}), b = renderer->CanvasToScreen({400, -400});
       SDL_Rect clip{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                    static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+                    static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                    static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
       SDL_RenderSetClipRect(ref.renderer, &clip);
     }
     renderer->DrawRect(sprite, world, min, size, c.color);
     const SDL_Color tint = ToSdl(c.color);
     if (c.degrees != 0) {
-      const tt::Vec2 corners[4] = {{min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, min};
+      const tt::Vec2 corners[4] = {
+          {min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, min};
       const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       SDL_Vertex v[4];
       for (int i = 0; i < 4; ++i) {
@@ -154,9 +156,19 @@ TEST(SoftDraw, SlicedAndOneColourPicturesLandAsSdlDrawsThem) {
   };
   const SliceCase cases[] = {
       {"sliced", "Image/UI/btn_green", {62, 58, 62, 62}, {-281.3f, -77.7f}, {561.4f, 151.2f}, {1, 1, 1, 1}},
-      {"sliced, tinted", "Image/UI/btn_green", {62, 58, 62, 62}, {-200.6f, 10.2f}, {400.9f, 300.3f}, {0.7f, 0.9f, 0.5f, 1}},
+      {"sliced, tinted",
+       "Image/UI/btn_green",
+       {62, 58, 62, 62},
+       {-200.6f, 10.2f},
+       {400.9f, 300.3f},
+       {0.7f, 0.9f, 0.5f, 1}},
       {"sliced, fading", "Image/UI/panel", {60, 60, 60, 60}, {-410.2f, -580.4f}, {820.5f, 1160.1f}, {1, 1, 1, 0.55f}},
-      {"sliced, smaller than its borders", "Image/UI/btn_green", {62, 58, 62, 62}, {-30.2f, -20.1f}, {60.3f, 40.7f}, {1, 1, 1, 1}},
+      {"sliced, smaller than its borders",
+       "Image/UI/btn_green",
+       {62, 58, 62, 62},
+       {-30.2f, -20.1f},
+       {60.3f, 40.7f},
+       {1, 1, 1, 1}},
       {"one colour, dim", "Image/UI/white", {}, {-540, -960}, {1080, 1920}, {0.1f, 0.06f, 0.18f, 0.66f}},
       {"one colour, opaque", "Image/UI/white", {}, {-100.3f, -50.6f}, {200.2f, 90.9f}, {0.3f, 0.6f, 0.9f, 1}},
   };

@@ -45,7 +45,8 @@ TEST(TemplateTest, FaultsNameTheFileAndTheFault) {
       {R"({"size": [100, 1e100]})", "\"size\" must be an array of two numbers"},
       {R"({"rotation": -1e39})", "\"rotation\" must be a number in range"},
       {R"({"components": [{"type": "InputField", "limit": 1e10}]})", "\"limit\" must be a number in range"},
-      {R"({"components": [{"type": "Image", "border": [1, 1, 1, "1"]}]})", "\"border\" must be [left, top, right, bottom]"},
+      {R"({"components": [{"type": "Image", "border": [1, 1, 1, "1"]}]})",
+       "\"border\" must be [left, top, right, bottom]"},
       {R"({"components": [{"type": "Image", "color": [1, 1, 1e300]}]})", "\"color\": colour must be"},
       {R"({"components": [{"type": "Text", "shadow": "#12345"}]})", "\"shadow\": colour must be"},
       // A missing piece is named with the template that includes it.
@@ -217,7 +218,9 @@ TEST(WidgetTest, InputFieldCapsHugeTextOnACharacterBoundary) {
   f->CreateChild("Text")->AddComponent<tt::Text>();
   auto* field = f->AddComponent<tt::InputField>();
   field->characterLimit = 5;
-  field->InsertText("ab\x01" "cd");  // control characters never enter
+  field->InsertText(
+      "ab\x01"
+      "cd");  // control characters never enter
   EXPECT_EQ(field->text(), "abcd");
   field->InsertText("\xe4\xb8\xad\xe6\x96\x87");  // two three-byte characters: only whole ones fit
   EXPECT_EQ(field->text(), "abcd");

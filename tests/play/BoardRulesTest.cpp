@@ -89,7 +89,9 @@ TEST(BoardGeometry, CardAreaAndCovering) {
 TEST(BoardGeometry, FlyInCornerOnTheSlotsSide) {
   struct Case {
     CubeData::Vector3 slot, start;
-  } cases[] = {{{-5, 3, 0}, {-800, 1000, 0}}, {{0, 0, 0}, {800, 1000, 0}}, {{7, -1, 0}, {800, -1000, 0}},
+  } cases[] = {{{-5, 3, 0}, {-800, 1000, 0}},
+               {{0, 0, 0}, {800, 1000, 0}},
+               {{7, -1, 0}, {800, -1000, 0}},
                {{-1, -1, 0}, {-800, -1000, 0}}};
   for (const auto& c : cases) EXPECT_EQ(BoardGeometry::FlyInStart(c.slot), c.start);
 }

@@ -12,13 +12,13 @@
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
+#include "frame/MoneyText.h"
 #include "frame/PanelTestScene.h"
 #include "platform/core/Random.h"
 #include "play/OutcomePanel.h"
 #include "play/PropPurchase.h"
 #include "play/UILevelUpTip.h"
 #include "play/UIPropTips.h"
-#include "frame/MoneyText.h"
 #include "sdk/OnRewardListener.h"
 #include "tests/sdk/FakeBridge.h"
 #include "tests/support/LogCapture.h"
@@ -115,9 +115,7 @@ TEST_F(OutcomePanels, TheStarsStampInOneByOneWithASoundAndConfetti) {
     LogCapture log;
     t.manager->OpenUI(UIName::UILevelUpTip);
     auto* panel = t.manager->GetUIComponent<UILevelUpTip>(UIName::UILevelUpTip);
-    auto scaleOf = [&](int star) {
-      return t.At("UILevelUpTip/BG/Stars/Star" + std::to_string(star))->localScale.x;
-    };
+    auto scaleOf = [&](int star) { return t.At("UILevelUpTip/BG/Stars/Star" + std::to_string(star))->localScale.x; };
     if (!effects) {
       for (int star = 1; star <= 3; ++star) EXPECT_EQ(scaleOf(star), 1) << "shown at once, without motion";
       t.Run(1.5f);
@@ -257,11 +255,13 @@ TEST_F(OutcomePanels, TheWaysBackToTheTitleScreenSaveAndOnlyGivingUpDropsTheBoar
     const char* button;
     bool playScreenKept;
   };
-  for (const Case c : {Case{UIName::UILevelFailde, "BG/btnReturn", false}, Case{UIName::UILevelFailde, "BG/btnClose", true},
-                       Case{UIName::UIPause, "BG/BtnReturn", true}, Case{UIName::UIPause, "BG/BtnClose", true}}) {
+  for (const Case c :
+       {Case{UIName::UILevelFailde, "BG/btnReturn", false}, Case{UIName::UILevelFailde, "BG/btnClose", true},
+        Case{UIName::UIPause, "BG/BtnReturn", true}, Case{UIName::UIPause, "BG/BtnClose", true}}) {
     SCOPED_TRACE(std::string(c.panel) + "/" + c.button);
     tt::Element* playScreen = t.root->CreateChild(UIName::UIMain);
-    t.manager->uis.insert_or_assign(UIName::UIMain, tt::Watch<tt::Behaviour>(playScreen->AddComponent<FakePlayScreen>()));
+    t.manager->uis.insert_or_assign(UIName::UIMain,
+                                    tt::Watch<tt::Behaviour>(playScreen->AddComponent<FakePlayScreen>()));
     t.manager->OpenUI(c.panel);
     t.Run(0.4f);
     Player().coin += 10;
@@ -357,8 +357,9 @@ TEST_F(OutcomePanels, ThePropPanelsAdCountsTheViewAndUsesThePropWhenItPays) {
     int32_t PlayerData::*adViews;  // nullptr: Return counts no ad view
   };
   bridge->rewardReady = true;
-  for (const Case c : {Case{1, &PlayerData::refreshNum, &PlayerData::refreshAdViews},
-                       Case{2, &PlayerData::promptNum, &PlayerData::promptAdViews}, Case{3, &PlayerData::returnNum, nullptr}}) {
+  for (const Case c :
+       {Case{1, &PlayerData::refreshNum, &PlayerData::refreshAdViews},
+        Case{2, &PlayerData::promptNum, &PlayerData::promptAdViews}, Case{3, &PlayerData::returnNum, nullptr}}) {
     SCOPED_TRACE(c.propId);
     used.clear();
     PanelTestScene::FreshPlayer();

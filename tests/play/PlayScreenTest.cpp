@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,11 @@
 #include "play/BoardGeometry.h"
 #include "play/BoardRules.h"
 #include "play/ItemCube.h"
-#include "play/TrayRules.h"
 #include "play/PlayBehaviours.h"
 #include "play/PropPurchase.h"
-#include "rewards/RewardsBehaviours.h"
+#include "play/TrayRules.h"
 #include "play/UIMain.h"
+#include "rewards/RewardsBehaviours.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ class PlayScreen : public ::testing::Test {
     if (!kinds.empty()) {
       EXPECT_EQ(main->BoardCubes().size(), kinds.size());
     }
-    for (std::size_t i = 0; i < kinds.size() && i < main->BoardCubes().size(); ++i) main->BoardCubes()[i]->ci.size = kinds[i];
+    for (std::size_t i = 0; i < kinds.size() && i < main->BoardCubes().size(); ++i)
+      main->BoardCubes()[i]->ci.size = kinds[i];
     return *main;
   }
 
@@ -90,7 +91,8 @@ class PlayScreen : public ::testing::Test {
 TEST_F(PlayScreen, TheCardAreaAndTilesHaveTheLayoutsGeometry) {
   Open({}, 7);
   EXPECT_EQ(main->cardArea->size(), (tt::Vec2{BoardGeometry::CardAreaWidth, BoardGeometry::CardAreaHeight}));
-  EXPECT_EQ(main->cardArea->WorldPosition(), (tt::Vec2{BoardGeometry::CardAreaCentreX, BoardGeometry::CardAreaCentreY}));
+  EXPECT_EQ(main->cardArea->WorldPosition(),
+            (tt::Vec2{BoardGeometry::CardAreaCentreX, BoardGeometry::CardAreaCentreY}));
   ASSERT_FALSE(main->BoardCubes().empty());
   for (const ItemCube* c : main->BoardCubes()) {
     EXPECT_EQ(c->element()->size(), (tt::Vec2{BoardGeometry::TileWidth, BoardGeometry::TileHeight}));
@@ -106,11 +108,9 @@ TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {
     std::size_t boardAtRest;
   } cases[] = {
       // {taps, tray at rest, board at rest}; an empty board passes the level
-      {{1, 2}, "1 2", 7},
-      {{1, 2, 2, 1}, "1 1 2 2", 5},
-      {{1, 1, 2, 1}, "2", 5},        // A A B, tap A: the three A leave, B slides back
-      {{1, 2, 3, 3, 3}, "1 2", 4},
-      {{1, 1, 1, 2, 2, 2, 3, 3, 3}, "-", 0},
+      {{1, 2}, "1 2", 7},          {{1, 2, 2, 1}, "1 1 2 2", 5},
+      {{1, 1, 2, 1}, "2", 5},  // A A B, tap A: the three A leave, B slides back
+      {{1, 2, 3, 3, 3}, "1 2", 4}, {{1, 1, 1, 2, 2, 2, 3, 3, 3}, "-", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.taps));
@@ -393,7 +393,9 @@ TEST_F(PlayScreen, AStormOfTapsAndPropsKeepsTheRules) {
 // ad (the event the HUD queues once the ad has paid) or the ship's press after a flight.
 TEST_F(PlayScreen, TheShipsCashIsPaidAsTheBubblesAdOrTheFreeFlight) {
   struct Reasons : BalanceLedger {
-    void Changed(BalanceReason reason, int32_t, const PlayerData&, const PlayerData&) override { seen.push_back(reason); }
+    void Changed(BalanceReason reason, int32_t, const PlayerData&, const PlayerData&) override {
+      seen.push_back(reason);
+    }
     std::vector<BalanceReason> seen;
   } ledger;
   Open({});
@@ -410,7 +412,8 @@ TEST_F(PlayScreen, TheShipsCashIsPaidAsTheBubblesAdOrTheFreeFlight) {
   t->root->Find("UIMain/BtnSpaceShip")->Get<tt::Button>()->Click();
   claim();
   DataManager::Instance().balanceLedger = nullptr;
-  EXPECT_EQ(ledger.seen, (std::vector<BalanceReason>{BalanceReason::SpaceShipCashBubbleAd, BalanceReason::SpaceShipCash}));
+  EXPECT_EQ(ledger.seen,
+            (std::vector<BalanceReason>{BalanceReason::SpaceShipCashBubbleAd, BalanceReason::SpaceShipCash}));
 }
 
 }  // namespace
@@ -447,7 +450,8 @@ TEST_F(PlayScreen, TheShipFliesAboveTheHudsPillsAndBeneathPanelsOverThem) {
   const Step steps[] = {
       {"over the pills", [](UIManager&) {}, "UIMain/BtnSpaceShip"},
       {"the pause panel over both", [](UIManager& m) { m.OpenUI(UIName::UIPause); }, "UIPause"},
-      {"the HUD shown again over the pause panel", [](UIManager& m) { m.OpenUI(UIName::UIMainAllButton); }, "UIMainAllButton/PaypalBg/BtnPaypal"},
+      {"the HUD shown again over the pause panel", [](UIManager& m) { m.OpenUI(UIName::UIMainAllButton); },
+       "UIMainAllButton/PaypalBg/BtnPaypal"},
       {"the pause panel closed", [](UIManager& m) { m.CloseUI(UIName::UIPause, false); }, "UIMain/BtnSpaceShip"},
       {"the ship's cash panel", [](UIManager& m) { m.OpenUI(UIName::UISpaceShipPaypal); }, "UISpaceShipPaypal"},
   };

@@ -33,8 +33,7 @@ TEST_P(TrayMove, InsertsNextToItsKindAndTakesTheTriple) {
 INSTANTIATE_TEST_SUITE_P(Cases, TrayMove,
                          testing::Values(InsertCase{"AAB", 'A', 2, "AAAB", "B"},  // the triple goes at once
                                          InsertCase{"AB", 'C', 2, "ABC", "ABC"},  // a new kind at the end
-                                         InsertCase{"ABB", 'A', 1, "AABB", "AABB"},
-                                         InsertCase{"", 'A', 0, "A", "A"},
+                                         InsertCase{"ABB", 'A', 1, "AABB", "AABB"}, InsertCase{"", 'A', 0, "A", "A"},
                                          InsertCase{"ABBCC", 'B', 3, "ABBBCC", "ACC"},
                                          InsertCase{"AABBCC", 'C', 6, "AABBCCC", "AABB"}));
 

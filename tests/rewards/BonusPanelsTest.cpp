@@ -7,8 +7,8 @@
 
 #include "data/DataManager.h"
 #include "frame/EventName.h"
-#include "frame/PanelTestScene.h"
 #include "frame/MoneyText.h"
+#include "frame/PanelTestScene.h"
 #include "rewards/UICashBonus.h"
 #include "rewards/UICoinBonus.h"
 #include "sdk/OnRewardListener.h"

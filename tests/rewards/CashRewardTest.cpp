@@ -46,7 +46,8 @@ TEST(CashRewardDraw, RoundsTheWidenedDrawHalfToEvenThenTimesTen) {
       {0.125f, 0.12f * 10.0f},  // an exact half goes to the even neighbour, not up
       {0.375f, 0.38f * 10.0f},
       {0.625f, 0.62f * 10.0f},
-      {0.165f, 0.17f * 10.0f},  // 0.165f is a little above 0.165: widened, it rounds up
+      {0.165f, 0.17f * 10.0f},  // 0.165f is a little above 0.165:
+                                // widened, it rounds up
       {0.04f, 0.04f * 10.0f},
       {0.0449f, 0.04f * 10.0f},
       {0.0451f, 0.05f * 10.0f},
@@ -165,12 +166,17 @@ TEST(CashRewardCurve, MalformedTables) {
   };
   const Case cases[] = {
       {"no rows", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n", 5.0f, 0, 0.0f, true},
-      {"unparsable max never holds", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\tten\t1\n1\t0\t100\t0.01\n",
-       5.0f, 1, 0.01f * 10.0f, false},
-      {"unparsable base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tlots\n", 5.0f, 0, 0.0f, false},
-      {"infinite base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tinf\n", 5.0f, 0, 0.0f, false},
-      {"negative base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t-1\n", 5.0f, 0, 0.0f, true},
-      {"missing id row is no band", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t1\n5\t10\t20\t1\n", 15.0f, 1, 0.0f, false},
+      {"unparsable max never holds",
+       "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\tten\t1\n1\t0\t100\t0.01\n", 5.0f, 1, 0.01f * 10.0f,
+       false},
+      {"unparsable base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tlots\n", 5.0f, 0, 0.0f,
+       false},
+      {"infinite base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\tinf\n", 5.0f, 0, 0.0f,
+       false},
+      {"negative base pays 0", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t-1\n", 5.0f, 0, 0.0f,
+       true},
+      {"missing id row is no band", "ID\tMinBalance\tMaxBalance\tAvailableNumerical\nd\n0\t0\t10\t1\n5\t10\t20\t1\n",
+       15.0f, 1, 0.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,7 +192,7 @@ TEST(CashRewardCurve, MalformedTables) {
 }
 
 TEST(CashRewardCurve, CellsParseAsDecimalNumbers) {
-  const ConfigRow row = {{"a", "0.05"}, {"b", "+2.5"}, {"c", " 7 "}, {"d", "1e1"}, {"e", "1,5"},
+  const ConfigRow row = {{"a", "0.05"}, {"b", "+2.5"}, {"c", " 7 "},  {"d", "1e1"}, {"e", "1,5"},
                          {"f", ""},     {"g", "nan"},  {"h", "-0.5"}, {"i", ".5"}};
   EXPECT_EQ(ReadCashCell(&row, "a"), 0.05f);
   EXPECT_EQ(ReadCashCell(&row, "b"), 2.5f);
@@ -253,9 +259,10 @@ TEST(ShippedCashTable, RewardsFromZeroTo200) {
     most = std::max(most, rewards);
     total += rewards;
   }
-  std::printf("cash rewards from $0 to $200: %.1f on average over %d players (fewest %d, most %d); "
-              "first reward $%.2f\n",
-              static_cast<double>(total) / players, players, fewest, most, first);
+  std::printf(
+      "cash rewards from $0 to $200: %.1f on average over %d players (fewest %d, most %d); "
+      "first reward $%.2f\n",
+      static_cast<double>(total) / players, players, fewest, most, first);
   EXPECT_GE(first, 5.0f) << "the first reward is generous";
 }
 
@@ -270,8 +277,8 @@ TEST(ShippedWithdrawalRequirements, GearsStartAt200AndRequirementsGrow) {
     SCOPED_TRACE(i);
     const ConfigRow* row = tables.GetWithdrawalRequirementsById(std::to_string(i + 1));
     ASSERT_EQ(row, &rows[i]) << "IDs run 1, 2, 3 ... in row order";
-    const int values[4] = {std::stoi(row->at("Gear")), std::stoi(row->at("ActiveDays")),
-                           std::stoi(row->at("grading")), std::stoi(row->at("AdViews"))};
+    const int values[4] = {std::stoi(row->at("Gear")), std::stoi(row->at("ActiveDays")), std::stoi(row->at("grading")),
+                           std::stoi(row->at("AdViews"))};
     if (i == 0) {
       EXPECT_EQ(values[0], 200);
     }

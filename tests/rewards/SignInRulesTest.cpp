@@ -14,7 +14,13 @@ TEST(SignInRulesTest, TheCycleRunsSevenDaysAndStartsAgain) {
     int32_t coins;
   };
   const Case cases[] = {
-      {0, 0, 20}, {1, 1, 30}, {5, 5, 70}, {6, 6, 100}, {7, 0, 20}, {13, 6, 100}, {14, 0, 20},
+      {0, 0, 20},
+      {1, 1, 30},
+      {5, 5, 70},
+      {6, 6, 100},
+      {7, 0, 20},
+      {13, 6, 100},
+      {14, 0, 20},
       // A damaged save's negative count reads as a fresh cycle, never as a missing day.
       {-3, 0, 20},
   };
@@ -34,7 +40,9 @@ TEST(SignInRulesTest, AClaimMovesTheCycleOneDayOnAlsoFromADamagedCount) {
     bool warned;
   };
   const Case cases[] = {
-      {0, 1, false}, {6, 7, false}, {13, 14, false},
+      {0, 1, false},
+      {6, 7, false},
+      {13, 14, false},
       // Read as day 1, claimed: day 2 is next.
       {-3, 1, true},
       // The largest count reads as day 2 (2147483647 is 1 after a multiple of 7): day 3 is next.
@@ -55,7 +63,7 @@ TEST(SignInRulesTest, PlayingTimeIsHoursMinutesSeconds) {
     int32_t seconds;
     const char* text;
   };
-  const Case cases[] = {{0, "0:00:00"}, {59, "0:00:59"}, {600, "0:10:00"}, {3725, "1:02:05"},
+  const Case cases[] = {{0, "0:00:00"},    {59, "0:00:59"},      {600, "0:10:00"}, {3725, "1:02:05"},
                         {5400, "1:30:00"}, {216001, "60:00:01"}, {-5, "0:00:00"}};
   for (const Case& c : cases) EXPECT_EQ(signin::PlayingTimeText(c.seconds), c.text) << c.seconds;
 }

@@ -38,12 +38,25 @@ TEST(TurntableData, EachSectorPaysItsPrizeWithinItsRange) {
     int32_t least, most;
   };
   const Case cases[] = {
-      {0, "Coin", 10, 50},        {44, "Coin", 10, 50},       {45, "Return", 1, 3},    {89, "Return", 1, 3},
-      {90, "Coin", 50, 100},      {134, "Coin", 50, 100},     {135, "Refresh", 1, 3},  {179, "Refresh", 1, 3},
-      {180, "Coin", 100, 150},    {224, "Coin", 100, 150},    {225, "Prompt", 1, 3},   {269, "Prompt", 1, 3},
-      {270, "Coin", 150, 200},    {314, "Coin", 150, 200},    {315, "Refresh", 3, 5},  {359, "Refresh", 3, 5},
+      {0, "Coin", 10, 50},
+      {44, "Coin", 10, 50},
+      {45, "Return", 1, 3},
+      {89, "Return", 1, 3},
+      {90, "Coin", 50, 100},
+      {134, "Coin", 50, 100},
+      {135, "Refresh", 1, 3},
+      {179, "Refresh", 1, 3},
+      {180, "Coin", 100, 150},
+      {224, "Coin", 100, 150},
+      {225, "Prompt", 1, 3},
+      {269, "Prompt", 1, 3},
+      {270, "Coin", 150, 200},
+      {314, "Coin", 150, 200},
+      {315, "Refresh", 3, 5},
+      {359, "Refresh", 3, 5},
       // An offset off the wheel is taken round it.
-      {360, "Coin", 10, 50},      {-1, "Refresh", 3, 5},
+      {360, "Coin", 10, 50},
+      {-1, "Refresh", 3, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);

@@ -32,10 +32,11 @@ class Turntable : public testing::Test {
     TurntableData::GetPropType = "Coin";
     TurntableData::GetPropCount = 0;
     TurntableData::prizeOwed = false;
-    for (std::string_view name : {EventName::GetTruntableNowCD, EventName::OnTaskTipsChange,
-                                  EventName::OnPlayerDataChange})
+    for (std::string_view name :
+         {EventName::GetTruntableNowCD, EventName::OnTaskTipsChange, EventName::OnPlayerDataChange})
       EventManager::AddEvent(name, this, [this, name] { ++heard[std::string(name)]; });
-    EventManager::AddEvent(EventName::OnTurntableTipsChange, this, [this](bool on) { ++heard[on ? "badge on" : "badge off"]; });
+    EventManager::AddEvent(EventName::OnTurntableTipsChange, this,
+                           [this](bool on) { ++heard[on ? "badge on" : "badge off"]; });
     t.manager->OpenUI(UIName::UITurntable);
     t.Frame();
     wheel = dynamic_cast<UITurntable*>(t.manager->FindUI(UIName::UITurntable));
@@ -391,9 +392,9 @@ TEST_F(Turntable, TheSectorUnderThePointerIsThePrizePaid) {
     const char* type;
     int32_t most;  // the sector's largest count, which tells the two Refresh sectors apart
   };
-  const Colour colours[] = {{0xFF, 0xB8, 0x3D, "Coin", 0},    {0xFF, 0x7A, 0x59, "Coin", 0},
-                            {0x5B, 0xC0, 0xF8, "Return", 3},  {0x7E, 0xD9, 0x57, "Refresh", 3},
-                            {0xB0, 0x85, 0xF5, "Prompt", 3},  {0xFF, 0x5C, 0x8A, "Refresh", 5}};
+  const Colour colours[] = {{0xFF, 0xB8, 0x3D, "Coin", 0},   {0xFF, 0x7A, 0x59, "Coin", 0},
+                            {0x5B, 0xC0, 0xF8, "Return", 3}, {0x7E, 0xD9, 0x57, "Refresh", 3},
+                            {0xB0, 0x85, 0xF5, "Prompt", 3}, {0xFF, 0x5C, 0x8A, "Refresh", 5}};
   t.Run(1.0f);  // the wheel has popped in
   tt::Element* face = t.At("UITurntable/ImgInTheTurntable");
   tt::Element* pointer = t.At("UITurntable/Pointer");
@@ -417,14 +418,16 @@ TEST_F(Turntable, TheSectorUnderThePointerIsThePrizePaid) {
     // 14 degrees either way stays within the sector, between its icon and its spokes.
     for (float side : {-14.0f, 14.0f}) {
       const float a = side * 3.14159265f / 180;
-      const tt::Vec2 screen = renderer->CanvasToScreen({centre.x + radius * std::sin(a), centre.y + radius * std::cos(a)});
+      const tt::Vec2 screen =
+          renderer->CanvasToScreen({centre.x + radius * std::sin(a), centre.y + radius * std::cos(a)});
       SDL_Rect at{static_cast<int>(screen.x), static_cast<int>(screen.y), 1, 1};
       uint8_t px[4] = {};
       ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), &at, SDL_PIXELFORMAT_RGBA32, px, 4), 0) << SDL_GetError();
       const Colour* seen = nullptr;
       for (const Colour& c : colours)
         if (std::abs(px[0] - c.r) < 12 && std::abs(px[1] - c.g) < 12 && std::abs(px[2] - c.b) < 12) seen = &c;
-      ASSERT_NE(seen, nullptr) << "no sector colour at the pointer: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+      ASSERT_NE(seen, nullptr) << "no sector colour at the pointer: " << int(px[0]) << "," << int(px[1]) << ","
+                               << int(px[2]);
       EXPECT_EQ(seen->type, prize.type);
       if (seen->most != 0) {
         EXPECT_EQ(seen->most, prize.count);

@@ -143,10 +143,10 @@ TEST_F(Hud, TheWheelCountdownGivesBackOneFreeSpin) {
     float after;         // seconds run
     int32_t spinsAfter;
   };
-  for (const Case c : {Case{"spins from an old record do not pile up", 3, 0, 0.1f, 1},
-                       Case{"one second left", 0, 14399, 2.5f, 1},
-                       Case{"a countdown of hours has not ended", 0, 60, 5, 0},
-                       Case{"a stamp ahead of the clock counts the full time", 0, -3600, 5, 0}}) {
+  for (const Case c :
+       {Case{"spins from an old record do not pile up", 3, 0, 0.1f, 1}, Case{"one second left", 0, 14399, 2.5f, 1},
+        Case{"a countdown of hours has not ended", 0, 60, 5, 0},
+        Case{"a stamp ahead of the clock counts the full time", 0, -3600, 5, 0}}) {
     SCOPED_TRACE(c.what);
     t.manager->CloseUI(UIName::UIMainAllButton, true);
     t.Frame();
@@ -196,9 +196,7 @@ TEST_F(Hud, TheOnlineTimerRunsFromTheFirstShowAndMakesRewardsClaimable) {
 TEST_F(Hud, TheOnlineTimerShowsOnTheSignInPanelOnlyWhileItIsShown) {
   Player().curOnlineRewardTimer = 100;
   Open();
-  auto SliderValue = [this] {
-    return t.root->Find("UISignIn/OnlineRewards/TimeSlider")->Get<tt::Slider>()->value();
-  };
+  auto SliderValue = [this] { return t.root->Find("UISignIn/OnlineRewards/TimeSlider")->Get<tt::Slider>()->value(); };
   auto PlayingTime = [this] {
     return t.root->Find("UISignIn/OnlineRewards/PlayingTime/txtPlayingTime")->Get<tt::Text>()->text();
   };

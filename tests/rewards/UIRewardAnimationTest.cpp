@@ -18,13 +18,12 @@ TEST(RewardFlyInTable, EachIdFliesItsIconToItsCounter) {
     std::string_view icon, anchor;
     std::optional<AudioSourceType> sound;
   };
-  for (const Case c : {Case{1, "Coin", "trsCoinPoint", AudioSourceType::GetCoin},
-                       Case{2, "Paypal", "trsPaypalPoint", AudioSourceType::GetPaypal},
-                       Case{3, "Refresh", "trsRefreshPoint", std::nullopt},
-                       Case{4, "Prompt", "trsPromptPoint", std::nullopt},
-                       Case{5, "Return", "trsReturnPoint", std::nullopt},
-                       Case{0, "Coin", "trsCoinPoint", std::nullopt}, Case{6, "Coin", "trsCoinPoint", std::nullopt},
-                       Case{-1, "Coin", "trsCoinPoint", std::nullopt}}) {
+  for (const Case c :
+       {Case{1, "Coin", "trsCoinPoint", AudioSourceType::GetCoin},
+        Case{2, "Paypal", "trsPaypalPoint", AudioSourceType::GetPaypal},
+        Case{3, "Refresh", "trsRefreshPoint", std::nullopt}, Case{4, "Prompt", "trsPromptPoint", std::nullopt},
+        Case{5, "Return", "trsReturnPoint", std::nullopt}, Case{0, "Coin", "trsCoinPoint", std::nullopt},
+        Case{6, "Coin", "trsCoinPoint", std::nullopt}, Case{-1, "Coin", "trsCoinPoint", std::nullopt}}) {
     SCOPED_TRACE(c.id);
     const RewardFlyIn flyIn = RewardFlyInFor(c.id);
     EXPECT_EQ(flyIn.iconName, c.icon);

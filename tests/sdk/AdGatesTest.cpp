@@ -129,16 +129,15 @@ TEST_P(SdkAdGatesInterstitial, ShowsOnlyWhenEveryConditionHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SdkAdGatesInterstitial,
-    testing::Values(InterstitialCase{"level5", 5, false, true, {}, 0, false},
-                    InterstitialCase{"level6", 6, false, true, {}, 0, true},
-                    InterstitialCase{"organic", 30, true, true, {}, 0, false},
-                    InterstitialCase{"notReady", 6, false, false, {}, 0, false},
-                    InterstitialCase{"noLevelCondition", 1, false, true, {.levelCondition = false}, 0, true},
-                    InterstitialCase{"noLevelConditionOrganic", 1, true, true, {.levelCondition = false}, 0, false},
-                    InterstitialCase{"chanceWon", 1, false, true, {.levelCondition = false, .halfChance = true}, 0,
-                                     true},
-                    InterstitialCase{"chanceLost", 1, false, true, {.levelCondition = false, .halfChance = true}, 1,
-                                     false}),
+    testing::Values(
+        InterstitialCase{"level5", 5, false, true, {}, 0, false},
+        InterstitialCase{"level6", 6, false, true, {}, 0, true},
+        InterstitialCase{"organic", 30, true, true, {}, 0, false},
+        InterstitialCase{"notReady", 6, false, false, {}, 0, false},
+        InterstitialCase{"noLevelCondition", 1, false, true, {.levelCondition = false}, 0, true},
+        InterstitialCase{"noLevelConditionOrganic", 1, true, true, {.levelCondition = false}, 0, false},
+        InterstitialCase{"chanceWon", 1, false, true, {.levelCondition = false, .halfChance = true}, 0, true},
+        InterstitialCase{"chanceLost", 1, false, true, {.levelCondition = false, .halfChance = true}, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdkAdGates, Level5NeverAsksTheSdk) {

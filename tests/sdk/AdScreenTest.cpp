@@ -67,7 +67,8 @@ TEST(SdkAdScreen, ARewardedVideoCountsDownThenItsCloseButtonPays) {
 TEST(SdkAdScreen, AnOfferWallListsOffersAndCompletingOneMarksItDone) {
   AdRig rig;
   int closed = 0;
-  rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
+  rig.Call("ShowOfferwall",
+           {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
   rig.Run(0.2);
   ASSERT_NE(rig.scene.root()->Find("SdkOfferwall/BG/Offer0/BtnGo"), nullptr);
   rig.Tap("SdkOfferwall/BG/Offer0/BtnGo");

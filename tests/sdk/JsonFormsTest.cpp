@@ -14,9 +14,7 @@ using QuorvaSDK::QuorvaConfig;
 
 namespace {
 
-QuorvaConfig NineValues() {
-  return QuorvaConfig("a1", "a2", "a3", "b1", "b2", "b3", "b4", "c1", "d1");
-}
+QuorvaConfig NineValues() { return QuorvaConfig("a1", "a2", "a3", "b1", "b2", "b3", "b4", "c1", "d1"); }
 
 TEST(SdkJsonForms, ConfigHasTheTenMembersInOrderWithTapjoyOfferwallEmpty) {
   EXPECT_EQ(NineValues().ToJson(),
@@ -40,7 +38,8 @@ TEST(SdkJsonForms, ConfigNineValueConstructorSkipsTapjoyOfferwall) {
 
 TEST(SdkJsonForms, CashOutDataWritesSixMembersInOrder) {
   const CashOutData data{"United States", "US", 29.99, 120000, 15, 1400};
-  EXPECT_EQ(data.ToJson(), R"({"country":"United States","abbr":"US","amount":29.99,"gold":120000,"days":15,"watch":1400})");
+  EXPECT_EQ(data.ToJson(),
+            R"({"country":"United States","abbr":"US","amount":29.99,"gold":120000,"days":15,"watch":1400})");
   EXPECT_EQ(CashOutData{}.ToJson(), R"({"country":"","abbr":"","amount":0.0,"gold":0,"days":0,"watch":0})");
 }
 
@@ -85,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(SdkJsonForms, ResponseWrapsTheBareArray) {
-  EXPECT_EQ(QuorvaSDK::WrapAsResponse("[]"), "{ \"list\": []}");
-}
+TEST(SdkJsonForms, ResponseWrapsTheBareArray) { EXPECT_EQ(QuorvaSDK::WrapAsResponse("[]"), "{ \"list\": []}"); }
 
 TEST(SdkJsonForms, EmptyArrayGivesEmptyList) {
   const auto response = QuorvaSDK::ParseCashOutList("[]");
@@ -114,20 +111,20 @@ std::string ManyOptions(std::size_t n) {
   return text + "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SdkJsonFormsBadList,
-    testing::Values(BadOption{"empty", ""}, BadOption{"not json", "[{"}, BadOption{"object", R"({"list":[]})"},
-                    BadOption{"null", "null"},
-                    // Closes the wrapper's member early: only the wrapped text would parse.
-                    BadOption{"wrapper break", R"([], "list": [{"country":"X"}])"},
-                    BadOption{"too many options", ManyOptions(CashOutData::maxListEntries + 1)},
-                    BadOption{"too long", "[" + std::string(CashOutData::maxAnswerBytes, ' ') + "]"}),
-    [](const auto& info) {
-      std::string name = info.param.why;
-      for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, SdkJsonFormsBadList,
+                         testing::Values(BadOption{"empty", ""}, BadOption{"not json", "[{"},
+                                         BadOption{"object", R"({"list":[]})"}, BadOption{"null", "null"},
+                                         // Closes the wrapper's member early: only the wrapped text would parse.
+                                         BadOption{"wrapper break", R"([], "list": [{"country":"X"}])"},
+                                         BadOption{"too many options", ManyOptions(CashOutData::maxListEntries + 1)},
+                                         BadOption{"too long",
+                                                   "[" + std::string(CashOutData::maxAnswerBytes, ' ') + "]"}),
+                         [](const auto& info) {
+                           std::string name = info.param.why;
+                           for (char& c : name)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 // An option the server got wrong is left out with a warning naming it; the others stay,
 // in their order.
@@ -174,7 +171,8 @@ TEST(SdkJsonForms, AFaultyOptionIsDroppedAloneAndTheOthersAreKept) {
   }
   // Every option faulty: the answer offers none. So does one hostile depth, read without
   // running out of stack.
-  for (const std::string& answer : {std::string(R"([7,{"gold":"x"}])"), std::string(100000, '[') + std::string(100000, ']')}) {
+  for (const std::string& answer :
+       {std::string(R"([7,{"gold":"x"}])"), std::string(100000, '[') + std::string(100000, ']')}) {
     const auto none = QuorvaSDK::ParseCashOutList(answer);
     ASSERT_TRUE(none.has_value());
     EXPECT_TRUE(none->list.empty());

@@ -39,42 +39,54 @@ const std::vector<ListenerCase>& ListenerCases() {
          QuorvaApp::ShowRewardVideoAd(l);
          return l;
        },
-       "onReward", {}, 1},
+       "onReward",
+       {},
+       1},
       {"cashOutAnswer",
        [](auto step) {
          auto l = std::make_shared<CashoutCallbackListener>([step](bool) { step(); });
          QuorvaApp::Cashout(CashOutData{"United States", "US", 1, 100000, 1, 10}, 100000, 1, 10, 1, l);
          return l;
        },
-       "onResult", {true}, 1},
+       "onResult",
+       {true},
+       1},
       {"optionList",
        [](auto step) {
          auto l = std::make_shared<GetGoldCashOutListener>([step](std::vector<CashOutData>) { step(); });
          QuorvaApp::GetGoldCashOut(l);
          return l;
        },
-       "onResult", {std::string("[]")}, 1},
+       "onResult",
+       {std::string("[]")},
+       1},
       {"interstitialClose",
        [](auto step) {
          auto l = std::make_shared<OnIntersListener>(step);
          QuorvaApp::ShowInterstitialAd(l);
          return l;
        },
-       "onClosed", {}, 1},
+       "onClosed",
+       {},
+       1},
       {"wallClose",
        [](auto step) {
          auto l = std::make_shared<OnOfferwallListener>(step);
          QuorvaApp::ShowOfferwall(OfferWallType::Tapjoy, l);
          return l;
        },
-       "onClosed", {}, 1},
+       "onClosed",
+       {},
+       1},
       {"credit",
        [](auto step) {
          auto l = std::make_shared<OnGetOfferwallListener>([step](int32_t) { step(); });
          QuorvaApp::GetOfferwall(OfferWallType::Ironsource, l);
          return l;
        },
-       "onCredited", {int32_t{300}}, 1},
+       "onCredited",
+       {int32_t{300}},
+       1},
       {"attributionIsToldAgain",
        [](auto step) {
          auto l = std::make_shared<SDKCallbackListener>(
@@ -82,7 +94,9 @@ const std::vector<ListenerCase>& ListenerCases() {
          QuorvaApp::Init(QuorvaConfig(), l);
          return l;
        },
-       "onResult", {std::string("success"), false, std::string("n"), std::string("a")}, 2},
+       "onResult",
+       {std::string("success"), false, std::string("n"), std::string("a")},
+       2},
   };
   return cases;
 }

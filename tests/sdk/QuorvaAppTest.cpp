@@ -38,12 +38,17 @@ const std::string pre = "proxy com.quorva.sdk.QuorvaVexa$";
 INSTANTIATE_TEST_SUITE_P(
     Operations, SdkQuorvaAppCalls,
     testing::Values(
-        CallCase{"Init", [] { QuorvaApp::Init(QuorvaConfig("k", "", "", "", "", "", "", "", "z"),
-                                              std::make_shared<SDKCallbackListener>(nullptr)); },
-                 "init",
-                 R"('{"adjust_token":"k","event_adv_token":"","event_active_token":"","topon_appid":"","topon_appkey":"",)"
-                 R"("topon_rewordvideo":"","topon_interstitial":"","tapjoy_sdkkey":"","tapjoy_offerwall":"",)"
-                 R"("ironsource_appkey":"z"}'; )" + pre + "QuorvaVexaListener"},
+        CallCase{
+            "Init",
+            [] {
+              QuorvaApp::Init(QuorvaConfig("k", "", "", "", "", "", "", "", "z"),
+                              std::make_shared<SDKCallbackListener>(nullptr));
+            },
+            "init",
+            R"('{"adjust_token":"k","event_adv_token":"","event_active_token":"","topon_appid":"","topon_appkey":"",)"
+            R"("topon_rewordvideo":"","topon_interstitial":"","tapjoy_sdkkey":"","tapjoy_offerwall":"",)"
+            R"("ironsource_appkey":"z"}'; )" +
+                pre + "QuorvaVexaListener"},
         CallCase{"LevelEventPass", [] { QuorvaApp::LevelEvent("1-1", EventValue::PASS); }, "Event",
                  "'LEVEL'; '1-1'; 'PASS'"},
         CallCase{"LevelEventEnter", [] { QuorvaApp::LevelEvent("2", EventValue::ENTER); }, "Event",
@@ -52,11 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "'LEVEL'; '3'; 'FAIL'"},
         CallCase{"CustomEvent", [] { QuorvaApp::CustomEvent("OpenMain", "1"); }, "Event", "'CUSTOM'; 'OpenMain'; '1'"},
         CallCase{"Cashout",
-                 [] { QuorvaApp::Cashout(CashOutData{"US", "US", 29.99, 5, 6, 7}, 120000, 15, 1400, 29.99,
-                                         std::make_shared<CashoutCallbackListener>(nullptr)); },
+                 [] {
+                   QuorvaApp::Cashout(CashOutData{"US", "US", 29.99, 5, 6, 7}, 120000, 15, 1400, 29.99,
+                                      std::make_shared<CashoutCallbackListener>(nullptr));
+                 },
                  "CashOut",
                  R"('{"country":"US","abbr":"US","amount":29.99,"gold":5,"days":6,"watch":7}'; int 120000; int 15; )"
-                 "int 1400; double 29.99; " + pre + "QuorvaCashoutListener"},
+                 "int 1400; double 29.99; " +
+                     pre + "QuorvaCashoutListener"},
         CallCase{"GetGoldCashOut", [] { QuorvaApp::GetGoldCashOut(std::make_shared<GetGoldCashOutListener>(nullptr)); },
                  "GetGoldCashOut", pre + "OnGetGoldCashOutListener"},
         CallCase{"ShowRewardVideoAd", [] { QuorvaApp::ShowRewardVideoAd(std::make_shared<OnRewardListener>(nullptr)); },
@@ -66,14 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "ShowInterstitialAd", pre + "OnInterstitialListener"},
         CallCase{"InterstitialIsReady", [] { QuorvaApp::InterstitialIsReady(); }, "InterstitialIsReady", ""},
         CallCase{"RewardAdIsReady", [] { QuorvaApp::RewardAdIsReady(); }, "RewardAdIsReady", ""},
-        CallCase{"ShowOfferwallTapjoy",
-                 [] { QuorvaApp::ShowOfferwall(OfferWallType::Tapjoy, std::make_shared<OnOfferwallListener>(nullptr)); },
-                 "ShowOfferwall", "int 1; " + pre + "OnOfferwallListener"},
+        CallCase{
+            "ShowOfferwallTapjoy",
+            [] { QuorvaApp::ShowOfferwall(OfferWallType::Tapjoy, std::make_shared<OnOfferwallListener>(nullptr)); },
+            "ShowOfferwall", "int 1; " + pre + "OnOfferwallListener"},
         CallCase{"GetOfferwallIronsource",
-                 [] { QuorvaApp::GetOfferwall(OfferWallType::Ironsource,
-                                              std::make_shared<OnGetOfferwallListener>(nullptr)); },
+                 [] {
+                   QuorvaApp::GetOfferwall(OfferWallType::Ironsource,
+                                           std::make_shared<OnGetOfferwallListener>(nullptr));
+                 },
                  "GetOfferwall", "int 0; " + pre + "OnGetOfferwallListener"},
-        CallCase{"Vibrator", [] { QuorvaApp::Vibrator({100, 20}); }, "Vibrator", "long[100,20]"}),
+        CallCase{"Vibrator",
+                 [] {
+                   QuorvaApp::Vibrator({100, 20});
+                 },
+                 "Vibrator", "long[100,20]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SdkQuorvaApp, AppReviewMakesNoCall) {

@@ -84,7 +84,8 @@ TEST_P(SdkSettingsBadFile, GivesEmptyValuesAndLogsNoValue) {
   EXPECT_EQ(config, GetParam().expected);
   EXPECT_FALSE(log.Warnings().empty());
   for (const auto& line : log.Lines())
-    for (const char* secret : {"adjusttoken1", "advtk1", "1a2b3c4d", "12345"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const char* secret : {"adjusttoken1", "advtk1", "1a2b3c4d", "12345"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 QuorvaConfig OnlyAdjust() {
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"array", "[\"adjusttoken1\"]", QuorvaConfig()},
                     BadFile{"wrongType", R"({"adjust_token":"adjusttoken1","ironsource_appkey":12345})", OnlyAdjust()},
                     BadFile{"someMissing", R"({"adjust_token":"adjusttoken1"})", OnlyAdjust()},
-                    BadFile{"tooLarge", "{\"adjust_token\":\"adjusttoken1\",\"pad\":\"" + std::string(70000, 'x') + "\"}",
+                    BadFile{"tooLarge",
+                            "{\"adjust_token\":\"adjusttoken1\",\"pad\":\"" + std::string(70000, 'x') + "\"}",
                             QuorvaConfig()}),
     [](const auto& info) { return std::string(info.param.name); });
 

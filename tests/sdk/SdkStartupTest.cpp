@@ -148,10 +148,10 @@ TEST_F(SdkStartup, TheClaimTotalStopsAtTheLargestInt) {
 TEST_F(SdkStartup, TwoCreditsAddUpInTheClaimTotal) {
   sdktest::ScopedFakeBridge bridge;
   UIManagerSdk::ResultOn(Source(), false, Credit(), Credit());
-  auto iron = std::dynamic_pointer_cast<OnGetOfferwallListener>(
-      std::get<std::shared_ptr<JavaProxy>>(bridge->calls[1].args[1]));
-  auto tap = std::dynamic_pointer_cast<OnGetOfferwallListener>(
-      std::get<std::shared_ptr<JavaProxy>>(bridge->calls[2].args[1]));
+  auto iron =
+      std::dynamic_pointer_cast<OnGetOfferwallListener>(std::get<std::shared_ptr<JavaProxy>>(bridge->calls[1].args[1]));
+  auto tap =
+      std::dynamic_pointer_cast<OnGetOfferwallListener>(std::get<std::shared_ptr<JavaProxy>>(bridge->calls[2].args[1]));
   iron->onCredited(300);
   tap->onCredited(200);
   EXPECT_EQ(offerCoinTotal, 500);

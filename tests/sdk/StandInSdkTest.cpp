@@ -65,12 +65,12 @@ TEST(SdkStandIn, AttributionArrivesOnTheMainThreadAfterADelay) {
   int answers = 0;
   bool organic = true;
   std::thread::id where;
-  auto listener = std::make_shared<SDKCallbackListener>([&](const std::string&, bool isOrganic, const std::string&,
-                                                            const std::string&) {
-    ++answers;
-    organic = isOrganic;
-    where = std::this_thread::get_id();
-  });
+  auto listener = std::make_shared<SDKCallbackListener>(
+      [&](const std::string&, bool isOrganic, const std::string&, const std::string&) {
+        ++answers;
+        organic = isOrganic;
+        where = std::this_thread::get_id();
+      });
   rig.Call("init", {QuorvaConfig().ToJson(), std::shared_ptr<JavaProxy>(listener)});
   rig.Run(StandInSdk::attributionDelay.min - 2 * frame);
   EXPECT_EQ(answers, 0);
@@ -84,10 +84,10 @@ TEST(SdkStandIn, OneSeedGivesOneTiming) {
   auto framesUntilAnswer = [](uint64_t seed) {
     Rig rig(Headless(), {}, seed);
     bool answered = false;
-    rig.Call("init", {std::string("{}"), std::shared_ptr<JavaProxy>(std::make_shared<SDKCallbackListener>(
-                                             [&](const std::string&, bool, const std::string&, const std::string&) {
-                                               answered = true;
-                                             }))});
+    rig.Call("init",
+             {std::string("{}"),
+              std::shared_ptr<JavaProxy>(std::make_shared<SDKCallbackListener>(
+                  [&](const std::string&, bool, const std::string&, const std::string&) { answered = true; }))});
     int frames = 0;
     while (!answered && frames < 1000) {
       rig.Run(frame);
@@ -102,8 +102,8 @@ TEST(SdkStandIn, OneSeedGivesOneTiming) {
 TEST(SdkStandIn, ChangingTheAttributionTellsTheListenerAgain) {
   Rig rig(Headless());
   std::vector<bool> answers;
-  auto listener = std::make_shared<SDKCallbackListener>(
-      [&](const std::string&, bool isOrganic, const std::string&, const std::string&) { answers.push_back(isOrganic); });
+  auto listener = std::make_shared<SDKCallbackListener>([&](const std::string&, bool isOrganic, const std::string&,
+                                                            const std::string&) { answers.push_back(isOrganic); });
   std::string error;
   EXPECT_TRUE(rig.sdk.HandleScriptLine("sdk organic no", error));  // before init: the first answer
   rig.Call("init", {std::string("{}"), std::shared_ptr<JavaProxy>(listener)});
@@ -245,8 +245,9 @@ TEST(SdkStandIn, CreditsWaitForTheNextGetOfferwallOfTheirWall) {
   Rig rig(Headless());
   std::vector<int32_t> iron, tap;
   auto ask = [&](OfferWallType wall, std::vector<int32_t>& into) {
-    rig.Call("GetOfferwall", {OfferWallNumber(wall), std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(
-                                                         [&into](int32_t amount) { into.push_back(amount); }))});
+    rig.Call("GetOfferwall",
+             {OfferWallNumber(wall), std::shared_ptr<JavaProxy>(std::make_shared<OnGetOfferwallListener>(
+                                         [&into](int32_t amount) { into.push_back(amount); }))});
   };
   std::string error;
   ASSERT_TRUE(rig.sdk.HandleScriptLine("sdk credit ironsource 300", error));
@@ -277,7 +278,8 @@ TEST(SdkStandIn, ACompletedOfferIsCreditedAfterTheWallCloses) {
   Rig rig;  // a window: the player completes an offer and closes the wall
   int closed = 0;
   std::vector<int32_t> credits;
-  rig.Call("ShowOfferwall", {int32_t{1}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
+  rig.Call("ShowOfferwall",
+           {int32_t{1}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
   ASSERT_TRUE(rig.sdk.Offerwall().has_value());
   EXPECT_EQ(rig.sdk.Offerwall()->wall, OfferWallType::Tapjoy);
   const int32_t coins = rig.sdk.Offerwall()->offers[1].coins;
@@ -307,7 +309,8 @@ TEST(SdkStandIn, AHeadlessWallReportsClosedByItselfUnlessToldToStay) {
       ASSERT_TRUE(rig.sdk.HandleScriptLine(c.line, error)) << error;
     }
     int closed = 0;
-    rig.Call("ShowOfferwall", {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
+    rig.Call("ShowOfferwall",
+             {int32_t{0}, std::shared_ptr<JavaProxy>(std::make_shared<OnOfferwallListener>([&] { ++closed; }))});
     rig.Run(StandInSdk::headlessWallSeconds + 5);
     EXPECT_EQ(closed, c.closedAfterALongWait);
     EXPECT_EQ(rig.sdk.Offerwall().has_value(), c.closedAfterALongWait == 0);
@@ -323,11 +326,11 @@ TEST(SdkStandIn, ShippedOptionListHasTheTenFlagCountries) {
   Rig rig(Headless());
   std::vector<CashOutData> list;
   int runs = 0;
-  rig.Call("GetGoldCashOut", {std::shared_ptr<JavaProxy>(std::make_shared<GetGoldCashOutListener>(
-                                 [&](std::vector<CashOutData> got) {
-                                   ++runs;
-                                   list = std::move(got);
-                                 }))});
+  rig.Call("GetGoldCashOut",
+           {std::shared_ptr<JavaProxy>(std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData> got) {
+             ++runs;
+             list = std::move(got);
+           }))});
   rig.Run(1);
   ASSERT_EQ(runs, 1);
   std::set<std::string> codes;
@@ -347,11 +350,11 @@ TEST(SdkStandIn, ABrokenOptionFileReachesTheGameAsItIsAndIsDropped) {
   Rig rig(settings);
   int runs = 0;
   std::vector<CashOutData> received;
-  rig.Call("GetGoldCashOut", {std::shared_ptr<JavaProxy>(std::make_shared<GetGoldCashOutListener>(
-                                 [&](std::vector<CashOutData> list) {
-                                   ++runs;
-                                   received = std::move(list);
-                                 }))});
+  rig.Call("GetGoldCashOut",
+           {std::shared_ptr<JavaProxy>(std::make_shared<GetGoldCashOutListener>([&](std::vector<CashOutData> list) {
+             ++runs;
+             received = std::move(list);
+           }))});
   rig.Run(1);
   // The game drops the broken option and keeps the other.
   EXPECT_EQ(runs, 1);
@@ -367,9 +370,7 @@ TEST(SdkStandIn, TwiceRepeatsTheNextAnswerOfEachKindOnce) {
   settings.adSeconds = 0.5;
   Rig rig(settings);
   std::map<std::string, int> reports;
-  auto counted = [&](const char* kind) {
-    return [&reports, kind](auto&&...) { ++reports[kind]; };
-  };
+  auto counted = [&](const char* kind) { return [&reports, kind](auto&&...) { ++reports[kind]; }; };
   auto waiting = [](std::shared_ptr<JavaProxy> l) {
     l->OpenRequest();
     l->OpenRequest();
@@ -385,7 +386,8 @@ TEST(SdkStandIn, TwiceRepeatsTheNextAnswerOfEachKindOnce) {
     rig.Run(1);
     rig.Call("ShowInterstitialAd", {closed});
     rig.Run(1);
-    rig.Call("CashOut", {CashOutData{"US", "US", 1, 100000}.ToJson(), int32_t{0}, int32_t{1}, int32_t{1}, 1.0, cashout});
+    rig.Call("CashOut",
+             {CashOutData{"US", "US", 1, 100000}.ToJson(), int32_t{0}, int32_t{1}, int32_t{1}, 1.0, cashout});
     rig.Call("ShowOfferwall", {int32_t{0}, wall});
     rig.sdk.Credit(OfferWallType::Tapjoy, 40);
     rig.Call("GetOfferwall", {int32_t{1}, credit});
@@ -394,10 +396,12 @@ TEST(SdkStandIn, TwiceRepeatsTheNextAnswerOfEachKindOnce) {
   std::string error;
   ASSERT_TRUE(rig.sdk.HandleScriptLine("sdk twice", error)) << error;
   all();
-  const std::map<std::string, int> twice{{"reward", 2}, {"interstitial", 2}, {"cashout", 2}, {"wall", 2}, {"credit", 2}};
+  const std::map<std::string, int> twice{
+      {"reward", 2}, {"interstitial", 2}, {"cashout", 2}, {"wall", 2}, {"credit", 2}};
   EXPECT_EQ(reports, twice);
   all();
-  const std::map<std::string, int> thenOnce{{"reward", 3}, {"interstitial", 3}, {"cashout", 3}, {"wall", 3}, {"credit", 3}};
+  const std::map<std::string, int> thenOnce{
+      {"reward", 3}, {"interstitial", 3}, {"cashout", 3}, {"wall", 3}, {"credit", 3}};
   EXPECT_EQ(reports, thenOnce);
 }
 
@@ -424,7 +428,8 @@ TEST_P(SdkStandInCashout, AnswersAsSet) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SdkStandInCashout,
                          testing::Values(CashoutCase{"accept", true, CashOutData{"US", "US", 1, 100000}.ToJson(), true},
-                                         CashoutCase{"refuse", false, CashOutData{"US", "US", 1, 100000}.ToJson(), false},
+                                         CashoutCase{"refuse", false, CashOutData{"US", "US", 1, 100000}.ToJson(),
+                                                     false},
                                          CashoutCase{"unreadable", true, "not an option", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -433,9 +438,9 @@ TEST(SdkStandIn, RecordsCallsWithMaskedConfigurationAndAnalytics) {
   {
     Rig rig(Headless(), folder.Path());
     auto previous = JavaBridge::Install(nullptr);
-    rig.Call("init", {QuorvaConfig("adjustsecret", "advtok", "acttok", "a1", "a2", "a3", "a4", "tapjoysecret", "")
-                          .ToJson(),
-                      std::shared_ptr<JavaProxy>(std::make_shared<SDKCallbackListener>(nullptr))});
+    rig.Call("init",
+             {QuorvaConfig("adjustsecret", "advtok", "acttok", "a1", "a2", "a3", "a4", "tapjoysecret", "").ToJson(),
+              std::shared_ptr<JavaProxy>(std::make_shared<SDKCallbackListener>(nullptr))});
     rig.Call("Event", {std::string("CUSTOM"), std::string("OpenMain"), std::string("1")});
     rig.Call("Event", {std::string("LEVEL"), std::string("1-1"), std::string("PASS")});
     rig.Call("Vibrator", {JavaLongArray{100, 20}});

@@ -13,9 +13,9 @@
 
 #include "data/PlayerData.h"
 #include "frame/EventManager.h"
+#include "sdk/JavaBridge.h"
 #include "sdk/OnGetOfferwallListener.h"
 #include "sdk/OnRewardListener.h"
-#include "sdk/JavaBridge.h"
 #include "sdk/QuorvaApp.h"
 #include "sdk/SdkMainThreadQueue.h"
 #include "sdk/SdkStartup.h"

@@ -51,9 +51,8 @@ class Recorder : public JavaProxy {
 class JniBridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("tt-sdkjni-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("tt-sdkjni-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     JavaSdkStart start;
     start.classPath = TT_SDK_DOUBLE_JAR;
@@ -74,11 +73,11 @@ class JniBridge : public ::testing::Test {
   }
 
   // The game's call: through the installed bridge, which opens the listeners' requests.
-  void Hand(std::string_view method, JavaArgs args) { JavaBridge::CallStatic(JavaNames::sdkClass, method, std::move(args)); }
-  // A credit query the double has nothing waiting for: the listener waits for one report.
-  void HandForCredit(const std::shared_ptr<JavaProxy>& listener) {
-    Hand("GetOfferwall", {int32_t{0}, listener});
+  void Hand(std::string_view method, JavaArgs args) {
+    JavaBridge::CallStatic(JavaNames::sdkClass, method, std::move(args));
   }
+  // A credit query the double has nothing waiting for: the listener waits for one report.
+  void HandForCredit(const std::shared_ptr<JavaProxy>& listener) { Hand("GetOfferwall", {int32_t{0}, listener}); }
   // Frames of the double's clock until `count` reports wait on the queue (at most `seconds`).
   void AwaitReports(std::size_t count, double seconds = 2) {
     for (int frame = 0; frame < seconds * 60 && queue.Pending() < count; ++frame) sdk->Update(1.0 / 60);
@@ -106,21 +105,19 @@ class JniBridge : public ::testing::Test {
     return failed;
   }
   jobjectArray Objects(std::initializer_list<jobject> values) {
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(values.size()), env->FindClass("java/lang/Object"),
-                                             nullptr);
+    jobjectArray array =
+        env->NewObjectArray(static_cast<jsize>(values.size()), env->FindClass("java/lang/Object"), nullptr);
     jsize i = 0;
     for (jobject v : values) env->SetObjectArrayElement(array, i++, v);
     return array;
   }
   jobject Integer(int32_t value) {
     jclass type = env->FindClass("java/lang/Integer");
-    return env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, "valueOf", "(I)Ljava/lang/Integer;"),
-                                       value);
+    return env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, "valueOf", "(I)Ljava/lang/Integer;"), value);
   }
   jobject Boolean(bool value) {
     jclass type = env->FindClass("java/lang/Boolean");
-    return env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, "valueOf", "(Z)Ljava/lang/Boolean;"),
-                                       value);
+    return env->CallStaticObjectMethod(type, env->GetStaticMethodID(type, "valueOf", "(Z)Ljava/lang/Boolean;"), value);
   }
   std::string ReadFile(const std::string& name) {
     std::ifstream in(folder / name, std::ios::binary);
@@ -166,7 +163,9 @@ TEST_F(JniBridge, CallsFromManyJavaThreadsRunOnTheMainThreadAndNoneIsLost) {
   auto listener = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
   // As many requests as calls: what handing the listener over 8,000 times opens.
   for (int i = 0; i < 8000; ++i) listener->OpenRequest();
-  EXPECT_EQ(CallFromJava(listener, "onCredited", [&] { return Objects({Integer(5)}); }, 8, 1000), 0);
+  EXPECT_EQ(CallFromJava(
+                listener, "onCredited", [&] { return Objects({Integer(5)}); }, 8, 1000),
+            0);
   EXPECT_EQ(queue.Pending(), 8000u);
   EXPECT_EQ(queue.Drain(), 8000);
   EXPECT_EQ(listener->calls.size(), 8000u);
@@ -178,8 +177,9 @@ TEST_F(JniBridge, CallsFromManyJavaThreadsRunOnTheMainThreadAndNoneIsLost) {
 TEST_F(JniBridge, ObjectMethodsAnswerInJavaAndNeverReachTheGame) {
   auto listener = std::make_shared<Recorder>(JavaNames::rewardListener);
   jobject proxy = sdk->ProxyFor(listener);
-  jmethodID objectMethod = env->GetStaticMethodID(sdk->ControlClass(), "objectMethod",
-                                                  "(Ljava/lang/Object;Ljava/lang/String;Ljava/lang/Object;)Ljava/lang/String;");
+  jmethodID objectMethod =
+      env->GetStaticMethodID(sdk->ControlClass(), "objectMethod",
+                             "(Ljava/lang/Object;Ljava/lang/String;Ljava/lang/Object;)Ljava/lang/String;");
   auto ask = [&](const char* method, jobject other) {
     auto answer = static_cast<jstring>(
         env->CallStaticObjectMethod(sdk->ControlClass(), objectMethod, proxy, env->NewStringUTF(method), other));
@@ -200,8 +200,9 @@ TEST_F(JniBridge, ObjectMethodsAnswerInJavaAndNeverReachTheGame) {
 TEST_F(JniBridge, NullTextsAreEmptyAndOtherKindsAreDropped) {
   // The attribution's listener, which the SDK may tell again and again, as the game's is.
   auto listener = std::make_shared<Recorder>(JavaNames::resultListener, Reports::Standing);
-  CallFromJava(listener, "onResult",
-               [&] { return Objects({nullptr, Boolean(false), nullptr, env->NewStringUTF("group")}); });
+  CallFromJava(listener, "onResult", [&] {
+    return Objects({nullptr, Boolean(false), nullptr, env->NewStringUTF("group")});
+  });
   ASSERT_EQ(queue.Drain(), 1);
   const JavaArgs& args = listener->calls.at(0).args;
   EXPECT_EQ(std::get<std::string>(args.at(0)), "");
@@ -211,8 +212,8 @@ TEST_F(JniBridge, NullTextsAreEmptyAndOtherKindsAreDropped) {
   auto credits = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
   HandForCredit(credits);
   jclass longClass = env->FindClass("java/lang/Long");
-  jobject aLong = env->CallStaticObjectMethod(longClass, env->GetStaticMethodID(longClass, "valueOf", "(J)Ljava/lang/Long;"),
-                                              jlong{5});
+  jobject aLong = env->CallStaticObjectMethod(
+      longClass, env->GetStaticMethodID(longClass, "valueOf", "(J)Ljava/lang/Long;"), jlong{5});
   // The proxy's interface takes an int: Java refuses the Long before the game sees it.
   EXPECT_EQ(CallFromJava(credits, "onCredited", [&] { return Objects({aLong}); }), 1);
   EXPECT_EQ(queue.Drain(), 0);
@@ -274,7 +275,9 @@ TEST_F(JniBridge, ASecondReportFromJavaOfOneRequestRunsNothing) {
   // Eight Java threads report one request 10 times each: one report runs.
   auto credits = std::make_shared<Recorder>(JavaNames::getOfferwallListener);
   HandForCredit(credits);
-  EXPECT_EQ(CallFromJava(credits, "onCredited", [&] { return Objects({Integer(40)}); }, 8, 10), 0);
+  EXPECT_EQ(CallFromJava(
+                credits, "onCredited", [&] { return Objects({Integer(40)}); }, 8, 10),
+            0);
   EXPECT_EQ(queue.Drain(), 1);
   EXPECT_EQ(credits->calls.size(), 1u);
   EXPECT_EQ(log.Count("answers no request", spdlog::level::warn), 1 + 79);
@@ -307,7 +310,8 @@ TEST_F(JniBridge, CallsAfterQuitAndAfterTheBackendIsGoneAreDropped) {
   sdk = nullptr;
   JNIEnv* e = jni::AttachedEnv(vm);
   jclass control = e->FindClass("com/tiletray/sdkdouble/DoubleControl");
-  jmethodID call = e->GetStaticMethodID(control, "call", "(Ljava/lang/Object;Ljava/lang/String;[Ljava/lang/Object;II)I");
+  jmethodID call =
+      e->GetStaticMethodID(control, "call", "(Ljava/lang/Object;Ljava/lang/String;[Ljava/lang/Object;II)I");
   jobjectArray none = e->NewObjectArray(0, e->FindClass("java/lang/Object"), nullptr);
   EXPECT_EQ(e->CallStaticIntMethod(control, call, kept, e->NewStringUTF("onReward"), none, 2, 10), 0);
   EXPECT_EQ(queue.Pending(), 0u);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -38,9 +38,7 @@ std::string Content(const fs::path& p) {
 void Put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
 
 // Accepts texts that start with "ok".
-std::string Parse(std::span<const uint8_t> b) {
-  return b.size() >= 2 && b[0] == 'o' && b[1] == 'k' ? "" : "not ok";
-}
+std::string Parse(std::span<const uint8_t> b) { return b.size() >= 2 && b[0] == 'o' && b[1] == 'k' ? "" : "not ok"; }
 
 TEST(WriteFileAtomic, ReplacesAndKeepsThePreviousCopy) {
   TempDir t("store");
@@ -291,9 +289,9 @@ TEST(ReadWithFallback, TheChecksumFileDecidesWhichCopyIsRead) {
       EXPECT_TRUE(seen.empty()) << c.label;
     }
     if (c.message) {
-      EXPECT_TRUE(std::any_of(out.messages.begin(), out.messages.end(),
-                              [&](const std::string& m) { return m.find(c.message) != std::string::npos; }))
-          << c.label;
+      EXPECT_TRUE(std::any_of(out.messages.begin(), out.messages.end(), [&](const std::string& m) {
+        return m.find(c.message) != std::string::npos;
+      })) << c.label;
     } else {
       EXPECT_TRUE(out.messages.empty()) << c.label;
     }

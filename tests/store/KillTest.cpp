@@ -79,8 +79,8 @@ int64_t ExpectSound(const fs::path& f, std::mt19937& rng, const std::string& whe
       std::vector<uint8_t> flipped = b;
       const std::size_t at = std::uniform_int_distribution<std::size_t>(0, flipped.size() - 1)(rng);
       flipped[at] ^= static_cast<uint8_t>(std::uniform_int_distribution<int>(1, 255)(rng));
-      EXPECT_FALSE(sums.Accepts(FingerprintOf(flipped))) << when << ": " << file.filename() << " with byte " << at
-                                                         << " changed would be read";
+      EXPECT_FALSE(sums.Accepts(FingerprintOf(flipped)))
+          << when << ": " << file.filename() << " with byte " << at << " changed would be read";
     }
   }
   return version;
@@ -123,8 +123,7 @@ TEST(KilledSave, FileIsAlwaysACompleteVersion) {
     midSave += ReadChecksums(f).accepted.size() > 2;
     last = v;
   }
-  std::printf("[ info ] %d of 150 kills found the checksum file listing the contents of a save in progress\n",
-              midSave);
+  std::printf("[ info ] %d of 150 kills found the checksum file listing the contents of a save in progress\n", midSave);
   // Temporary files of killed saves may remain; they never replace the file, and the
   // sweep at the next start takes every one of them and nothing else.
   const int left = static_cast<int>(std::distance(fs::directory_iterator(t.Path()), fs::directory_iterator()));
@@ -183,12 +182,14 @@ TEST(KilledSave, AtEverySystemCallTheFilesStayReadable) {
     const char* name;
     void (*make)(const fs::path& f);
   } starts[] = {
-      {"saved twice", [](const fs::path& f) {
+      {"saved twice",
+       [](const fs::path& f) {
          ASSERT_TRUE(WriteFileAtomic(f, Version(1)));
          ASSERT_TRUE(WriteFileAtomic(f, Version(2)));
        }},
       // Saved by an earlier run: this process has no contents of its own to remember.
-      {"saved twice by an earlier run", [](const fs::path& f) {
+      {"saved twice by an earlier run",
+       [](const fs::path& f) {
          const pid_t child = fork();
          ASSERT_GE(child, 0);
          if (child == 0) _exit(WriteFileAtomic(f, Version(1)) && WriteFileAtomic(f, Version(2)) ? 0 : 3);
@@ -196,20 +197,23 @@ TEST(KilledSave, AtEverySystemCallTheFilesStayReadable) {
          ::waitpid(child, &status, 0);
          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
        }},
-      {"written by .NET", [](const fs::path& f) {
+      {"written by .NET",
+       [](const fs::path& f) {
          const auto b = Version(2);
          std::FILE* out = std::fopen(f.c_str(), "wb");
          ASSERT_NE(out, nullptr);
          std::fwrite(b.data(), 1, b.size(), out);
          std::fclose(out);
        }},
-      {"backup a link of the file", [](const fs::path& f) {
+      {"backup a link of the file",
+       [](const fs::path& f) {
          ASSERT_TRUE(WriteFileAtomic(f, Version(1)));
          ASSERT_TRUE(WriteFileAtomic(f, Version(2)));
          fs::remove(BackupPath(f));
          fs::create_hard_link(f, BackupPath(f));
        }},
-      {"file set aside", [](const fs::path& f) {
+      {"file set aside",
+       [](const fs::path& f) {
          ASSERT_TRUE(WriteFileAtomic(f, Version(1)));
          ASSERT_TRUE(WriteFileAtomic(f, Version(2)));
          fs::rename(f, CorruptPath(f));

@@ -70,8 +70,9 @@ std::vector<DifficultyRow> MeasureDifficulty(const std::vector<LevelData>& layou
       const Job job = jobs[j];
       const LevelData& level = layouts[job.layout];
       const int number = numbers[job.layout];
-      const int playerLevel =
-          options.level > 0 ? options.level : number <= StoryLevelCount ? number : StoryLevelCount + 1;
+      const int playerLevel = options.level > 0           ? options.level
+                              : number <= StoryLevelCount ? number
+                                                          : StoryLevelCount + 1;
       DifficultyRow part;
       for (int d = job.first; d < std::min(job.first + Block, options.deals); ++d) {
         tt::Random rng(DealSeed(options.seed, number, d));
@@ -98,7 +99,8 @@ std::vector<DifficultyRow> MeasureDifficulty(const std::vector<LevelData>& layou
       row.solverSeconds += part.solverSeconds;
     }
   };
-  int threads = options.threads > 0 ? options.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int threads =
+      options.threads > 0 ? options.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

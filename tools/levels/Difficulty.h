@@ -10,9 +10,9 @@
 struct DifficultyOptions {
   int deals = 500;
   uint64_t seed = 1;
-  int level = 0;  // the player level dealt for; 0: the layout's own number, 36 for the pool
+  int level = 0;                       // the player level dealt for; 0: the layout's own number, 36 for the pool
   std::size_t solverBudget = 1000000;  // nodes per deal; 0: greedy games only
-  int threads = 0;  // 0: every core
+  int threads = 0;                     // 0: every core
 };
 
 struct DifficultyRow {

@@ -64,7 +64,8 @@ LayoutBuilder& LayoutBuilder::Shifted(int dx, int dy, int support) {
   std::vector<GridTile> top = Top(), next;
   for (const auto& t : top) {
     GridTile s{t.gx + dx, t.gy + dy, 0};
-    int resting = static_cast<int>(std::count_if(top.begin(), top.end(), [&](const GridTile& b) { return Overlap(s, b); }));
+    int resting =
+        static_cast<int>(std::count_if(top.begin(), top.end(), [&](const GridTile& b) { return Overlap(s, b); }));
     if (resting >= support) next.push_back(s);
   }
   Push(std::move(next));
@@ -127,8 +128,8 @@ LevelData LayoutBuilder::Finish(int id, int typeCount) const {
         return m.layer == gone.layer && m.gx == -gone.gx && m.gy == gone.gy;
       });
       bool mirrorOpen = mirror != all.end() && std::none_of(all.begin(), all.end(), [&](const GridTile& o) {
-        return o.layer > mirror->layer && Overlap(o, *mirror);
-      });
+                          return o.layer > mirror->layer && Overlap(o, *mirror);
+                        });
       if (mirrorOpen) all.erase(mirror);
     }
   }

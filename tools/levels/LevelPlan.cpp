@@ -113,9 +113,7 @@ Recipe PoolStyle(const Mask& m, int style) {
     case 4: return Pyramid(m, 3);
     case 5: return Zigzag(m, 4, 0, 1);
     case 6: return Over(m, m, 1, 1, 0);
-    default: return [=](LayoutBuilder& b) {
-      b.Layer(m).Shifted(1, 1).Layer(cap, 0, 0).Shifted(1, -1);
-    };
+    default: return [=](LayoutBuilder& b) { b.Layer(m).Shifted(1, 1).Layer(cap, 0, 0).Shifted(1, -1); };
   }
 }
 inline constexpr int PoolStyles = 8;
@@ -129,12 +127,12 @@ const std::vector<Recipe>& Pool() {
   static const std::vector<Recipe> pool = [] {
     std::vector<Recipe> p;
     const std::vector<std::string> shapes = {
-        "triangle", "diamond",  "ring",      "thickRing", "frame",    "heart",    "cat",      "fish",
-        "butterfly", "rabbit",  "owl",       "turtle",    "crab",     "bird",     "letterT",  "letterH",
-        "letterX",  "letterO",  "letterL",   "letterU",   "letterA",  "letterE",  "letterZ",  "letterS",
-        "letterM",  "plus",     "star",      "arrow",     "tree",     "house",    "crown",    "cup",
-        "hourglass", "smiley",  "moon",      "checker",   "stripes",  "columns",  "towers",   "bridge",
-        "anchor",   "key",      "umbrella",  "oval",      "wideDiamond", "bigSquare", "tallTriangle"};
+        "triangle",  "diamond", "ring",     "thickRing", "frame",       "heart",     "cat",         "fish",
+        "butterfly", "rabbit",  "owl",      "turtle",    "crab",        "bird",      "letterT",     "letterH",
+        "letterX",   "letterO", "letterL",  "letterU",   "letterA",     "letterE",   "letterZ",     "letterS",
+        "letterM",   "plus",    "star",     "arrow",     "tree",        "house",     "crown",       "cup",
+        "hourglass", "smiley",  "moon",     "checker",   "stripes",     "columns",   "towers",      "bridge",
+        "anchor",    "key",     "umbrella", "oval",      "wideDiamond", "bigSquare", "tallTriangle"};
     std::vector<std::vector<bool>> used(shapes.size(), std::vector<bool>(PoolStyles, false));
     int style = 0;
     for (int pass = 0; pass < PoolStyles && p.size() < PoolSize; ++pass) {
@@ -163,11 +161,10 @@ const std::vector<Recipe>& Pool() {
 // "typeCount" of the pool layouts, 36 … 135, chosen with `tiletray-levels calibrate`.
 const std::vector<int>& PoolKinds() {
   static const std::vector<int> kinds = {
-      11, 15, 13, 16, 19, 14, 17, 16, 17, 15, 18, 12, 16, 11, 14, 15, 15, 16, 13, 15,
-      16, 17, 18, 16, 16, 15, 15, 14, 13, 15, 16, 17, 17, 14, 12, 15, 15, 15, 15, 12,
-      14, 12, 14, 17, 14, 21, 16, 12, 11, 14, 18, 19, 14, 15, 16, 18, 16, 14, 15, 14,
-      14, 16, 15, 13, 14, 14, 17, 15, 16, 17, 18, 17, 13, 14, 13, 15, 17, 15, 15, 15,
-      17, 15, 14, 16, 16, 18, 13, 13, 12, 12, 17, 16, 26, 16, 13, 15, 18, 17, 15, 15,
+      11, 15, 13, 16, 19, 14, 17, 16, 17, 15, 18, 12, 16, 11, 14, 15, 15, 16, 13, 15, 16, 17, 18, 16, 16,
+      15, 15, 14, 13, 15, 16, 17, 17, 14, 12, 15, 15, 15, 15, 12, 14, 12, 14, 17, 14, 21, 16, 12, 11, 14,
+      18, 19, 14, 15, 16, 18, 16, 14, 15, 14, 14, 16, 15, 13, 14, 14, 17, 15, 16, 17, 18, 17, 13, 14, 13,
+      15, 17, 15, 15, 15, 17, 15, 14, 16, 16, 18, 13, 13, 12, 12, 17, 16, 26, 16, 13, 15, 18, 17, 15, 15,
   };
   return kinds;
 }

@@ -118,10 +118,14 @@ bool ReadSweepArgs(int argc, char** argv, int& first, int& last, DifficultyOptio
     auto v = Number(argv[i + 1]);
     if (!v) return false;
     std::string a = argv[i];
-    if (a == "--from") first = static_cast<int>(*v);
-    else if (a == "--to") last = static_cast<int>(*v);
-    else if (a == "--deals") options.deals = static_cast<int>(*v);
-    else return false;
+    if (a == "--from")
+      first = static_cast<int>(*v);
+    else if (a == "--to")
+      last = static_cast<int>(*v);
+    else if (a == "--deals")
+      options.deals = static_cast<int>(*v);
+    else
+      return false;
   }
   return true;
 }
@@ -228,13 +232,20 @@ int Difficulty(int argc, char** argv) {
       continue;
     }
     if (!(v = value())) return Usage();
-    if (a == "--layout" && *v >= 1 && *v <= PlannedLayoutCount) only = static_cast<int>(*v);
-    else if (a == "--deals" && *v >= 1 && *v <= 1000000) options.deals = static_cast<int>(*v);
-    else if (a == "--seed" && *v >= 0) options.seed = static_cast<uint64_t>(*v);
-    else if (a == "--level" && *v >= 1 && *v <= 1000000) options.level = static_cast<int>(*v);
-    else if (a == "--budget" && *v >= 0) options.solverBudget = static_cast<std::size_t>(*v);
-    else if (a == "--threads" && *v >= 1 && *v <= 256) options.threads = static_cast<int>(*v);
-    else return Usage();
+    if (a == "--layout" && *v >= 1 && *v <= PlannedLayoutCount)
+      only = static_cast<int>(*v);
+    else if (a == "--deals" && *v >= 1 && *v <= 1000000)
+      options.deals = static_cast<int>(*v);
+    else if (a == "--seed" && *v >= 0)
+      options.seed = static_cast<uint64_t>(*v);
+    else if (a == "--level" && *v >= 1 && *v <= 1000000)
+      options.level = static_cast<int>(*v);
+    else if (a == "--budget" && *v >= 0)
+      options.solverBudget = static_cast<std::size_t>(*v);
+    else if (a == "--threads" && *v >= 1 && *v <= 256)
+      options.threads = static_cast<int>(*v);
+    else
+      return Usage();
   }
 
   std::vector<LevelData> layouts;

@@ -14,13 +14,12 @@
 
 namespace tt {
 
-
 using TweenId = uint64_t;
 
 struct Tween {
   enum class Kind { MoveLocal, MoveWorld, Scale, Rotate, Fade, Color, Value };
   Kind kind = Kind::Value;
-  Element* target = nullptr;  // the owner: killed with it
+  Element* target = nullptr;   // the owner: killed with it
   Graphic* graphic = nullptr;  // Fade and Color
   Vec2 fromV, toV;
   float fromF = 0, toF = 0;
@@ -30,7 +29,7 @@ struct Tween {
   float delay = 0;
   float elapsed = 0;  // time since creation, delay included
   Ease ease = Ease::OutQuad;
-  int loops = 1;      // -1 repeats for ever
+  int loops = 1;  // -1 repeats for ever
   bool yoyo = false;
   int loopsDone = 0;
   std::function<void(float)> setter;  // Value
@@ -47,18 +46,39 @@ struct Tween {
 class TweenRef {
  public:
   explicit TweenRef(Tween* t) : tween(t) {}
-  TweenRef& Delay(float seconds) { tween->delay = seconds; return *this; }
-  TweenRef& SetEase(Ease e) { tween->ease = e; return *this; }
-  TweenRef& Loops(int count, bool yoyo = false) { tween->loops = count; tween->yoyo = yoyo; return *this; }
-  TweenRef& OnComplete(std::function<void()> f) { tween->onComplete = std::move(f); return *this; }
+  TweenRef& Delay(float seconds) {
+    tween->delay = seconds;
+    return *this;
+  }
+  TweenRef& SetEase(Ease e) {
+    tween->ease = e;
+    return *this;
+  }
+  TweenRef& Loops(int count, bool yoyo = false) {
+    tween->loops = count;
+    tween->yoyo = yoyo;
+    return *this;
+  }
+  TweenRef& OnComplete(std::function<void()> f) {
+    tween->onComplete = std::move(f);
+    return *this;
+  }
   // Ends with that component (see Tween::boundLife).
   TweenRef& BoundTo(const Component& owner) {
     tween->boundLife = owner.LifeToken();
     tween->bound = true;
     return *this;
   }
-  TweenRef& From(float f) { tween->fromF = f; tween->fromSet = true; return *this; }
-  TweenRef& From(Vec2 v) { tween->fromV = v; tween->fromSet = true; return *this; }
+  TweenRef& From(float f) {
+    tween->fromF = f;
+    tween->fromSet = true;
+    return *this;
+  }
+  TweenRef& From(Vec2 v) {
+    tween->fromV = v;
+    tween->fromSet = true;
+    return *this;
+  }
   TweenId id() const { return tween->id; }
 
  private:

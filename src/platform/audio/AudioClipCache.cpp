@@ -18,8 +18,7 @@ const AudioClip& AudioClipCache::Load(std::string_view resourcePath) {
   if (auto file = res::Find(resourcePath, {".ogg", ".wav"})) {
     clip = &LoadFile(*file);
   } else {
-    log::Warn("audio: no sound resource {} (.ogg or .wav under {}); it plays as silence", key,
-              res::Root().string());
+    log::Warn("audio: no sound resource {} (.ogg or .wav under {}); it plays as silence", key, res::Root().string());
     missing.push_back(std::make_unique<AudioClip>(std::filesystem::path(key)));
     clip = missing.back().get();
   }

@@ -50,8 +50,10 @@ void FrameLog::Note(std::string_view kind, std::string_view what, double ms) {
   // The events column is one quoted CSV field: a quote inside it is doubled, a line
   // break becomes a space.
   for (char c : what) {
-    if (c == '"') notes += "\"\"";
-    else notes += (c == '\n' || c == '\r') ? ' ' : c;
+    if (c == '"')
+      notes += "\"\"";
+    else
+      notes += (c == '\n' || c == '\r') ? ' ' : c;
   }
   if (ms >= 0) {
     char buf[32];

@@ -29,7 +29,8 @@ size_t WellFormedLength(std::string_view text) {
   const unsigned char lead = byte(0);
   size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
   else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
     if (lead == 0xE0) low = 0xA0;
@@ -110,10 +111,14 @@ std::string_view EscapeLine(std::string_view message, std::string& scratch) {
       continue;
     }
     const auto c = static_cast<unsigned char>(message[i]);
-    if (c == '\n') scratch += "\\n";
-    else if (c == '\r') scratch += "\\r";
-    else if (c == '\t') scratch += "\\t";
-    else AppendHex(scratch, c);
+    if (c == '\n')
+      scratch += "\\n";
+    else if (c == '\r')
+      scratch += "\\r";
+    else if (c == '\t')
+      scratch += "\\t";
+    else
+      AppendHex(scratch, c);
     ++i;
   }
   return scratch;
@@ -131,7 +136,8 @@ spdlog::logger& Logger() {
 
 void SetCapture(std::function<void(std::string_view)> capture) {
   if (!capture) return SetCaptureWithLevel(nullptr);
-  SetCaptureWithLevel([capture = std::move(capture)](spdlog::level::level_enum, std::string_view line) { capture(line); });
+  SetCaptureWithLevel(
+      [capture = std::move(capture)](spdlog::level::level_enum, std::string_view line) { capture(line); });
 }
 
 void SetCaptureWithLevel(std::function<void(spdlog::level::level_enum, std::string_view)> capture) {

@@ -31,12 +31,20 @@ std::string_view EscapeLine(std::string_view message, std::string& scratch);
 std::string EscapeLine(std::string_view message);
 
 template <typename... Args>
-void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().debug(fmt, std::forward<Args>(args)...); }
+void Debug(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Logger().debug(fmt, std::forward<Args>(args)...);
+}
 template <typename... Args>
-void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().info(fmt, std::forward<Args>(args)...); }
+void Info(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Logger().info(fmt, std::forward<Args>(args)...);
+}
 template <typename... Args>
-void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().warn(fmt, std::forward<Args>(args)...); }
+void Warn(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Logger().warn(fmt, std::forward<Args>(args)...);
+}
 template <typename... Args>
-void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) { Logger().error(fmt, std::forward<Args>(args)...); }
+void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
+  Logger().error(fmt, std::forward<Args>(args)...);
+}
 
 }  // namespace tt::log

@@ -80,13 +80,17 @@ void FrameLoop::PointerMoveAt(float px, float py) { sceneRef.PointerMove(output-
 void FrameLoop::PointerUpAt(float px, float py) { sceneRef.PointerUp(output->ScreenToCanvas({px, py})); }
 
 void FrameLoop::Down(float px, float py) {
-  if (windowInput) windowInput->PointerDown(output->ScreenToCanvas({px, py}));
-  else PointerDownAt(px, py);
+  if (windowInput)
+    windowInput->PointerDown(output->ScreenToCanvas({px, py}));
+  else
+    PointerDownAt(px, py);
 }
 
 void FrameLoop::Up(float px, float py) {
-  if (windowInput) windowInput->PointerUp(output->ScreenToCanvas({px, py}));
-  else PointerUpAt(px, py);
+  if (windowInput)
+    windowInput->PointerUp(output->ScreenToCanvas({px, py}));
+  else
+    PointerUpAt(px, py);
 }
 
 std::pair<float, float> FrameLoop::WindowToOutput(int x, int y) const {
@@ -112,8 +116,10 @@ void FrameLoop::HandleEvents() {
         // Touches also arrive as mouse events; they are taken from the finger events.
         if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
           auto [px, py] = WindowToOutput(ev.button.x, ev.button.y);
-          if (ev.type == SDL_MOUSEBUTTONDOWN) Down(px, py);
-          else Up(px, py);
+          if (ev.type == SDL_MOUSEBUTTONDOWN)
+            Down(px, py);
+          else
+            Up(px, py);
         }
         break;
       case SDL_MOUSEMOTION:
@@ -130,16 +136,22 @@ void FrameLoop::HandleEvents() {
       case SDL_KEYDOWN:
         if (ev.key.repeat) break;
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-          if (recording) windowInput->PressBack();
-          else sceneRef.PressBack();
+          if (recording)
+            windowInput->PressBack();
+          else
+            sceneRef.PressBack();
         } else if (ev.key.keysym.sym == SDLK_BACKSPACE) {
-          if (recording) windowInput->TypeBackspace();
-          else sceneRef.TypeBackspace();
+          if (recording)
+            windowInput->TypeBackspace();
+          else
+            sceneRef.TypeBackspace();
         }
         break;
       case SDL_TEXTINPUT:
-        if (recording) windowInput->TypeText(ev.text.text);
-        else sceneRef.TypeText(ev.text.text);
+        if (recording)
+          windowInput->TypeText(ev.text.text);
+        else
+          sceneRef.TypeText(ev.text.text);
         break;
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) output->Resize(ev.window.data1, ev.window.data2);

@@ -15,17 +15,14 @@ struct Error {
   bool hasOffset = true;  // false for faults of a graph's content, found after reading
 
   // "offset 123: string length 4000 exceeds the 17 bytes left"
-  std::string Message() const {
-    return hasOffset ? "offset " + std::to_string(offset) + ": " + what : what;
-  }
+  std::string Message() const { return hasOffset ? "offset " + std::to_string(offset) + ": " + what : what; }
 };
 
 // Thrown inside the reader and the codecs, turned into a Result at the public functions.
 class FormatError : public std::runtime_error {
  public:
   FormatError(std::size_t offset, std::string what)
-      : std::runtime_error("offset " + std::to_string(offset) + ": " + what),
-        error_{offset, std::move(what)} {}
+      : std::runtime_error("offset " + std::to_string(offset) + ": " + what), error_{offset, std::move(what)} {}
   const Error& error() const { return error_; }
 
  private:

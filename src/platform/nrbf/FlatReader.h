@@ -87,11 +87,19 @@ bool ReadFlat(std::span<const uint8_t> bytes, const KnownClass& known, Visit&& v
     if (t.binaryType == BinaryType::Primitive) {
       std::size_t n = 0;
       switch (t.primitive) {
-        case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: n = 1; break;
-        case PrimitiveType::Int16: case PrimitiveType::UInt16: n = 2; break;
-        case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: n = 4; break;
-        case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: n = 8; break;
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: n = 1; break;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: n = 2; break;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: n = 4; break;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: n = 8; break;
         default: return false;  // Char and Decimal have forms of their own
       }
       if (size - pos < n) return false;

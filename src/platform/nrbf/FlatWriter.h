@@ -45,18 +45,27 @@ class FlatWriter {
     if (t.binaryType != BinaryType::Primitive || v.kind != Value::Kind::Primitive || v.primitive != t.primitive)
       throw std::logic_error(std::string("nrbf: value does not match member type ") + Name(t.primitive));
     switch (t.primitive) {
-      case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: Fixed<1>(v.bits); break;
-      case PrimitiveType::Int16: case PrimitiveType::UInt16: Fixed<2>(v.bits); break;
-      case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: Fixed<4>(v.bits); break;
-      case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: Fixed<8>(v.bits); break;
+      case PrimitiveType::Boolean:
+      case PrimitiveType::Byte:
+      case PrimitiveType::SByte: Fixed<1>(v.bits); break;
+      case PrimitiveType::Int16:
+      case PrimitiveType::UInt16: Fixed<2>(v.bits); break;
+      case PrimitiveType::Int32:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single: Fixed<4>(v.bits); break;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime: Fixed<8>(v.bits); break;
       default: throw std::logic_error("nrbf: a flat object has no Char or Decimal members");
     }
   }
 
   // `text` is the string object's text; only its first holder writes it.
   void String(const Value& v, std::string_view text) {
-    if (NextMember().binaryType != BinaryType::String) throw std::logic_error("nrbf: a string for a member that is not one");
+    if (NextMember().binaryType != BinaryType::String)
+      throw std::logic_error("nrbf: a string for a member that is not one");
     if (v.kind == Value::Kind::Null) {
       U8(uint8_t(RecordType::ObjectNull));
       return;

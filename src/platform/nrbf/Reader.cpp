@@ -55,11 +55,11 @@ class Parser {
 
   std::size_t Left() const { return size_ - pos_; }
   void Need(std::size_t n, const char* what) {
-    if (n > Left()) [[unlikely]] Truncated(n, what);
+    if (n > Left()) [[unlikely]]
+      Truncated(n, what);
   }
   [[noreturn, gnu::noinline, gnu::cold]] void Truncated(std::size_t n, const char* what) {
-    Fail(pos_, std::string("truncated ") + what + ": needs " + to_string(n) + " bytes, " +
-                   to_string(Left()) + " left");
+    Fail(pos_, std::string("truncated ") + what + ": needs " + to_string(n) + " bytes, " + to_string(Left()) + " left");
   }
   uint8_t U8() {
     Need(1, "byte");
@@ -78,7 +78,8 @@ class Parser {
   // The same for a primitive value, whose type names it only in a fault.
   template <std::size_t N>
   uint64_t FixedOf(PrimitiveType t) {
-    if (N > Left()) [[unlikely]] Truncated(N, Name(t));
+    if (N > Left()) [[unlikely]]
+      Truncated(N, Name(t));
     uint64_t v = 0;
     std::memcpy(&v, p_ + pos_, N);
     pos_ += N;
@@ -92,8 +93,7 @@ class Parser {
     const int32_t n = I32(what);
     if (n < 0) Fail(at, std::string(what) + " " + to_string(n) + " is negative");
     if (minBytes > 0 && static_cast<uint64_t>(n) * minBytes > Left()) {
-      Fail(at, std::string(what) + " " + to_string(n) + " exceeds the " + to_string(Left()) +
-                   " bytes left");
+      Fail(at, std::string(what) + " " + to_string(n) + " exceeds the " + to_string(Left()) + " bytes left");
     }
     return n;
   }
@@ -109,8 +109,7 @@ class Parser {
       if (!(b & 0x80)) break;
     }
     if (len > Left()) {
-      Fail(at, std::string(what) + " length " + to_string(len) + " exceeds the " + to_string(Left()) +
-                   " bytes left");
+      Fail(at, std::string(what) + " length " + to_string(len) + " exceeds the " + to_string(Left()) + " bytes left");
     }
     std::string_view raw(reinterpret_cast<const char*>(p_ + pos_), len);
     pos_ += len;
@@ -118,16 +117,25 @@ class Parser {
   }
 
   static bool IsKnownRecord(uint8_t t) { return t <= 17 && t != 0; }
-  static bool IsObjectRecord(uint8_t t) {
-    return (t >= 1 && t <= 7) || (t >= 15 && t <= 17);
-  }
+  static bool IsObjectRecord(uint8_t t) { return (t >= 1 && t <= 7) || (t >= 15 && t <= 17); }
   static const char* RecordName(uint8_t t) {
-    static const char* names[] = {"SerializedStreamHeader", "ClassWithId", "SystemClassWithMembers",
-                                  "ClassWithMembers", "SystemClassWithMembersAndTypes",
-                                  "ClassWithMembersAndTypes", "BinaryObjectString", "BinaryArray",
-                                  "MemberPrimitiveTyped", "MemberReference", "ObjectNull",
-                                  "MessageEnd", "BinaryLibrary", "ObjectNullMultiple256",
-                                  "ObjectNullMultiple", "ArraySinglePrimitive", "ArraySingleObject",
+    static const char* names[] = {"SerializedStreamHeader",
+                                  "ClassWithId",
+                                  "SystemClassWithMembers",
+                                  "ClassWithMembers",
+                                  "SystemClassWithMembersAndTypes",
+                                  "ClassWithMembersAndTypes",
+                                  "BinaryObjectString",
+                                  "BinaryArray",
+                                  "MemberPrimitiveTyped",
+                                  "MemberReference",
+                                  "ObjectNull",
+                                  "MessageEnd",
+                                  "BinaryLibrary",
+                                  "ObjectNullMultiple256",
+                                  "ObjectNullMultiple",
+                                  "ArraySinglePrimitive",
+                                  "ArraySingleObject",
                                   "ArraySingleString"};
     return t <= 17 ? names[t] : "unknown";
   }
@@ -203,26 +211,41 @@ class Parser {
     const std::size_t at = pos_;
     const uint8_t t = U8();
     switch (t) {
-      case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9:
-      case 10: case 11: case 12: case 13: case 14: case 15: case 16:
-        return PrimitiveType(t);
-      default:
-        Fail(at, std::string("bad primitive type ") + to_string(t) + " for " + what);
+      case 1:
+      case 2:
+      case 3:
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+      case 16: return PrimitiveType(t);
+      default: Fail(at, std::string("bad primitive type ") + to_string(t) + " for " + what);
     }
   }
 
   // A primitive value in its raw form.
   Value PrimitiveValue(PrimitiveType t) {
     switch (t) {
-      case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte:
-        return Value::Prim(t, FixedOf<1>(t));
-      case PrimitiveType::Int16: case PrimitiveType::UInt16:
-        return Value::Prim(t, FixedOf<2>(t));
-      case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single:
-        return Value::Prim(t, FixedOf<4>(t));
-      case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan: case PrimitiveType::DateTime:
-        return Value::Prim(t, FixedOf<8>(t));
+      case PrimitiveType::Boolean:
+      case PrimitiveType::Byte:
+      case PrimitiveType::SByte: return Value::Prim(t, FixedOf<1>(t));
+      case PrimitiveType::Int16:
+      case PrimitiveType::UInt16: return Value::Prim(t, FixedOf<2>(t));
+      case PrimitiveType::Int32:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single: return Value::Prim(t, FixedOf<4>(t));
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime: return Value::Prim(t, FixedOf<8>(t));
       case PrimitiveType::Char: return Value::Prim(t, Utf8Char());
       case PrimitiveType::Decimal: {
         g_.decimals.push_back(Text("Decimal"));
@@ -250,9 +273,8 @@ class Parser {
     MemberType m;
     m.binaryType = bt;
     switch (bt) {
-      case BinaryType::Primitive: case BinaryType::PrimitiveArray:
-        m.primitive = Primitive("member type");
-        break;
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray: m.primitive = Primitive("member type"); break;
       case BinaryType::SystemClass: m.className = Text("class name"); break;
       case BinaryType::Class: {
         m.className = Text("class name");
@@ -437,8 +459,8 @@ class Parser {
       Value v = ReadValueRecord(index, static_cast<int32_t>(values.size()), depth, true, nulls);
       if (nulls > 0) {
         if (nulls > length - slot) {
-          Fail(at, "null run of " + to_string(nulls) + " passes the array's end (" +
-                       to_string(length - slot) + " slots left)");
+          Fail(at, "null run of " + to_string(nulls) + " passes the array's end (" + to_string(length - slot) +
+                       " slots left)");
         }
         slot += nulls;
         continue;
@@ -494,7 +516,8 @@ class Parser {
     for (const PendingRef& r : pending_) {
       const int32_t entry = FindId(r.id);
       if (entry < 2) {
-        Fail(r.offset, "reference to id " + to_string(r.id) + (entry == 0 ? " that is never defined" : " that names a library"));
+        Fail(r.offset,
+             "reference to id " + to_string(r.id) + (entry == 0 ? " that is never defined" : " that names a library"));
       }
       g_.objects[r.object].values[r.value].object = entry - 2;
     }
@@ -509,7 +532,7 @@ class Parser {
   ReadOptions limits_;
   Graph g_;
   int32_t rootId_ = 0;
-  std::vector<int32_t> denseIds_;                     // see IdEntry
+  std::vector<int32_t> denseIds_;  // see IdEntry
   std::unordered_map<int32_t, int32_t> sparseIds_;
   std::vector<PendingRef> pending_;
 };

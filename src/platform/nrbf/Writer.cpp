@@ -17,7 +17,11 @@ namespace {
 class Emitter {
  public:
   Emitter(const Graph& g, std::vector<uint8_t>& out, std::span<const KnownClass* const> known)
-      : g_(g), out_(out), size_(out.size()), objectIds_(g.objects.size(), 0), libraryIds_(g.libraries.size(), 0),
+      : g_(g),
+        out_(out),
+        size_(out.size()),
+        objectIds_(g.objects.size(), 0),
+        libraryIds_(g.libraries.size(), 0),
         known_(known) {}
 
   void Finish() { out_.resize(size_); }
@@ -122,14 +126,19 @@ class Emitter {
       throw std::logic_error(std::string("nrbf: value does not match member type ") + Name(expected));
     }
     switch (expected) {
-      case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte:
-        Fixed<1>(v.bits); break;
-      case PrimitiveType::Int16: case PrimitiveType::UInt16: Fixed<2>(v.bits); break;
-      case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single:
-        Fixed<4>(v.bits); break;
-      case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-      case PrimitiveType::TimeSpan: case PrimitiveType::DateTime:
-        Fixed<8>(v.bits); break;
+      case PrimitiveType::Boolean:
+      case PrimitiveType::Byte:
+      case PrimitiveType::SByte: Fixed<1>(v.bits); break;
+      case PrimitiveType::Int16:
+      case PrimitiveType::UInt16: Fixed<2>(v.bits); break;
+      case PrimitiveType::Int32:
+      case PrimitiveType::UInt32:
+      case PrimitiveType::Single: Fixed<4>(v.bits); break;
+      case PrimitiveType::Int64:
+      case PrimitiveType::UInt64:
+      case PrimitiveType::Double:
+      case PrimitiveType::TimeSpan:
+      case PrimitiveType::DateTime: Fixed<8>(v.bits); break;
       case PrimitiveType::Decimal: Text(g_.decimals.at(v.bits)); break;
       case PrimitiveType::Char: {
         std::string s;
@@ -311,7 +320,8 @@ std::vector<uint8_t> Write(const Graph& graph, std::span<const KnownClass* const
 
 KnownClass MakeKnownClass(const ClassInfo& info) {
   for (const MemberType& t : info.memberTypes) {
-    if (t.binaryType == BinaryType::Class) throw std::logic_error("nrbf: a known class cannot name libraries in its members");
+    if (t.binaryType == BinaryType::Class)
+      throw std::logic_error("nrbf: a known class cannot name libraries in its members");
   }
   if (info.library < 0 || info.memberTypes.size() != info.memberNames.size()) {
     throw std::logic_error("nrbf: a known class needs a library and typed members");

@@ -122,7 +122,8 @@ void Renderer::Fit() {
 }
 
 void Renderer::Resize(int width, int height) {
-  if (renderer && sdlWindow) SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  if (renderer && sdlWindow)
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
   else {
     outW = width;
     outH = height;
@@ -212,7 +213,8 @@ void Renderer::EndFrame() {
 // streaming texture of the software renderer keeps them in one place for its lifetime, so
 // a surface over them stands in for a second copy of the picture.
 SDL_Texture* Renderer::SoftwareTexture(SDL_Surface* surf) {
-  SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surf->w, surf->h);
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surf->w, surf->h);
   if (!tex) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
@@ -340,8 +342,10 @@ void Renderer::AdoptDecoded(double budgetMs) {
     if (auto it = sprites.find(key); it != sprites.end() && it->second.texScale >= picture.scale) continue;
     const auto t0 = std::chrono::steady_clock::now();
     if (MakeSprite(key, picture, false) && frameLog)
-      frameLog->Note("upload", key, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= budgetMs) return;
+      frameLog->Note("upload", key,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() >= budgetMs)
+      return;
   }
 }
 
@@ -394,8 +398,8 @@ const Renderer::FontFile* Renderer::GetFontFile(std::string_view path) {
   return &fontFiles.emplace(std::move(key), bytes).first->second;
 }
 
-void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1,
-                    float v1, Color color, bool opaque) {
+void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1, float v1,
+                    Color color, bool opaque) {
   if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
   SDL_Color c = ToSdl(color);
   if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
@@ -449,7 +453,8 @@ void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, 
     return;
   }
   SDL_Vertex v[4];
-  Vec2 corners[4] = {{min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, {min.x, min.y}};
+  Vec2 corners[4] = {
+      {min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, {min.x, min.y}};
   float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
     Vec2 s = CanvasToScreen(world.Apply(corners[i]));
@@ -477,8 +482,10 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
     if (sprite && preserveAspect && sprite->width > 0 && sprite->height > 0) {
       float aspect = static_cast<float>(sprite->width) / sprite->height;
       Vec2 s = size;
-      if (s.x / s.y > aspect) s.x = s.y * aspect;
-      else s.y = s.x / aspect;
+      if (s.x / s.y > aspect)
+        s.x = s.y * aspect;
+      else
+        s.y = s.x / aspect;
       min = {min.x + (size.x - s.x) / 2, min.y + (size.y - s.y) / 2};
       size = s;
     }
@@ -516,12 +523,13 @@ void Renderer::DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec
           break;
         }
         if (p1.x <= p0.x || p1.y <= p0.y) continue;
-        PixelRect src{static_cast<int>(std::lround(us[col] * sprite->width)), static_cast<int>(std::lround(vs[row] * sprite->height)),
-                     static_cast<int>(std::lround((us[col + 1] - us[col]) * sprite->width)),
-                     static_cast<int>(std::lround((vs[row + 1] - vs[row]) * sprite->height))};
+        PixelRect src{static_cast<int>(std::lround(us[col] * sprite->width)),
+                      static_cast<int>(std::lround(vs[row] * sprite->height)),
+                      static_cast<int>(std::lround((us[col + 1] - us[col]) * sprite->width)),
+                      static_cast<int>(std::lround((vs[row + 1] - vs[row]) * sprite->height))};
         if (src.w <= 0 || src.h <= 0) continue;
         quads[count++] = {src, PixelRect{static_cast<int>(p0.x), static_cast<int>(p0.y), static_cast<int>(p1.x - p0.x),
-                                        static_cast<int>(p1.y - p0.y)}};
+                                         static_cast<int>(p1.y - p0.y)}};
       }
     if (placed && (count == 0 || DrawSlicedCopy(*sprite, quads, count, color))) return;
   }
@@ -539,8 +547,10 @@ void Renderer::DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, V
   sprite = Look(sprite);
   color = Look(color);
   SDL_Texture* tex = sprite ? sprite->texture : nullptr;
-  if (vertical) Quad(tex, world, min, {size.x, size.y * fill}, 0, 1 - fill, 1, 1, color);
-  else Quad(tex, world, min, {size.x * fill, size.y}, 0, 0, fill, 1, color);
+  if (vertical)
+    Quad(tex, world, min, {size.x, size.y * fill}, 0, 1 - fill, 1, 1, color);
+  else
+    Quad(tex, world, min, {size.x * fill, size.y}, 0, 0, fill, 1, color);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Affine& world, Vec2 min, Vec2 size, Color color) {
@@ -554,7 +564,8 @@ void Renderer::DrawMesh(const Sprite* sprite, const Affine& world, const std::ve
   std::vector<SDL_Vertex> out(verts.size());
   for (size_t i = 0; i < verts.size(); ++i) {
     Vec2 s = CanvasToScreen(world.Apply(verts[i].position));
-    Color c = Look(Color{verts[i].color.r * tint.r, verts[i].color.g * tint.g, verts[i].color.b * tint.b, verts[i].color.a * tint.a});
+    Color c = Look(Color{verts[i].color.r * tint.r, verts[i].color.g * tint.g, verts[i].color.b * tint.b,
+                         verts[i].color.a * tint.a});
     out[i].position = {s.x, s.y};
     out[i].color = ToSdl(c);
     out[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};

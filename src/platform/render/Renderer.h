@@ -86,10 +86,11 @@ class Renderer {
   SDL_Texture* CreateTexture(SDL_Surface* pixels);
 
   // Draws a sprite (or a plain colour when sprite is null) over the local rect.
-  void DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color,
-                const Border& border = {}, float pixelsPerUnit = 1, bool preserveAspect = false);
+  void DrawRect(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, const Border& border = {},
+                float pixelsPerUnit = 1, bool preserveAspect = false);
   // A horizontal or vertical share of a sprite (filled bars), fill 0..1 from the left or bottom.
-  void DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill, bool vertical);
+  void DrawFilled(const Sprite* sprite, const Affine& world, Vec2 min, Vec2 size, Color color, float fill,
+                  bool vertical);
   void DrawTexture(SDL_Texture* texture, const Affine& world, Vec2 min, Vec2 size, Color color);
   void DrawMesh(const Sprite* sprite, const Affine& world, const std::vector<MeshVertex>& verts,
                 const std::vector<int>& indices, Color tint);
@@ -189,7 +190,8 @@ class Renderer {
   };
   struct ScaledKeyHash {
     size_t operator()(const ScaledKey& k) const {
-      return std::hash<const void*>()(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^ (static_cast<size_t>(k.h) * 19349663u);
+      return std::hash<const void*>()(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+             (static_cast<size_t>(k.h) * 19349663u);
     }
   };
   struct ScaledEntry {
@@ -256,7 +258,7 @@ class Renderer {
     }
   };
   std::unordered_map<SlicedKey, ScaledEntry, SlicedKeyHash> sliced;
-  std::vector<uint32_t> kept;  // the kept frame's pixels, rows packed
+  std::vector<uint32_t> kept;          // the kept frame's pixels, rows packed
   SDL_Texture* keptTexture = nullptr;  // a window's: the kept pixels
   int keptTextureW = 0, keptTextureH = 0;
   int keptW = 0, keptH = 0;

@@ -43,7 +43,8 @@ void BlendTinted(const uint32_t* src, int srcPitch, uint32_t* dst, int dstPitch,
       const uint32_t sa = Div255((sp >> 24) * ma);
       if (sa == 0) continue;  // leaves the destination as it is
       // The tint first, then the colour is weighted by its alpha (SDL keeps straight alpha).
-      uint32_t sr = Div255(((sp >> 16) & 0xFF) * mr), sg = Div255(((sp >> 8) & 0xFF) * mg), sb = Div255((sp & 0xFF) * mb);
+      uint32_t sr = Div255(((sp >> 16) & 0xFF) * mr), sg = Div255(((sp >> 8) & 0xFF) * mg),
+               sb = Div255((sp & 0xFF) * mb);
       if (sa == 255) {
         d[x] = 0xFF000000u | sr << 16 | sg << 8 | sb;
         continue;

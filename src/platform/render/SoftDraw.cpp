@@ -30,7 +30,8 @@ SDL_Texture* Renderer::CreateTexture(SDL_Surface* pixels) {
                           ? pixels
                           : SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return nullptr;
-  SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
   if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
     SDL_DestroyTexture(tex);
     tex = nullptr;
@@ -76,8 +77,8 @@ void Renderer::BlendOver(const uint32_t* pixels, int pitch, int x, int y, int w,
   int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
   int x1 = std::min({x + w, clip.x + clip.w, surface->w}), y1 = std::min({y + h, clip.y + clip.h, surface->h});
   if (x1 <= x0 || y1 <= y0) return;
-  const uint32_t* src = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + (y0 - y) * pitch) +
-                        (x0 - x);
+  const uint32_t* src =
+      reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + (y0 - y) * pitch) + (x0 - x);
   uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y0 * surface->pitch) + x0;
   soft::BlendTinted(src, pitch, dst, surface->pitch, x1 - x0, y1 - y0, {tint.r, tint.g, tint.b, tint.a});
 }
@@ -97,13 +98,15 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
     v[i] = corners[i];
     v[i].position = {std::trunc(corners[i].position.x), std::trunc(corners[i].position.y)};
     v[i].color = {255, 255, 255, 255};
-    minX = i ? std::min(minX, v[i].position.x) : v[i].position.x, maxX = i ? std::max(maxX, v[i].position.x) : v[i].position.x;
-    minY = i ? std::min(minY, v[i].position.y) : v[i].position.y, maxY = i ? std::max(maxY, v[i].position.y) : v[i].position.y;
+    minX = i ? std::min(minX, v[i].position.x) : v[i].position.x,
+    maxX = i ? std::max(maxX, v[i].position.x) : v[i].position.x;
+    minY = i ? std::min(minY, v[i].position.y) : v[i].position.y,
+    maxY = i ? std::max(maxY, v[i].position.y) : v[i].position.y;
   }
   // Corners that cut to an upright rectangle are drawn by SDL as a copy of a rectangle,
   // which its own path does well.
-  if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
-      v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y)
+  if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x && v[0].position.y == v[1].position.y &&
+      v[2].position.y == v[3].position.y)
     return false;
   // Only a quad that is at least partly on the output, and no larger than a sprite: the
   // target and its copy cost memory, and a large turned picture (the wheel) is drawn rarely.
@@ -201,7 +204,8 @@ void Renderer::FillSolid(const Sprite& sprite, const Affine& world, Vec2 min, Ve
   }
   SDL_RenderFlush(renderer);
   ClipRect clip = clips.empty() ? ClipRect{0, 0, outW, outH} : clips.back();
-  const int x = static_cast<int>(p0.x), y = static_cast<int>(p0.y), w = static_cast<int>(p1.x - p0.x), h = static_cast<int>(p1.y - p0.y);
+  const int x = static_cast<int>(p0.x), y = static_cast<int>(p0.y), w = static_cast<int>(p1.x - p0.x),
+            h = static_cast<int>(p1.y - p0.y);
   const int x0 = std::max({x, clip.x, 0}), y0 = std::max({y, clip.y, 0});
   const int x1 = std::min({x + w, clip.x + clip.w, surface->w}), y1 = std::min({y + h, clip.y + clip.h, surface->h});
   if (x1 <= x0 || y1 <= y0) return;
@@ -251,7 +255,8 @@ bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int 
         SDL_SetSurfaceBlendMode(src->second, SDL_BLENDMODE_NONE);
         made = true;
         for (int i = 0; i < count && made; ++i) {
-          SDL_Rect from{quads[i].src.x, quads[i].src.y, quads[i].src.w, quads[i].src.h}, to{key.rects[i * 8 + 4], key.rects[i * 8 + 5], quads[i].dst.w, quads[i].dst.h};
+          SDL_Rect from{quads[i].src.x, quads[i].src.y, quads[i].src.w, quads[i].src.h},
+              to{key.rects[i * 8 + 4], key.rects[i * 8 + 5], quads[i].dst.w, quads[i].dst.h};
           // The stretch SDL makes of each slice before it blends it: linear, from the
           // slice's own source pixels (a slice of its source's size is copied as it is).
           made = from.w == to.w && from.h == to.h ? SDL_BlitSurface(src->second, &from, view, &to) == 0
@@ -292,7 +297,8 @@ bool Renderer::KeepFrame() {
   const size_t row = static_cast<size_t>(surface->w) * 4;
   kept.resize(static_cast<size_t>(surface->w) * surface->h);
   for (int y = 0; y < surface->h; ++y)
-    std::memcpy(kept.data() + static_cast<size_t>(y) * surface->w, static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, row);
+    std::memcpy(kept.data() + static_cast<size_t>(y) * surface->w,
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, row);
   keptW = surface->w, keptH = surface->h;
   return true;
 }
@@ -303,7 +309,8 @@ bool Renderer::RestoreKeptFrame() {
   SDL_RenderFlush(renderer);
   const size_t row = static_cast<size_t>(surface->w) * 4;
   for (int y = 0; y < surface->h; ++y)
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, kept.data() + static_cast<size_t>(y) * surface->w, row);
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                kept.data() + static_cast<size_t>(y) * surface->w, row);
   return true;
 }
 

@@ -15,9 +15,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <nlohmann/json.hpp>
 #include "platform/log/Log.h"
 #include "platform/res/ResourceRoot.h"
-#include <nlohmann/json.hpp>
 
 namespace tt::res {
 namespace {
@@ -56,7 +56,9 @@ bool Opaque(SDL_Surface* surf) {
 // then its every draw is a fill. Only small pictures are looked at.
 bool OneColour(SDL_Surface* surf, uint32_t& pixel) {
   if (surf->w * surf->h > 64 * 64 || SDL_HasColorKey(surf)) return false;
-  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surf
+                          : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
   bool one = true;
   SDL_LockSurface(argb);
@@ -90,7 +92,8 @@ nlohmann::json ReadTemplate(std::string_view path) {
   return j;
 }
 
-void CollectPictures(const nlohmann::json& node, int depth, std::set<std::string>& seen, std::vector<std::string>& out) {
+void CollectPictures(const nlohmann::json& node, int depth, std::set<std::string>& seen,
+                     std::vector<std::string>& out) {
   if (depth > 64) return;
   if (node.is_array()) {
     for (const auto& item : node) CollectPictures(item, depth + 1, seen, out);
@@ -127,7 +130,8 @@ void SetWorkerTurns(long tid, bool low) {
   attr.policy = SCHED_OTHER;
   attr.nice = low ? 19 : 0;
   attr.runtime = 100'000;  // ns a turn
-  if (syscall(SYS_sched_setattr, tid, &attr, 0u) != 0 && setpriority(PRIO_PROCESS, static_cast<id_t>(tid), attr.nice) != 0)
+  if (syscall(SYS_sched_setattr, tid, &attr, 0u) != 0 &&
+      setpriority(PRIO_PROCESS, static_cast<id_t>(tid), attr.nice) != 0)
     tt::log::Debug("the picture worker keeps the frame thread's priority");
 }
 

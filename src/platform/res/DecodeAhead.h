@@ -33,8 +33,8 @@ class DecodedPicture {
   // The scale it was decoded at: its pixels are the picture's size times it, rounded, and
   // never larger than the picture's own.
   float scale = 1;
-  bool opaque = false;            // no pixel that is not fully opaque
-  bool solid = false;             // a small picture all of the one colour `pixel` (ARGB)
+  bool opaque = false;  // no pixel that is not fully opaque
+  bool solid = false;   // a small picture all of the one colour `pixel` (ARGB)
   uint32_t pixel = 0;
   double decodeMs = 0;
   std::string error;  // why there are no pixels
@@ -108,7 +108,7 @@ class DecodeAhead {
   std::deque<Job> queue;
   std::string busy;  // the path being decoded, empty when none
   std::deque<std::pair<std::string, DecodedPicture>> finished;
-  std::unordered_map<std::string, float> known;  // path → the scale it was wanted or taken at
+  std::unordered_map<std::string, float> known;      // path → the scale it was wanted or taken at
   std::unordered_map<std::string, float> templates;  // the same for templates
   bool stopping = false;
   std::thread worker;

@@ -39,7 +39,8 @@ std::string ScriptPathOf(const Element& e, const Element& root) {
       part = at->name();
     } else {
       size_t live = 0;
-      for (size_t i = 0; i < parent->childCount() && parent->child(i) != at; ++i) live += !parent->child(i)->isDestroyed();
+      for (size_t i = 0; i < parent->childCount() && parent->child(i) != at; ++i)
+        live += !parent->child(i)->isDestroyed();
       part = "#" + std::to_string(live);
     }
     path = path.empty() ? part : part + "/" + path;

@@ -120,8 +120,8 @@ Element* ScriptRunner::Resolve(const std::string& path, std::string* error) cons
 ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const std::string& prop,
                                                const std::string& want) const {
   auto differs = [](std::string message) { return Expectation{Expectation::kDiffers, std::move(message)}; };
-  static const std::set<std::string> kProperties = {"exists", "active", "interactable", "text",
-                                                    "toggle", "slider", "childcount", "fits", "disabledlook"};
+  static const std::set<std::string> kProperties = {"exists", "active",     "interactable", "text",        "toggle",
+                                                    "slider", "childcount", "fits",         "disabledlook"};
   if (!kProperties.count(prop)) return {Expectation::kInvalid, "unknown property " + prop};
   double wantNumber = 0;
   if (prop == "slider") {
@@ -141,20 +141,28 @@ ScriptRunner::Expectation ScriptRunner::Expect(const std::string& path, const st
   } else if (prop == "active") {
     got = Bool(e->activeInHierarchy());
   } else if (prop == "interactable") {
-    if (auto* b = e->Get<Button>()) got = Bool(b->interactable);
-    else if (auto* t = e->Get<Toggle>()) got = Bool(t->interactable);
-    else if (auto* s = e->Get<Slider>()) got = Bool(s->interactable);
-    else if (auto* f = e->Get<InputField>()) got = Bool(f->interactable);
-    else return differs(path + " has no interactable widget");
+    if (auto* b = e->Get<Button>())
+      got = Bool(b->interactable);
+    else if (auto* t = e->Get<Toggle>())
+      got = Bool(t->interactable);
+    else if (auto* s = e->Get<Slider>())
+      got = Bool(s->interactable);
+    else if (auto* f = e->Get<InputField>())
+      got = Bool(f->interactable);
+    else
+      return differs(path + " has no interactable widget");
   } else if (prop == "disabledlook") {
     // Drawn in the disabled look: the element or one above it carries it.
     bool look = false;
     for (const Element* at = e; at; at = at->parent()) look = look || at->disabledLook;
     got = Bool(look);
   } else if (prop == "text") {
-    if (auto* t = e->Get<Text>()) got = t->text();
-    else if (auto* f = e->Get<InputField>()) got = f->text();
-    else return differs(path + " has no text");
+    if (auto* t = e->Get<Text>())
+      got = t->text();
+    else if (auto* f = e->Get<InputField>())
+      got = f->text();
+    else
+      return differs(path + " has no text");
   } else if (prop == "toggle") {
     auto* t = e->Get<Toggle>();
     if (!t) return differs(path + " has no toggle");
@@ -201,9 +209,7 @@ std::string ScriptRunner::WaitFor(const std::vector<std::string>& w, const std::
   return "after " + secondsText + " s, " + e.message;
 }
 
-void ScriptRunner::TapCentre(const Element& e) {
-  TapAtCentre(loop.scene(), e);
-}
+void ScriptRunner::TapCentre(const Element& e) { TapAtCentre(loop.scene(), e); }
 
 std::string ScriptRunner::Type(const std::vector<std::string>& w, const std::string& line) {
   if (w.size() < 2) return "usage: type PATH TEXT, or type PATH repeat N TEXT";
@@ -343,8 +349,8 @@ int ScriptRunner::RunText(const std::string& text, const std::string& source) {
     }
     if (!error.empty()) {
       // One write, so that a log line of another thread cannot land inside the two lines.
-      const std::string failure = source + ":" + std::to_string(number) + ": " + std::string(line) + "\n  " +
-                                  std::string(error) + "\n";
+      const std::string failure =
+          source + ":" + std::to_string(number) + ": " + std::string(line) + "\n  " + std::string(error) + "\n";
       std::cerr.write(failure.data(), static_cast<std::streamsize>(failure.size()));
       std::cerr.flush();
       return 1;

@@ -66,8 +66,8 @@ std::string SessionRecorder::EscapeTyped(const std::string& text) {
     // after it: spaces at either end are written as escapes.
     const bool edgeSpace = c == ' ' && (i == 0 || i + 1 == text.size());
     // A text that starts with the word "repeat" would read as the repeat form.
-    const bool readsAsRepeat = i == 0 && text.rfind("repeat", 0) == 0 &&
-                               (text.size() == 6 || text[6] == ' ' || text[6] == '\t');
+    const bool readsAsRepeat =
+        i == 0 && text.rfind("repeat", 0) == 0 && (text.size() == 6 || text[6] == ' ' || text[6] == '\t');
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\t') {
@@ -179,9 +179,7 @@ std::string SessionRecorder::Apply(const Input& input) {
       typingPath = scene.focusedInput ? PathOf(*scene.focusedInput->element()) : "";
       return "tap " + input.text;
     }
-    case Input::kBack:
-      scene.PressBack();
-      return "key back";
+    case Input::kBack: scene.PressBack(); return "key back";
     case Input::kText:
     case Input::kBackspace: return ApplyTyping(input);
   }

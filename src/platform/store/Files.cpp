@@ -72,9 +72,8 @@ bool IsTemporaryName(std::string_view name) {
   if (name.size() <= tail) return false;  // NAME is never empty
   const std::string_view end = name.substr(name.size() - tail);
   if (!end.starts_with(kTempMark)) return false;
-  return std::all_of(end.begin() + kTempMark.size(), end.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  });
+  return std::all_of(end.begin() + kTempMark.size(), end.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 // NAME.bak becomes the current NAME: a hard link made under a temporary name and renamed
@@ -204,7 +203,8 @@ Status ReplaceSmallFile(const fs::path& path, std::string_view text) {
   if (::fsync(f.fd) != 0) return abandon(Status::Fail(Reason("cannot flush", temp, errno)));
   ::fchmod(f.fd, 0644);
   if (::close(f.Release()) != 0) return abandon(Status::Fail(Reason("cannot close", temp, errno)));
-  if (::rename(temp.c_str(), path.c_str()) != 0) return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
+  if (::rename(temp.c_str(), path.c_str()) != 0)
+    return abandon(Status::Fail(Reason("cannot rename over", path, errno)));
   return {};
 }
 
@@ -275,7 +275,8 @@ fs::path BackupPath(const fs::path& path) { return fs::path(path.string() + ".ba
 
 fs::path CorruptPath(const fs::path& path) {
   fs::path p(path.string() + ".corrupt");
-  for (int n = 1; fs::exists(p) || fs::is_symlink(p); ++n) p = fs::path(path.string() + ".corrupt." + std::to_string(n));
+  for (int n = 1; fs::exists(p) || fs::is_symlink(p); ++n)
+    p = fs::path(path.string() + ".corrupt." + std::to_string(n));
   return p;
 }
 
@@ -285,7 +286,8 @@ std::string AfterFailedWrite(const fs::path& path) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec))
     return "the folder " + folder.string() + " is gone, and no copy of the file is left on disk";
-  if (FileExists(BackupPath(path))) return "the file is missing, and its backup " + BackupPath(path).string() + " is kept";
+  if (FileExists(BackupPath(path)))
+    return "the file is missing, and its backup " + BackupPath(path).string() + " is kept";
   return "no earlier copy of the file exists";
 }
 
@@ -384,8 +386,7 @@ Sweep RemoveStaleTemporaries(const fs::path& folder) {
   return out;
 }
 
-ReadOutcome ReadWithFallback(const fs::path& path,
-                             const std::function<std::string(std::span<const uint8_t>)>& parse) {
+ReadOutcome ReadWithFallback(const fs::path& path, const std::function<std::string(std::span<const uint8_t>)>& parse) {
   ReadOutcome out;
   const fs::path bak = BackupPath(path);
   const bool mainMissing = !FileExists(path) && !fs::is_symlink(path) && !fs::exists(path);
@@ -405,8 +406,8 @@ ReadOutcome ReadWithFallback(const fs::path& path,
     if (Status s = ReadFile(file, bytes); !s) {
       problem = s.message;
     } else if (!sums.Accepts(FingerprintOf(bytes))) {
-      problem = file.string() + " is damaged: its content is not the one " + ChecksumPath(path).string() +
-                " lists for it";
+      problem =
+          file.string() + " is damaged: its content is not the one " + ChecksumPath(path).string() + " lists for it";
     } else {
       problem = parse(bytes);
       if (problem.empty()) return true;

@@ -76,12 +76,11 @@ struct ReadOutcome {
 
 // Reads `path` and hands its bytes to `parse`, which returns "" when it accepted them or
 // the reason it did not. A file whose content NAME.sum does not list is not handed over:
-// it counts as damaged (a file without a NAME.sum is handed over unchecked). A missing file (and no backup) gives Defaults quietly. A file that
-// cannot be read or parsed is moved aside (CorruptPath) and NAME.bak is tried the same
+// it counts as damaged (a file without a NAME.sum is handed over unchecked). A missing file (and no backup) gives
+// Defaults quietly. A file that cannot be read or parsed is moved aside (CorruptPath) and NAME.bak is tried the same
 // way; when that fails too the outcome is Defaults. A missing file whose NAME.bak exists
 // (moved aside on an earlier start, quit before the next save) loads the backup. Damaged
 // files are never deleted, and the backup is never changed here.
-ReadOutcome ReadWithFallback(const fs::path& path,
-                             const std::function<std::string(std::span<const uint8_t>)>& parse);
+ReadOutcome ReadWithFallback(const fs::path& path, const std::function<std::string(std::span<const uint8_t>)>& parse);
 
 }  // namespace tt::store

@@ -105,7 +105,9 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
       TTF_Font* f = r.GetFont(font, usePx);
       if (!f) break;
       int col = static_cast<int>(alignment) % 3;
-      TTF_SetFontWrappedAlign(f, col == 0 ? TTF_WRAPPED_ALIGN_LEFT : col == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+      TTF_SetFontWrappedAlign(f, col == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                 : col == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                            : TTF_WRAPPED_ALIGN_RIGHT);
       SDL_Color white{255, 255, 255, 255};
       surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
                         : TTF_RenderUTF8_Blended(f, content.c_str(), white);
@@ -180,7 +182,7 @@ bool Mesh::HitTest(Vec2 p) const {
     Vec2 a = vertices[ia].position, b = vertices[ib].position, c = vertices[ic].position;
     auto cross = [](Vec2 o, Vec2 u, Vec2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
     float d1 = cross(p, a, b), d2 = cross(p, b, c), d3 = cross(p, c, a);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return !hitFilter || hitFilter(p);
   }
   return false;

@@ -37,8 +37,8 @@ struct Affine {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine Inverse() const {
     float det = a * d - b * c;
@@ -50,7 +50,10 @@ struct Affine {
   static Affine TRS(Vec2 t, float degrees, Vec2 s) {
     float rad = degrees * 3.14159265358979f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
-    if (degrees == 0) { cs = 1; sn = 0; }
+    if (degrees == 0) {
+      cs = 1;
+      sn = 0;
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
 };

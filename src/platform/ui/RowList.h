@@ -35,8 +35,11 @@ class RowList {
   void Attach(Element* listContent, std::string_view templateName, FirstRow first = FirstRow::Made) {
     if (!listContent) throw std::runtime_error("a row list needs its content element");
     Element* t = listContent->Find(templateName);
-    if (!t || !t->rowSource) throw std::runtime_error("\"" + listContent->name() + "\" has no row template \"" + std::string(templateName) + "\"");
-    if (!RowOf(*t)) throw std::runtime_error("row template \"" + std::string(templateName) + "\" lacks its row component");
+    if (!t || !t->rowSource)
+      throw std::runtime_error("\"" + listContent->name() + "\" has no row template \"" + std::string(templateName) +
+                               "\"");
+    if (!RowOf(*t))
+      throw std::runtime_error("row template \"" + std::string(templateName) + "\" lacks its row component");
     content = listContent;
     rowTemplate = t;
     rowName = std::string(templateName);

@@ -10,9 +10,7 @@
 
 namespace tt {
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled && element() && element()->activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled && element() && element()->activeInHierarchy(); }
 
 Scene::Scene() : ElementHost(this), rootElement(std::make_unique<Element>("Canvas")) {
   rootElement->rect.sizeDelta = {kCanvasWidth, kCanvasHeight};
@@ -322,7 +320,8 @@ bool InsideRect(const Element& e, Vec2 local) {
 
 // The draw order backwards: the lifted elements drawn after an element's subtree are
 // tried before it.
-Element* HitTree(Element* e, Vec2 p, const Affine& parentWorld, const std::vector<Scene::Lift>& lifts, bool lifted = false) {
+Element* HitTree(Element* e, Vec2 p, const Affine& parentWorld, const std::vector<Scene::Lift>& lifts,
+                 bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return nullptr;
   if (!lifted && LiftOf(&lifts, e)) return nullptr;
   if (e->localScale.x == 0 || e->localScale.y == 0) return nullptr;

@@ -210,7 +210,8 @@ void AddComponent(Element& e, const nlohmann::json& c, const std::string& source
     }
     if (c.contains("spacing")) {
       const auto& sp = c["spacing"];
-      layout->spacing = sp.is_number() ? Vec2{0, Read<float>(c, "spacing", 0, source)} : ReadVec2(c, "spacing", {0, 0}, source);
+      layout->spacing =
+          sp.is_number() ? Vec2{0, Read<float>(c, "spacing", 0, source)} : ReadVec2(c, "spacing", {0, 0}, source);
     }
   } else if (type == "Mesh") {
     auto* m = e.AddComponent<Mesh>();

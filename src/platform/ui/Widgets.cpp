@@ -238,8 +238,10 @@ void Dropdown::RefreshCaption() {
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
   if (!interactable) return;
-  if (list) Hide();
-  else Show();
+  if (list)
+    Hide();
+  else
+    Show();
 }
 
 void Dropdown::Show() {
@@ -321,7 +323,8 @@ void ScrollRect::Clamp() {
   if (!c) return;
   Vec2 view = element()->size(), cs = c->size();
   // Content hangs from the top: 0 shows its top; it may move up by what overflows.
-  if (vertical) c->rect.anchoredPosition.y = std::clamp(c->rect.anchoredPosition.y, 0.0f, std::max(0.0f, cs.y - view.y));
+  if (vertical)
+    c->rect.anchoredPosition.y = std::clamp(c->rect.anchoredPosition.y, 0.0f, std::max(0.0f, cs.y - view.y));
   if (horizontal)
     c->rect.anchoredPosition.x = std::clamp(c->rect.anchoredPosition.x, -std::max(0.0f, cs.x - view.x), 0.0f);
 }
@@ -337,8 +340,10 @@ void SpriteAnimation::Update(float dt) {
   clock += dt;
   int n = static_cast<int>(frames.size());
   int frame = static_cast<int>(clock * framesPerSecond);
-  if (loop) frame %= n;
-  else frame = std::min(frame, n - 1);
+  if (loop)
+    frame %= n;
+  else
+    frame = std::min(frame, n - 1);
   if (frame == shown) return;
   shown = frame;
   if (auto* img = element()->Get<Image>()) img->SetSprite(frames[frame]);

@@ -36,7 +36,7 @@ class Toggle : public Component, public PointerHandler {
   void OnPointerClick(const PointerEvent&) override;
 
   bool isOn() const { return on; }
-  void SetIsOn(bool value);             // notifies when it changes
+  void SetIsOn(bool value);  // notifies when it changes
   void SetIsOnWithoutNotify(bool value);
 
   bool interactable = true;

@@ -125,8 +125,7 @@ bool ConvertArgs(JNIEnv* env, jobjectArray array, std::string_view method, JavaA
     }
     if (value) env->DeleteLocalRef(value);
     if (env->ExceptionCheck()) {
-      tt::log::Warn("SDK call {}: argument {} could not be read ({}); call dropped", method, i + 1,
-                    TakeException(env));
+      tt::log::Warn("SDK call {}: argument {} could not be read ({}); call dropped", method, i + 1, TakeException(env));
       return false;
     }
     if (!fits) return false;

@@ -54,11 +54,11 @@ class ListenerTable {
   };
 
   SdkMainThreadQueue& queue;
-  jclass handler;         // global
+  jclass handler;  // global
   jmethodID handlerNew;
-  jclass proxyClass;      // java.lang.reflect.Proxy, global
+  jclass proxyClass;  // java.lang.reflect.Proxy, global
   jmethodID newProxy;
-  jclass classClass;      // java.lang.Class, global
+  jclass classClass;  // java.lang.Class, global
   jmethodID classLoader;
   mutable std::mutex mutex;
   std::unordered_map<int64_t, Entry> byId;

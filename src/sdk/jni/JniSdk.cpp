@@ -147,8 +147,8 @@ bool JniSdk::Bind(JNIEnv* env, std::string& error) {
     method.id = env->GetStaticMethodID(sdkClass, spec.name, spec.signature);
     if (!method.id) {
       env->ExceptionClear();
-      tt::log::Error("Java SDK: {} has no static {}{}; the game's calls of it answer nothing",
-                     JavaNames::sdkClass, spec.name, spec.signature);
+      tt::log::Error("Java SDK: {} has no static {}{}; the game's calls of it answer nothing", JavaNames::sdkClass,
+                     spec.name, spec.signature);
     }
     for (const Param& p : method.params)
       if (p.kind == Kind::Listener && !p.type) method.id = nullptr;
@@ -181,18 +181,22 @@ bool JniSdk::StartDouble(JNIEnv* env, const JavaSdkStart& start, std::string& er
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.17g", s.adSeconds);
   // A window has no screens of the double's: its ads and walls end by themselves.
-  const std::vector<std::string> flags{
-      "--sdk-organic", s.organic ? "yes" : "no",       "--sdk-ads", s.adsReady ? "ready" : "none",
-      "--sdk-reward", s.rewardPays ? "yes" : "no",     "--sdk-cashout", s.cashoutAccepts ? "accept" : "refuse",
-      "--sdk-options", s.optionsFile.string(),         "--sdk-ad-seconds", seconds,
-      "--headless", "yes",                             "--data-dir", start.dataFolder.string(),
-      "--seed", std::to_string(start.seed)};
+  const std::vector<std::string> flags{"--sdk-organic",    s.organic ? "yes" : "no",
+                                       "--sdk-ads",        s.adsReady ? "ready" : "none",
+                                       "--sdk-reward",     s.rewardPays ? "yes" : "no",
+                                       "--sdk-cashout",    s.cashoutAccepts ? "accept" : "refuse",
+                                       "--sdk-options",    s.optionsFile.string(),
+                                       "--sdk-ad-seconds", seconds,
+                                       "--headless",       "yes",
+                                       "--data-dir",       start.dataFolder.string(),
+                                       "--seed",           std::to_string(start.seed)};
   LocalFrame frame(env, static_cast<jint>(flags.size()) + 8);
   jclass stringClass = env->FindClass("java/lang/String");
   jobjectArray array = env->NewObjectArray(static_cast<jsize>(flags.size()), stringClass, nullptr);
   for (std::size_t i = 0; array && i < flags.size(); ++i)
     env->SetObjectArrayElement(array, static_cast<jsize>(i), jni::NewJavaString(env, flags[i]));
-  auto refused = array ? static_cast<jstring>(env->CallStaticObjectMethod(control.type, control.start, array)) : nullptr;
+  auto refused =
+      array ? static_cast<jstring>(env->CallStaticObjectMethod(control.type, control.start, array)) : nullptr;
   if (auto thrown = jni::TakeException(env); !thrown.empty()) {
     error = "the Java SDK double did not start: " + thrown;
     return false;
@@ -331,8 +335,8 @@ std::string JniSdk::DoubleScriptLine(std::string_view line) {
   if (!env) return "no JNIEnv";
   LocalFrame frame(env, 4);
   jstring text = jni::NewJavaString(env, line);
-  auto refused = text ? static_cast<jstring>(env->CallStaticObjectMethod(control.type, control.scriptLine, text))
-                      : nullptr;
+  auto refused =
+      text ? static_cast<jstring>(env->CallStaticObjectMethod(control.type, control.scriptLine, text)) : nullptr;
   if (auto thrown = jni::TakeException(env); !thrown.empty()) return "the Java double threw " + thrown;
   return refused ? jni::FromJavaString(env, refused) : std::string();
 }

@@ -28,10 +28,10 @@
 namespace QuorvaSDK {
 
 struct JavaSdkStart {
-  std::string classPath;               // --sdk-java CLASSPATH
-  StandInSettings settings;            // handed to the double as the stand-in's flags
-  std::filesystem::path dataFolder;    // the double's journal goes there
-  uint64_t seed = 0;                   // the double's answer delays
+  std::string classPath;             // --sdk-java CLASSPATH
+  StandInSettings settings;          // handed to the double as the stand-in's flags
+  std::filesystem::path dataFolder;  // the double's journal goes there
+  uint64_t seed = 0;                 // the double's answer delays
 };
 
 class JniSdk : public IJavaBridge {

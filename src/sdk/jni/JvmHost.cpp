@@ -141,8 +141,7 @@ jclass HandlerClass(JNIEnv* env, std::string& error) {
   Process& process = TheProcess();
   if (process.handler) return process.handler;
   jclass loaderClass = env->FindClass("java/lang/ClassLoader");
-  jmethodID systemLoader =
-      env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
+  jmethodID systemLoader = env->GetStaticMethodID(loaderClass, "getSystemClassLoader", "()Ljava/lang/ClassLoader;");
   jobject loader = env->CallStaticObjectMethod(loaderClass, systemLoader);
   jclass defined = loader ? env->DefineClass("com/tiletray/bridge/NativeListener", loader,
                                              reinterpret_cast<const jbyte*>(NativeListenerClassBytes().data()),

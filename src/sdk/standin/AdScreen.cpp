@@ -44,8 +44,8 @@ tt::Image* Picture(tt::Element* e, const std::string& sprite, tt::Color color = 
   return img;
 }
 
-tt::Button* GreenButton(tt::Element* parent, const std::string& name, tt::Vec2 pos, tt::Vec2 size, const std::string& text,
-                        const char* sprite = "Image/UI/btn_green") {
+tt::Button* GreenButton(tt::Element* parent, const std::string& name, tt::Vec2 pos, tt::Vec2 size,
+                        const std::string& text, const char* sprite = "Image/UI/btn_green") {
   tt::Element* e = Child(parent, name, pos, size);
   auto* img = Picture(e, sprite);
   img->type = tt::Image::Type::Sliced;
@@ -77,9 +77,13 @@ tt::Element* AdScreen::BuildAd() {
   // A little show of coins and cash, so the screen reads as an ad, not a hang.
   const char* icons[] = {"Image/UI/icon_coin", "Image/UI/icon_cash", "Image/RewardIcon/Coin", "Image/UI/icon_gift"};
   for (int i = 0; i < 8; ++i) {
-    tt::Element* icon = Child(stage, "Icon" + std::to_string(i), {static_cast<float>((i % 4) * 160 - 240), static_cast<float>((i / 4) * 220 - 110)}, {140, 140});
+    tt::Element* icon =
+        Child(stage, "Icon" + std::to_string(i),
+              {static_cast<float>((i % 4) * 160 - 240), static_cast<float>((i / 4) * 220 - 110)}, {140, 140});
     Picture(icon, icons[i % 4])->raycastTarget = false;
-    tweens.MoveLocal(icon, icon->LocalPosition() + tt::Vec2{0, 40}, 0.6f + 0.1f * (i % 3)).Loops(-1, true).SetEase(tt::Ease::InOutSine);
+    tweens.MoveLocal(icon, icon->LocalPosition() + tt::Vec2{0, 40}, 0.6f + 0.1f * (i % 3))
+        .Loops(-1, true)
+        .SetEase(tt::Ease::InOutSine);
     tweens.Rotate(icon, i % 2 ? 12.0f : -12.0f, 0.9f).Loops(-1, true).SetEase(tt::Ease::InOutSine);
   }
   Label(root, "Title", {0, -360}, {900, 100}, "", 64);
@@ -100,7 +104,8 @@ void AdScreen::ShowAd(const AdView& view) {
   if (view.wholeSecondsLeft > 0)
     countdown = (rewarded ? "Reward in " : "Close in ") + std::to_string(view.wholeSecondsLeft) + " s";
   else
-    countdown = rewarded ? (view.rewarded ? "Reward earned! Close to collect" : "Close to go on") : "Thanks for watching";
+    countdown =
+        rewarded ? (view.rewarded ? "Reward earned! Close to collect" : "Close to go on") : "Thanks for watching";
   ad->Find("Countdown")->Get<tt::Text>()->SetText(countdown);
   ad->Find("BtnClose")->SetActive(view.closeEnabled);
 }
@@ -131,7 +136,8 @@ void AdScreen::ShowOfferwall(const OfferwallView& view) {
   hImg->border = {120, 60, 120, 60};
   hImg->raycastTarget = false;
   Label(header, "Title", {0, 10}, {520, 100}, view.title + " offers", 56);
-  Label(body, "Hint", {0, top - 150}, {800, 70}, "Complete an offer to earn coins", 38, {0.42f, 0.23f, 0.12f, 1})->shadowColor.a = 0;
+  Label(body, "Hint", {0, top - 150}, {800, 70}, "Complete an offer to earn coins", 38, {0.42f, 0.23f, 0.12f, 1})
+      ->shadowColor.a = 0;
   for (size_t i = 0; i < shown; ++i) {
     const OfferView& o = view.offers[i];
     float y = top - 280 - static_cast<float>(i) * 150;
@@ -143,7 +149,8 @@ void AdScreen::ShowOfferwall(const OfferwallView& view) {
     auto* title = Label(row, "Title", {-90, 22}, {400, 56}, o.title, 36, {0.42f, 0.23f, 0.12f, 1});
     title->alignment = tt::TextAlign::MiddleLeft;
     title->shadowColor.a = 0;
-    auto* coins = Label(row, "Coins", {-90, -28}, {400, 50}, "+" + std::to_string(o.coins) + " coins", 34, {0.2f, 0.55f, 0.15f, 1});
+    auto* coins = Label(row, "Coins", {-90, -28}, {400, 50}, "+" + std::to_string(o.coins) + " coins", 34,
+                        {0.2f, 0.55f, 0.15f, 1});
     coins->alignment = tt::TextAlign::MiddleLeft;
     coins->shadowColor.a = 0;
     auto* go = GreenButton(row, "BtnGo", {290, 4}, {200, 100}, o.completed ? "Done" : "Go",

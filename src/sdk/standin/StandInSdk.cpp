@@ -120,7 +120,8 @@ bool StandInSdk::CallStatic(std::string_view javaClass, std::string_view method,
   if (method == "CashOut") {
     auto a = TakeArgs<std::string, int32_t, int32_t, int32_t, double, Proxy>(args);
     if (!a) return misfit();
-    if (auto l = ListenerOf(std::get<5>(*a), JavaNames::cashoutListener, method)) Cashout(std::get<0>(*a), std::move(l));
+    if (auto l = ListenerOf(std::get<5>(*a), JavaNames::cashoutListener, method))
+      Cashout(std::get<0>(*a), std::move(l));
     return false;
   }
   if (method == "GetGoldCashOut") {
@@ -133,7 +134,8 @@ bool StandInSdk::CallStatic(std::string_view javaClass, std::string_view method,
     const bool rewarded = method == "ShowRewardVideoAd";
     auto a = TakeArgs<Proxy>(args);
     if (!a) return misfit();
-    auto l = ListenerOf(std::get<0>(*a), rewarded ? JavaNames::rewardListener : JavaNames::interstitialListener, method);
+    auto l =
+        ListenerOf(std::get<0>(*a), rewarded ? JavaNames::rewardListener : JavaNames::interstitialListener, method);
     if (l) ShowAd(rewarded ? AdKind::RewardedVideo : AdKind::Interstitial, std::move(l));
     return false;
   }
@@ -223,12 +225,11 @@ void StandInSdk::Cashout(const std::string& data, std::shared_ptr<JavaProxy> lis
 void StandInSdk::GetGoldCashOut(std::shared_ptr<JavaProxy> listener) {
   // Read by the worker when it answers, as a server reads its list when asked.
   const double issued = worker.Now();
-  worker.Schedule(issued, optionsDelay.min, optionsDelay.max,
-                  [this, listener = std::move(listener)]() mutable {
-                    JavaArgs args{ReadOptions(optionsFile)};
-                    journal.Answer(worker.Now(), listener->javaInterface, "onResult", args);
-                    queue.Post(std::move(listener), "onResult", std::move(args));
-                  });
+  worker.Schedule(issued, optionsDelay.min, optionsDelay.max, [this, listener = std::move(listener)]() mutable {
+    JavaArgs args{ReadOptions(optionsFile)};
+    journal.Answer(worker.Now(), listener->javaInterface, "onResult", args);
+    queue.Post(std::move(listener), "onResult", std::move(args));
+  });
 }
 
 void StandInSdk::ShowAd(AdKind kind, std::shared_ptr<JavaProxy> listener) {

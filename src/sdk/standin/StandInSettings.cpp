@@ -34,8 +34,7 @@ bool StandInSettings::IsFlag(std::string_view flag) {
 }
 
 bool StandInSettings::ParseFlag(std::string_view flag, std::string_view value, std::string& error) {
-  if (flag == "--sdk-organic")
-    return Choice(value, "yes", "no", organic) || Fail(error, flag, "yes or no", value);
+  if (flag == "--sdk-organic") return Choice(value, "yes", "no", organic) || Fail(error, flag, "yes or no", value);
   if (flag == "--sdk-ads") return Choice(value, "ready", "none", adsReady) || Fail(error, flag, "ready or none", value);
   if (flag == "--sdk-reward") return Choice(value, "yes", "no", rewardPays) || Fail(error, flag, "yes or no", value);
   if (flag == "--sdk-cashout")

@@ -9,10 +9,10 @@
 namespace QuorvaSDK {
 
 struct StandInSettings {
-  bool organic = true;         // --sdk-organic yes|no: the attribution answer
-  bool adsReady = true;        // --sdk-ads ready|none: rewarded videos and interstitials
-  bool rewardPays = true;      // --sdk-reward yes|no: a rewarded video watched to the end pays
-  bool cashoutAccepts = true;  // --sdk-cashout accept|refuse
+  bool organic = true;                // --sdk-organic yes|no: the attribution answer
+  bool adsReady = true;               // --sdk-ads ready|none: rewarded videos and interstitials
+  bool rewardPays = true;             // --sdk-reward yes|no: a rewarded video watched to the end pays
+  bool cashoutAccepts = true;         // --sdk-cashout accept|refuse
   std::filesystem::path optionsFile;  // --sdk-options FILE; empty: the shipped sdk/cashout-options.json
   double adSeconds = 3;               // --sdk-ad-seconds N: how long an ad plays
   // No window to press the ad's close button in: ads and offer walls end by themselves
