@@ -1,6 +1,7 @@
 #include "play/UIMain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -202,6 +203,9 @@ void UIMain::ClearBoard() {
   // Tiles still shrinking from the last match of the old level go too.
   for (ItemCube* cube : tempCubes) itemPool->PutItem(cube);
   tempCubes.clear();
+  // The pooled tiles' close-up ends never come: the old level's waiting hints go with them.
+  heldHints = 0;
+  closeUps = 0;
 
   const int32_t level = Player().level;
   btnReturn->interactable = level > 1;
@@ -301,16 +305,24 @@ void UIMain::MoveToTray(ItemCube* cube) {
       traySlots[i], MoveSeconds, [this, isCanEliminate, match] { EndOfTrayMove(isCanEliminate, match); }, this);
 }
 
-void UIMain::ShiftTray(std::size_t from) {
+bool UIMain::ShiftTray(std::size_t from, std::function<void()> done) {
+  // The slides start together and last as long, so the first tile away from its slot ends
+  // with all of them.
+  bool sliding = false;
   for (std::size_t p = from; p < trayCubes.size(); ++p) {
-    trayCubes[p]->element()->SetSiblingIndex(static_cast<int>(p + traySlots.size()));
-    trayCubes[p]->MoveTo(traySlots[p], MoveSeconds, nullptr, this);
+    ItemCube* cube = trayCubes[p];
+    cube->element()->SetSiblingIndex(static_cast<int>(p + traySlots.size()));
+    const tt::Vec2 away = cube->element()->LocalPosition() - traySlots[p];
+    const bool first = !sliding && (std::abs(away.x) > 0.5f || std::abs(away.y) > 0.5f);
+    sliding = sliding || first;
+    cube->MoveTo(traySlots[p], MoveSeconds, first ? std::move(done) : nullptr, this);
   }
+  return sliding;
 }
 
 void UIMain::EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes) {
   const int32_t level = Player().level;
-  if (!boardCubes.empty()) UpdateHints();
+  if (!boardCubes.empty()) RequestHints();
   if (isCanEliminate) {
     Eliminate(std::move(itemCubes));
   } else if (trayCubes.size() >= traySlots.size()) {
@@ -331,7 +343,19 @@ void UIMain::Eliminate(std::vector<ItemCube*> tiles) {
     Tweens().Scale(cube->element(), {0, 0}, ShrinkSeconds).OnComplete([this, cube] {
       Erase(tempCubes, cube);
       itemPool->PutItem(cube);
-      ShiftTray(0);
+      if (!tempCubes.empty()) {
+        ShiftTray(0);
+        return;
+      }
+      // The last vanished tile: the hints wait on for the tray to close up, if it has to.
+      ++closeUps;
+      if (!ShiftTray(0, [this] {
+            --closeUps;
+            ReleaseHints();
+          })) {
+        --closeUps;
+        ReleaseHints();
+      }
     });
   }
   QuorvaApp::Vibrator({100, 20});
@@ -506,6 +530,16 @@ void UIMain::UpdateHints() {
   tt::Element* last = boardCubes.empty() ? nullptr : boardCubes.back()->element();
   guide.UpdateHints(Player().level, guideStep, propGuidePending, last, trayCubes.empty(), btnReturn->element(),
                     btnPrompt->element(), btnRefresh->element());
+}
+
+void UIMain::RequestHints() {
+  ++heldHints;
+  ReleaseHints();
+}
+
+void UIMain::ReleaseHints() {
+  if (TrayClosing()) return;
+  for (; heldHints > 0; --heldHints) UpdateHints();
 }
 
 bool UIMain::Busy() const {

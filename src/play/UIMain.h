@@ -3,6 +3,7 @@
 // the three props, the level number and the pause button. Taps and props go through the
 // same board and tray rules as the bot (BoardRules.h, TrayRules.h).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/LevelData.h"
@@ -70,7 +71,9 @@ class UIMain : public UIPanel {
   void UncoverFreeCubes();
   void CoverUnder(ItemCube* cube);
   void MoveToTray(ItemCube* cube);
-  void ShiftTray(std::size_t from);
+  // Slides the tray tiles from position from on to their slots; done (if any) comes when
+  // they are there. False when every one of them stood on its slot already (done is not run).
+  bool ShiftTray(std::size_t from, std::function<void()> done = nullptr);
   void EndOfTrayMove(bool isCanEliminate, std::vector<ItemCube*> itemCubes);
   // Sparks and confetti where a tile of a triple vanishes (looks only).
   void BurstAt(tt::Vec2 world);
@@ -82,6 +85,11 @@ class UIMain : public UIPanel {
   void BeginPropUse(int32_t propId);
   void RefusePrompt(const char* tip);
   void UpdateHints();
+  // A hint update waits while a match vanishes and the tray closes up behind it, so the
+  // player sees the match before the next hint; the waiting updates then run in order.
+  void RequestHints();
+  void ReleaseHints();
+  bool TrayClosing() const { return !tempCubes.empty() || closeUps > 0; }
   void SetBackground();
 
   tt::Button* btnReturn = nullptr;
@@ -103,4 +111,6 @@ class UIMain : public UIPanel {
   std::vector<ItemCube*> tempCubes;
   PlayGuide guide;
   bool laying = false;
+  int32_t heldHints = 0;  // hint updates asked for while the tray was closing up
+  int32_t closeUps = 0;   // close-up slides after a match still running
 };

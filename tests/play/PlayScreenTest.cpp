@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <random>
@@ -122,6 +123,97 @@ TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {
     EXPECT_FALSE(main->Busy());
     EXPECT_EQ(t->manager->GetUIActive(UIName::UILevelUpTip), c.boardAtRest == 0);
     EXPECT_FALSE(t->manager->GetUIActive(UIName::UILevelFailde));
+  }
+}
+
+// Tray tiles slide to their new slots, never jump: next to a tile put in the middle they
+// slide right, behind a match that has vanished they close up, and a tap meanwhile sends its
+// tile to its own slot while the others slide on. The watched tile's place is recorded frame
+// by frame from the tap until the screen rests.
+TEST_F(PlayScreen, TrayTilesSlideToTheirSlotsRatherThanJump) {
+  const float closeUpMidway = UIMain::MoveSeconds + UIMain::ShrinkSeconds + UIMain::MoveSeconds / 2;
+  struct Case {
+    const char* name;
+    std::vector<int32_t> before;  // taps, landed before the watched tap
+    int32_t tap;
+    std::size_t watched;          // the watched tile's tray position before the tap
+    float midway;                 // from the tap, the middle of the slide checked
+    std::size_t from, to;         // the slots that slide goes between
+    std::vector<int32_t> during;  // taps made then
+    std::string trayAtRest;
+  } cases[] = {
+      {"inserted next to its kind", {1, 2, 2}, 1, 1, UIMain::MoveSeconds / 2, 1, 2, {}, "1 1 2 2"},
+      {"closing up behind a match", {1, 1, 2}, 1, 2, closeUpMidway, 3, 0, {}, "2"},
+      {"a tap during the close-up", {1, 1, 2}, 1, 2, closeUpMidway, 3, 0, {3}, "2 3"},
+  };
+  const float slotWidth = 140;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    for (int32_t kind : c.before) Tap(kind);
+    Settle();
+    ASSERT_GT(main->TrayCubes().size(), c.watched);
+    ASSERT_FLOAT_EQ(main->traySlots[1].x - main->traySlots[0].x, slotWidth);
+    ItemCube* tile = main->TrayCubes()[c.watched];
+    std::vector<float> xs{tile->element()->LocalPosition().x};
+    ASSERT_FLOAT_EQ(xs[0], main->traySlots[c.watched].x);
+    Tap(c.tap);
+    const int midway = static_cast<int>(c.midway * 60 + 0.5f);
+    const float fromX = main->traySlots[c.from].x, toX = main->traySlots[c.to].x;
+    for (int f = 1; f <= 120; ++f) {
+      t->Frame();
+      xs.push_back(tile->element()->LocalPosition().x);
+      if (f != midway) continue;
+      const float x = xs.back();
+      EXPECT_TRUE(std::min(fromX, toX) + slotWidth / 10 < x && x < std::max(fromX, toX) - slotWidth / 10)
+          << "midway the tile is at " << x << ", not between slot " << c.from << " and slot " << c.to;
+      for (int32_t kind : c.during) Tap(kind);
+    }
+    for (std::size_t f = 1; f < xs.size(); ++f)
+      EXPECT_LT(std::abs(xs[f] - xs[f - 1]), slotWidth / 2) << "a jump at frame " << f;
+    EXPECT_FALSE(main->Busy());
+    EXPECT_EQ(Kinds(main->TrayCubes()), c.trayAtRest);
+    for (std::size_t p = 0; p < main->TrayCubes().size(); ++p)
+      EXPECT_EQ(main->TrayCubes()[p]->element()->LocalPosition(), main->traySlots[p]) << "tray position " << p;
+  }
+}
+
+// At level 1 the guide's next hint waits until a match has vanished and the tray has closed
+// up behind it, so the player sees the match, then the hint; it then points at the board's
+// last tile, and the hints are counted as before, one a landed move.
+TEST_F(PlayScreen, TheNextHintWaitsForTheMatchToVanishAndTheTrayToCloseUp) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> before;
+    float hiddenUntil;  // from the matching tap: the vanish, and the close-up if one is needed
+  } cases[] = {
+      {"the tray empties", {1, 1}, UIMain::MoveSeconds + UIMain::ShrinkSeconds},
+      {"a tile closes up", {1, 1, 2}, UIMain::MoveSeconds + UIMain::ShrinkSeconds + UIMain::MoveSeconds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open({1, 1, 1, 2, 2, 2, 3, 3, 3});
+    EXPECT_TRUE(main->Guide().Shown());
+    for (int32_t kind : c.before) Tap(kind);
+    Settle();
+    EXPECT_TRUE(main->Guide().Shown());
+    const int32_t stepBefore = main->guideStep;
+    Tap(1);
+    EXPECT_FALSE(main->Guide().Shown());
+    const int hiddenFrames = static_cast<int>(c.hiddenUntil * 60 + 0.5f);
+    int shownAt = 0;
+    for (int f = 1; f <= hiddenFrames + 30 && shownAt == 0; ++f) {
+      t->Frame();
+      if (main->Guide().Shown()) shownAt = f;
+    }
+    EXPECT_GE(shownAt, hiddenFrames - 1) << "the hint showed while the match was still on screen";
+    EXPECT_LE(shownAt, hiddenFrames + 1) << "the hint came late";
+    EXPECT_EQ(main->guideStep, stepBefore + 1);
+    ASSERT_FALSE(main->BoardCubes().empty());
+    EXPECT_EQ(main->Guide().Highlighted(), main->BoardCubes().back()->element());
+    Settle();
+    EXPECT_FALSE(main->Busy());
+    EXPECT_EQ(main->guideStep, stepBefore + 1);
   }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Level 1's guide on the real play screen: the overlay takes the tap off every tile but
 # the one in its hole, the hint turns to "again" from the fourth, the six hints come one
-# after the laying and one after each of the first five moves, each sending StartGuide
-# with its number, and no seventh comes. A new organic player, from the loading bar on.
+# after the laying and one after each of the first five moves (after a match, once it has
+# vanished), each sending StartGuide with its number, and no seventh comes. A new organic player, from the loading bar on.
 source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 cat > guide.tts <<'LINES'
 wait 0.1
@@ -36,11 +36,16 @@ expect UIMain/BeginnersGuide/txtGuideTips text Choose and match three same block
 tapkind 7
 wait 0.6
 expect board 6
+# The third tile has landed and the match is shrinking away: the next hint waits for it to
+# vanish, so the player sees the match first.
+expect UIMain/BeginnersGuide active false
+wait 0.3
+expect UIMain/BeginnersGuide active false
+wait 0.2
 expect UIMain/BeginnersGuide active true
 expect UIMain/BeginnersGuide/txtGuideTips text Match three same blocks again
-# The match is still shrinking away: this tile lands once the tray has closed up.
 tapkind 3
-wait 1
+wait 0.6
 expect UIMain/BeginnersGuide active true
 expect UIMain/BeginnersGuide/txtGuideTips text Match three same blocks again
 tapkind 3
