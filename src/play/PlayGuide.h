@@ -26,7 +26,8 @@ class PlayGuide {
   // Finds "BeginnersGuide" and its parts below the play screen's root; once, at creation.
   void Attach(tt::Element* playScreenRoot);
   // The hint update: at the end of the laying and after each landed tray move while the
-  // board is not empty. guideStep and propGuidePending are UIMain's members.
+  // board is not empty (a move landed during a match waits for the match to vanish and the
+  // tray to close up). guideStep and propGuidePending are UIMain's members.
   void UpdateHints(int32_t level, int32_t& guideStep, bool propGuidePending, tt::Element* lastBoardTile, bool trayEmpty,
                    tt::Element* btnReturn, tt::Element* btnPrompt, tt::Element* btnRefresh);
   void Hide();  // a tap accepted, a prop used
