@@ -25,7 +25,7 @@ void UICashoutDone::Awake() {
 
 void UICashoutDone::OnDisable() {
   // Particles of a moment cut short by the hide do not come back with the next one.
-  EffectsLayer()->Clear();
+  if (presented) EffectsLayer()->Clear();
 }
 
 void UICashoutDone::Show(const WithdrawalRecordInfo& record) {
@@ -41,6 +41,7 @@ void UICashoutDone::Show(const WithdrawalRecordInfo& record) {
 std::string UICashoutDone::AmountText(double amount) { return "$" + money::General(amount); }
 
 void UICashoutDone::Present(const WithdrawalRecordInfo& record) {
+  presented = true;
   txtAmount->SetText(AmountText(record.amount));
   // The records panel's own words for the record's state, so the two always agree.
   txtState->SetText(ItemWithdrawalRecord::StateText(record.state));

@@ -34,4 +34,5 @@ class UICashoutDone : public UIPanel {
   tt::Text* txtState = nullptr;
   tt::Element* ribbon = nullptr;
   tt::Element* amount = nullptr;
+  bool presented = false;  // the effects layer exists once a moment has been shown
 };
