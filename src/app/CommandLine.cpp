@@ -104,6 +104,7 @@ std::string HelpText() {
        "                       and what the frame opened or decoded (in a window and headless)\n"
        "  --draw-all           with --headless: draw every step as a window would (frame costs without a display)\n"
        "  --no-effects         no bursts, coin showers or confetti, for players who prefer less motion\n"
+       "                       (for this run, whatever the settings panel's Effects switch says)\n"
        "  --exit-after-first-frame  draw one frame and quit (start-up measurements)\n"
        "  --log LEVEL          debug, info, warn or error (default info)\n"
        "  --soak LEVELS        with --headless: play LEVELS levels with an automatic player, restarting\n"

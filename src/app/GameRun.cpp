@@ -5,6 +5,7 @@
 #include "app/GameBehaviours.h"
 #include "app/PlayScriptLines.h"
 #include "app/ScriptLines.h"
+#include "data/GameSettings.h"
 #include "data/SaveData.h"
 #include "frame/UIManager.h"
 #include "platform/core/DeviceId.h"
@@ -46,6 +47,8 @@ GameRun::GameRun(const QuorvaSDK::SdkSettings& sdkSettings, const std::filesyste
       gameScene(std::make_unique<GameScene>()),
       frameLoop(gameScene->scene, std::move(renderer)) {
   gameScene->Build(frameLoop, headless);
+  // The player's effects switch from the data folder's settings file, before the first frame.
+  if (UIManager* manager = UIManager::TryInstance()) manager->SetEffectsSwitch(GameSettings::Load().effects);
   if (standIn) {
     adScreen = std::make_unique<QuorvaSDK::AdScreen>(gameScene->scene.root(), *standIn);
     standIn->SetPresenter(adScreen.get());

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   if (frameLog) run.loop().SetFrameLog(frameLog.get());
   if (cl.drawAll) run.loop().DrawEveryStep(true);
   if (cl.noEffects)
-    if (UIManager* manager = UIManager::TryInstance()) manager->effectsOn = false;
+    if (UIManager* manager = UIManager::TryInstance()) manager->TurnEffectsOffForRun();
   int code = 0;
   if (!cl.script.empty()) {
     // In a window every step is drawn, so the script plays as a player would see it.

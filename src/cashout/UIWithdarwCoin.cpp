@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cashout/CoinRedemption.h"
+#include "cashout/UICashoutDone.h"
 #include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "frame/EventName.h"
@@ -57,12 +58,14 @@ void UIWithdarwCoin::CashoutResult(const CashOutData& good, const std::string& a
     return;
   }
   DataManager& data = DataManager::Instance();
-  redeem::CreditAcceptedRedemption(data.playerData, data.allWithdrawalRecordInfo, good, account,
-                                   tt::Calendar::Format(tt::Calendar::Now()));
+  const WithdrawalRecordInfo record = redeem::CreditAcceptedRedemption(
+      data.playerData, data.allWithdrawalRecordInfo, good, account, tt::Calendar::Format(tt::Calendar::Now()));
   SaveData::SaveWithdrawalRecordData();
   // The price is saved with the record: a restart before the next save point must not
   // give the coins back for a payout already on its way.
   SaveData::SavePlayerData();
+  // The REDEEM view stays open as it is: the moment comes over it.
+  UICashoutDone::Show(record);
 }
 
 void UIWithdarwCoin::SendRequest(const CashOutData& good, const std::string& account) {

@@ -31,7 +31,8 @@ class UIWithdarwCoin : public UIPanel {
   // for the whole game: the answer clears it, and so does the SDK letting go of the
   // request without answering.
   static bool RequestUnderWay();
-  // The accepted or refused step, with what the request was for; touches no panel.
+  // The accepted or refused step, with what the request was for; touches no panel but
+  // the moment an accepted request shows (UICashoutDone).
   static void CashoutResult(const QuorvaSDK::CashOutData& good, const std::string& account, bool isok);
 
   // Countries in order of first appearance, and the code of each one's first option.

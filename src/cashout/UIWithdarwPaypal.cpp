@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cashout/UICashoutDone.h"
 #include "data/CashOutData.h"
 #include "data/DataManager.h"
 #include "data/GameConfigData.h"
@@ -52,14 +53,15 @@ class RequestMark {
 // What an accepted request owes, whatever became of the panel: the amount leaves the
 // balance, the history gains its record, and both are saved at once, so a paid cash-out
 // can never be asked for again after a crash.
-void CashoutAccepted(float amount) {
+WithdrawalRecordInfo CashoutAccepted(float amount) {
   DataManager& data = DataManager::Instance();
-  paypal::CreditAcceptedCashout(data.playerData, data.allWithdrawalRecordInfo, amount,
-                                tt::Calendar::Format(tt::Calendar::Now()));
+  WithdrawalRecordInfo record = paypal::CreditAcceptedCashout(data.playerData, data.allWithdrawalRecordInfo, amount,
+                                                              tt::Calendar::Format(tt::Calendar::Now()));
   SaveData::SaveWithdrawalRecordData();
   SaveData::SavePlayerData();
   EventManager::MainThreadDispatchEvent(EventName::OnPlayerDataChange);
   EventManager::MainThreadDispatchEvent(EventName::CashoutSuccess);
+  return record;
 }
 
 void ShowTips(const std::string& text) {
@@ -203,7 +205,7 @@ void UIWithdarwPaypal::OnTaskCashOut() {
   }
   const float amount = selectedGearAmount;
   auto mark = std::make_shared<RequestMark>(requests);
-  auto listener = std::make_shared<QuorvaSDK::CashoutCallbackListener>([mark, amount](bool isok) {
+  auto listener = std::make_shared<QuorvaSDK::CashoutCallbackListener>([mark, amount, requests = requests](bool isok) {
     if (!mark->TakeAnswer()) {
       tt::log::Warn("a second answer to one cash-out request of ${} changes nothing", amount);
       return;
@@ -213,7 +215,7 @@ void UIWithdarwPaypal::OnTaskCashOut() {
       tt::log::Info("cash-out of ${} refused", amount);
       return;
     }
-    CashoutAccepted(amount);
+    requests->toAnnounce = CashoutAccepted(amount);
   });
   QuorvaSDK::QuorvaApp::Cashout(QuorvaSDK::CashOutData{}, 0, player.gameDays, player.AdViewsPaypal, amount,
                                 std::move(listener));
@@ -221,7 +223,18 @@ void UIWithdarwPaypal::OnTaskCashOut() {
 
 void UIWithdarwPaypal::OnCashoutSuccess() {
   goTask->SetActive(false);
+  // Closed by the player before the answer came: nothing is left to close first.
+  if (!element()->activeInHierarchy()) AnnounceAccepted();
   Close();
+}
+
+void UIWithdarwPaypal::OnDisable() { AnnounceAccepted(); }
+
+void UIWithdarwPaypal::AnnounceAccepted() {
+  if (!requests->toAnnounce || element()->isDestroyed()) return;
+  const WithdrawalRecordInfo record = *requests->toAnnounce;
+  requests->toAnnounce.reset();
+  UICashoutDone::Show(record);
 }
 
 void UIWithdarwPaypal::OpenRecords() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cashout/PaypalGear.h"
+#include "data/Records.h"
 #include "frame/BalanceTexts.h"
 #include "frame/UIPanel.h"
 #include "platform/ui/RowList.h"
@@ -23,6 +24,7 @@ class UIWithdarwPaypal : public UIPanel {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
 
   int32_t selectedGearId = 0;
   float selectedGearAmount = 0;
@@ -36,6 +38,9 @@ class UIWithdarwPaypal : public UIPanel {
   struct Requests {
     uint64_t sent = 0;
     std::atomic<uint64_t> underWay = 0;
+    // The record of an accepted request, for the moment shown once the panel has closed
+    // (the answer's step and the panel both run on the main thread).
+    std::optional<WithdrawalRecordInfo> toAnnounce;
   };
 
   static constexpr float tabViewFrom = 200;
@@ -48,6 +53,8 @@ class UIWithdarwPaypal : public UIPanel {
   void SelectGear(int32_t gearId);
   void OnTaskCashOut();
   void OnCashoutSuccess();
+  // Shows the moment of the accepted request, if one waits for it.
+  void AnnounceAccepted();
   void OpenRecords();
   void OpenOffers();
   void ShowExplain(bool show);

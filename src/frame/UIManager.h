@@ -81,8 +81,20 @@ class UIManager : public tt::Behaviour {
   tt::Watch<PropTipsPanel> uiPropTips;
   bool isCanSpaceShipMove = false;
   float animatorTime = 0.3f;
-  // The celebration effects play (--no-effects turns them off for less motion).
+  // The celebration effects play: what the panels read. It follows the player's switch
+  // on the settings panel (kept in the data folder, data/GameSettings.h) unless
+  // --no-effects turned the effects off for the whole run, which wins.
   bool effectsOn = true;
+  bool effectsSwitch = true;
+  bool effectsOffForRun = false;
+  void SetEffectsSwitch(bool on) {
+    effectsSwitch = on;
+    effectsOn = effectsSwitch && !effectsOffForRun;
+  }
+  void TurnEffectsOffForRun() {
+    effectsOffForRun = true;
+    effectsOn = false;
+  }
   int32_t offerCoinTotal = 0;
 
   // The frame loop's pump of the event bus: at most five queued names a frame.

@@ -37,6 +37,8 @@ struct UIName {
   static constexpr const char* UISkin = "UISkin";
   static constexpr const char* UITryOutSkin = "UITryOutSkin";
   static constexpr const char* UIOffers = "UIOffers";
+  // Ours: the moment after an accepted cash-out or coin redemption.
+  static constexpr const char* UICashoutDone = "UICashoutDone";
 
   static constexpr const char* all[] = {UICashBonus,
                                         UICoinBonus,
@@ -65,5 +67,6 @@ struct UIName {
                                         UIWithdrawalRecord,
                                         UISkin,
                                         UITryOutSkin,
-                                        UIOffers};
+                                        UIOffers,
+                                        UICashoutDone};
 };

@@ -1,5 +1,8 @@
 #pragma once
-// Settings: switches for sound effects and music, and the user id.
+// Settings: switches for sound effects, music and the celebration effects (for players
+// who prefer less motion), and the user id. The effects switch is kept in the data
+// folder's settings file, written at once; --no-effects turns the effects off for a run
+// whatever it says, and then shows it off and out of reach.
 #include "frame/UIPanel.h"
 
 class UISetting : public UIPanel {
@@ -12,7 +15,10 @@ class UISetting : public UIPanel {
  private:
   void OnSoundChanged(bool on);
   void OnMusicChanged(bool on);
+  void OnEffectsChanged(bool on);
   tt::Toggle* toggleSound = nullptr;
   tt::Toggle* toggleMusic = nullptr;
+  tt::Toggle* toggleEffects = nullptr;
+  tt::Element* rowEffects = nullptr;
   tt::Text* txtUserID = nullptr;
 };

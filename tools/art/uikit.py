@@ -632,6 +632,15 @@ def icon_music():
     c.save("icon_music", None, "Music (two notes), settings panel.")
 
 
+def icon_effects():
+    c = icon_canvas()
+    big = c.rpoly(star_pts(50, 64, 44, 13, n=4, rot=-90), 3)
+    small = c.rpoly(star_pts(92, 26, 22, 7, n=4, rot=-90), 2)
+    tiny = c.rpoly(star_pts(96, 92, 14, 5, n=4, rot=-90), 1.5)
+    sticker(c, [(big, g(c, GOLD, 20, 108)), (small, g(c, PINK, 4, 48)), (tiny, g(c, BLUE, 78, 106))])
+    c.save("icon_effects", None, "Celebration effects (three twinkles), settings panel.")
+
+
 def gear(c, cx, cy, ro, ri, teeth, hole):
     pts = []
     n = teeth * 4
@@ -989,7 +998,7 @@ def main():
     make_counter()
     make_coin_icons()
     make_tips_and_plain()
-    for fn in (icon_sound, icon_music, icon_settings, icon_user, icon_play, icon_pause, icon_home,
+    for fn in (icon_sound, icon_music, icon_effects, icon_settings, icon_user, icon_play, icon_pause, icon_home,
                icon_restart, icon_ad, icon_gift, icon_wheel, icon_calendar, icon_task, icon_shop,
                icon_offers, icon_lock, icon_check):
         fn()

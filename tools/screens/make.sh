@@ -11,7 +11,7 @@ bin="$build/tiletray"
 [ -x "$bin" ] || { echo "make.sh: no game at $bin (build it first)" >&2; exit 1; }
 
 # The order of the page.
-scripts=(start play outcome bonus ship wheel signin tasks shop redeem cashout offers)
+scripts=(start play outcome bonus ship wheel signin tasks shop redeem cashout moment offers)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -42,6 +42,7 @@ void Scene::OnBehaviourEnabled(Behaviour* b) {
 void Scene::OnBehaviourDisabled(Behaviour* b) {
   // Timed sequences of a hidden behaviour are cancelled; they do not resume on show.
   sequenceEngine.StopAll(b);
+  StopWatchingPresses(b);
   for (auto& u : updating)
     if (u == b) {
       u = nullptr;
@@ -78,6 +79,7 @@ void Scene::ForgetElement(Element* e) {
     if (focusedInput == comp) focusedInput = nullptr;
     if (auto* b = dynamic_cast<Behaviour*>(comp)) {
       sequenceEngine.StopAll(b);
+      StopWatchingPresses(b);
       for (auto& u : updating)
         if (u == b) {
           u = nullptr;
@@ -479,6 +481,26 @@ void Scene::PointerDown(Vec2 p) {
     PointerEvent ev{p, {0, 0}, p};
     RunGuarded("pointer down", [&] { pressedHandler->OnPointerDown(ev); });
   }
+  if (pressWatches.empty()) return;
+  // A watcher may end its own watch or another's: each is looked up again before its call.
+  std::vector<const Behaviour*> owners;
+  for (const PressWatch& w : pressWatches) owners.push_back(w.owner);
+  for (const Behaviour* owner : owners) {
+    auto it = std::find_if(pressWatches.begin(), pressWatches.end(),
+                           [owner](const PressWatch& w) { return w.owner == owner; });
+    if (it == pressWatches.end()) continue;
+    std::function<void()> onPress = it->onPress;
+    RunGuarded("press watch", [&] { onPress(); });
+  }
+}
+
+void Scene::WatchPresses(Behaviour* owner, std::function<void()> onPress) {
+  StopWatchingPresses(owner);
+  if (owner && onPress) pressWatches.push_back({owner, std::move(onPress)});
+}
+
+void Scene::StopWatchingPresses(const Behaviour* owner) {
+  std::erase_if(pressWatches, [owner](const PressWatch& w) { return w.owner == owner; });
 }
 
 void Scene::PointerMove(Vec2 p) {

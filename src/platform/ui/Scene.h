@@ -49,6 +49,12 @@ class Scene final : public ElementHost {
   // The topmost element whose graphic takes the pointer at p, or nullptr (always past the
   // canvas's edges, where nothing is drawn).
   Element* HitTest(Vec2 p) const;
+  // Calls onPress at every pointer press anywhere, after the press has gone to what it hit,
+  // so a tap both does its job and reaches the watcher (a notice that any tap puts away).
+  // Only while owner is enabled: hiding or destroying it ends the watch. A second watch of
+  // the same owner replaces the first.
+  void WatchPresses(Behaviour* owner, std::function<void()> onPress);
+  void StopWatchingPresses(const Behaviour* owner);
 
   // Lifts an element out of its place in the draw order: it is drawn, and takes the
   // pointer, right after `above` and all it holds (over them, beneath what follows), while
@@ -128,6 +134,11 @@ class Scene final : public ElementHost {
   std::vector<std::function<void(Behaviour*)>> destroyHooks;
 
   // pointer state
+  struct PressWatch {
+    Behaviour* owner;
+    std::function<void()> onPress;
+  };
+  std::vector<PressWatch> pressWatches;
   Element* pressed = nullptr;
   PointerHandler* pressedHandler = nullptr;
   PointerHandler* dragHandler = nullptr;
