@@ -91,7 +91,11 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
   int px = std::max(4, static_cast<int>(std::lround(fontSize * s)));
   int wrapPx = wrap ? std::max(1, static_cast<int>(sz.x * s)) : 0;
   // The smallest size best fit goes to: a readable floor, never above the size asked for.
-  int floorPx = std::min(px, std::max(8, static_cast<int>(std::lround(minFontSize * s))));
+  // The floor is 8 output pixels from the 540-wide window up; in a smaller one the canvas
+  // itself is drawn smaller, and the floor with it (the same 16 canvas units), so a text
+  // keeps within the rect it fits at 540 wide instead of running past it.
+  const int readablePx = s >= 0.5f ? 8 : std::max(5, static_cast<int>(std::lround(16 * s)));
+  int floorPx = std::min(px, std::max(readablePx, static_cast<int>(std::lround(minFontSize * s))));
   if (!texture || renderedText != content || renderedPx != px || renderedWrap != wrapPx || renderedFont != font ||
       renderedFloor != floorPx || renderedFor != &r) {
     Release();
@@ -112,7 +116,9 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
       surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
                         : TTF_RenderUTF8_Blended(f, content.c_str(), white);
       if (!surf || !bestFit) break;
-      if ((surf->w <= sz.x * s + 1 && surf->h <= sz.y * s + 1) || usePx <= floorPx) break;
+      // Up to an output pixel over is let through, no more than 2 canvas units in a small window.
+      const float slackPx = std::min(1.0f, 2 * s);
+      if ((surf->w <= sz.x * s + slackPx && surf->h <= sz.y * s + slackPx) || usePx <= floorPx) break;
       SDL_FreeSurface(surf);
       surf = nullptr;
       usePx = std::max(floorPx, usePx * 85 / 100);

@@ -75,7 +75,8 @@ class Text : public Graphic {
   bool wrap = true;
   // Shrinks the font until the text fits the rect (counters, long messages).
   bool bestFit = false;
-  // Best fit shrinks no further than this (canvas units; 0: to 8 output pixels).
+  // Best fit shrinks no further than this (canvas units; 0: to 8 output pixels, or 16
+  // canvas units in a window under 540 wide).
   float minFontSize = 0;
   // Text wider than the rect is cut at its edges instead of drawn past them; keepEnd shows
   // its end (an input field's caret), else its start.
