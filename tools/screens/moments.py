@@ -73,12 +73,13 @@ def Squeeze(source, target):
 
 
 def Cell(out, which, name):
-    cells = []
-    for size in SIZES:
-        path = os.path.join(out, which, size, name)
-        if os.path.exists(path):
-            cells.append(f'<a href="{which}/{size}/{name}"><img src="{which}/{size}/{name}" width="135" alt="{which} {size}"></a>')
-    return "<br>".join(cells) if cells else "(not shot)"
+    """The 540x960 picture as a thumbnail, and a link to each size."""
+    small, large = (os.path.join(which, size, name) for size in SIZES)
+    if not os.path.exists(os.path.join(out, small)):
+        return "(not shot)"
+    cell = f'<img src="{small}" width="135" alt="{which}">'
+    links = [f'<a href="{path}">{size}</a>' for size, path in zip(SIZES, (small, large)) if os.path.exists(os.path.join(out, path))]
+    return cell + "<br>" + " ".join(links)
 
 
 def main():
@@ -108,10 +109,11 @@ def main():
         "",
         "Each moment the game celebrates or a state it shows, as it looked before the effects and",
         f"visible-state work (`before/`, the game at commit `{commit}`, shot once) and as this tree",
-        "shows it (`after/`), at 540x960 and at 1080x1920 (the upper picture is 540x960; each links",
-        "to its full size). The scripts are `tools/screens/moments/*.tts`, played headless on seed 7",
-        "and a fixed date; `bash tools/screens/moments.sh [BUILD_DIR]` re-makes `after/` and this",
-        "page from a build. `before/` was made by the same scripts on a build of that commit:",
+        "shows it (`after/`), at 540x960 and at 1080x1920 (the thumbnail is the 540x960 picture; the",
+        "links under it open each size whole). The scripts are `tools/screens/moments/*.tts`, played",
+        "headless on seed 7 and a fixed date; `bash tools/screens/moments.sh [BUILD_DIR]` re-makes",
+        "`after/` and this page from a build. `before/` was made by the same scripts on a build of",
+        "that commit:",
         "`bash tools/screens/moments.sh OLD_BUILD_DIR before`. No test compares these pictures.",
         "",
         "| moment | before | after | what changed |",
