@@ -1,5 +1,6 @@
 #include "platform/ui/Graphics.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -43,6 +44,8 @@ void Image::SetNativeSize() {
 void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
   if (dirty || cachedFor != &r) {
     cached = r.GetSprite(spritePath);
+    large = nullptr;
+    largeLooked = false;
     cachedFor = &r;
     dirty = false;
   }
@@ -51,7 +54,26 @@ void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
   if (!cached && !spritePath.empty()) return;
   Vec2 mn = e.RectMin(), sz = e.size();
   switch (type) {
-    case Type::Simple: r.DrawRect(cached, world, mn, sz, color, {}, 1, preserveAspect); break;
+    case Type::Simple: {
+      const Sprite* sprite = cached;
+      if (cached && !cached->solid && cached->width > 0 && cached->height > 0) {
+        // The output pixels the rect covers over the picture's: above 1, the picture is
+        // stretched, and its larger copy (if any) keeps the draw sharp.
+        const float s = r.canvasScale();
+        const float w = std::hypot(world.a, world.b) * sz.x * s / static_cast<float>(cached->width);
+        const float h = std::hypot(world.c, world.d) * sz.y * s / static_cast<float>(cached->height);
+        if ((preserveAspect ? std::min(w, h) : std::max(w, h)) > 1.01f) {
+          if (!largeLooked) {
+            largeLooked = true;
+            const std::string path = spritePath + kLargeSuffix;
+            if (res::ImageSize(path)) large = r.GetSprite(path);
+          }
+          if (large) sprite = large;
+        }
+      }
+      r.DrawRect(sprite, world, mn, sz, color, {}, 1, preserveAspect);
+      break;
+    }
     case Type::Sliced: r.DrawRect(cached, world, mn, sz, color, border, pixelsPerUnit); break;
     case Type::Filled: r.DrawFilled(cached, world, mn, sz, color, fillAmount, fillVertical); break;
   }
