@@ -3,7 +3,9 @@
 # balances (0, a cent, the edges of the three-decimal form, five digits, the largest a
 # record keeps) by coin counts (0, 10^8) by levels (1, five digits), with country names
 # longer than any the publisher sends today, a long e-mail address and 30 withdrawal
-# records. `expect PANEL fits true` fails with each text drawn past its rect.
+# records. `expect PANEL fits true` fails with each text drawn past its rect. Every case runs
+# at 540x960, at the canvas's own 1080x1920 and in a 1280x720 window, where the texts are
+# drawn at other pixel sizes.
 source "$(dirname "$0")/lib/fresh-run.sh" "$@"
 fail() { echo "$1"; grep -v ' I ' "${2:-/dev/null}" | tail -n 5; exit 1; }
 
@@ -17,6 +19,7 @@ JSON
 panels="UIWithdarwCoin UIWithdarwPaypal UIOffers UISignIn UIDailyTask UITurntable UISkin UISetting
 UICashBonus UICoinBonus UISpaceShipCoin UISpaceShipPaypal UILevelUpTip UIPause UILevelFailde
 UITurntableGift UITurntableProp UIPropTips"
+sizes="540x960 1080x1920 1280x720"
 n=0
 # paypal coin level
 while read -r paypal coin level; do
@@ -27,8 +30,11 @@ while read -r paypal coin level; do
     for p in $panels; do printf 'open %s\nwait 0.8\nexpect %s fits true\nexpect UIMainAllButton fits true\n' "$p" "$p"; done
     printf 'open UIMain\nwait 1.5\nexpect UIMain fits true\n'
   } > "case$n.tts"
-  "$bin" --headless --seed 7 --data-dir "$work/data$n" --sdk-options countries.json --script "case$n.tts" \
-    > "case$n.log" 2>&1 || fail "\$$paypal, $coin coins, level $level: a text runs past its rect" "case$n.log"
+  for size in $sizes; do
+    "$bin" --headless --window "$size" --seed 7 --data-dir "$work/data$n-$size" --sdk-options countries.json \
+      --script "case$n.tts" > "case$n-$size.log" 2>&1 ||
+      fail "$size, \$$paypal, $coin coins, level $level: a text runs past its rect" "case$n-$size.log"
+  done
 done <<'TABLE'
 0 0 1
 0.01 0 1
@@ -56,6 +62,9 @@ address=a.very.long.name.with.many.parts@subdomain.example-company.com
   printf 'open UIWithdrawalRecord\nwait 0.8\nexpect UIWithdrawalRecord/BG/GridScroll/trsGrid childcount 31\n'
   printf 'expect UIWithdrawalRecord fits true\n'
 } > records.tts
-"$bin" --headless --seed 7 --data-dir "$work/records" --sdk-options countries.json --script records.tts \
-  > records.log 2>&1 || fail "the records or the long country names run past their rects" records.log
-echo "text-fit: $n value rows x $(echo $panels | wc -w) panels, and 30 records, fit"
+for size in $sizes; do
+  "$bin" --headless --window "$size" --seed 7 --data-dir "$work/records-$size" --sdk-options countries.json \
+    --script records.tts > "records-$size.log" 2>&1 ||
+    fail "$size: the records or the long country names run past their rects" "records-$size.log"
+done
+echo "text-fit: $n value rows x $(echo $panels | wc -w) panels, and 30 records, fit at $sizes"

@@ -250,3 +250,6 @@ REWARD_ICONS = {
 }
 
 BADGES = {"badge_coin": badge_coin, "badge_cash": badge_cash}
+
+# The icons also written at twice ICON (`<name>@2x`), for the panels that draw them larger.
+LARGE_ICONS = ("Coin", "Paypal")

@@ -48,6 +48,7 @@ def make_ship():
     c.paint(c.text("$", 34, 150, 197, stroke=0), (255, 255, 240))
     k.save_image(c.image(), "ship", None,
                  "The space ship crossing the play screen; drawn whole, preserve its aspect.")
+    c.save_large("ship", "The ship on its cash and coin panels, drawn 420 units wide.")
 
 
 def make_halo():

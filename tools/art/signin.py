@@ -78,6 +78,7 @@ def make_coin_stack():
         c.paint(st, c.vgrad(cy - 20, cy + 18, (255, 254, 226), (255, 226, 100)))
         gloss(c, body, inset=3, frac=0.42, alpha=0.35)
     k.save_image(c.image(), "coin_stack", None, "A stack of three gold coins: day 7 and the receive popup.")
+    c.save_large("coin_stack", "The receive popup's coin stack, drawn 200 units wide.")
 
 
 def make_shine():
@@ -116,6 +117,7 @@ def make_gift_plate():
     disc = c.circle(60, 58, 52)
     sticker(c, [(disc, c.radial(60, 50, 52, (255, 250, 232), (246, 214, 160)))], ow=5, lip=4)
     k.save_image(c.image(), "gift_plate", None, "Round cream plate under an online reward's gift, on the time bar.")
+    c.save_large("gift_plate", "The online rewards' plate, drawn 150 units wide.")
 
 
 def make_task_coins():

@@ -71,6 +71,10 @@ def build():
             raise SystemExit("skin %s: kinds %d and %d look alike in %s" % (skin.name, a, b, view))
     for name, fn in icons.REWARD_ICONS.items():
         out["RewardIcon/%s.png" % name] = (fn(), 0)
+    # The coin and the cash note stand large on the bonus and level-passed panels (up to
+    # 230 canvas units): a copy at twice the pixels keeps them sharp at 1080x1920.
+    for name in icons.LARGE_ICONS:
+        out["RewardIcon/%s@2x.png" % name] = (icons.REWARD_ICONS[name](2 * icons.ICON), 0)
     for name, fn in icons.BADGES.items():
         out["RewardIcon/%s.png" % name] = (fn(), 0)
     for code in flags.FLAGS:

@@ -148,8 +148,11 @@ class Canvas:
         self.px = src + self.px * (1 - a)
 
     # output ------------------------------------------------------------
-    def image(self):
-        p = self.px.reshape(self.h, SS, self.w, SS, 4).mean(axis=(1, 3))
+    def image(self, scale=1):
+        """The sprite; scale 2 gives it at twice the pixels, from the same drawing (the
+        `@2x` copy a large window draws where the sprite is drawn larger than its pixels)."""
+        f = SS // scale
+        p = self.px.reshape(self.h * scale, f, self.w * scale, f, 4).mean(axis=(1, 3))
         a = p[..., 3:4]
         rgb = np.where(a > 1e-6, p[..., :3] / np.maximum(a, 1e-6), 0)
         out = np.concatenate([rgb, a], axis=-1)
@@ -157,6 +160,10 @@ class Canvas:
 
     def save(self, name, border, use):
         save_image(self.image(), name, border, use)
+
+    def save_large(self, name, use):
+        """Also saves the sprite at twice its pixels as `<name>@2x`."""
+        save_image(self.image(2), name + "@2x", None, use + " At twice the pixels, for large windows.")
 
 
 def save_image(img, name, border, use):
@@ -566,6 +573,7 @@ def make_coin_icons():
     c.paint(st, c.vgrad(20, 56, (255, 254, 226), (255, 226, 100)))
     gloss(c, body, inset=3, frac=0.42, alpha=0.35)
     c.save("icon_coin", None, "Gold coin, the coin balance and coin rewards.")
+    c.save_large("icon_coin", "Gold coin of the HUD's coin pill, drawn 96 units wide.")
 
     c = Canvas(80, 80)
     body, inner = coin(c, 40, 40, 33, ((150, 236, 110), (52, 170, 66), (24, 110, 44)),
@@ -575,6 +583,7 @@ def make_coin_icons():
     c.paint(d, WHITE)
     gloss(c, body, inset=3, frac=0.45, alpha=0.4)
     c.save("icon_cash", None, "Green dollar coin, the cash balance and cash rewards (generic, no brand).")
+    c.save_large("icon_cash", "Green dollar coin of the HUD's cash pill, drawn 96 units wide.")
 
     c = Canvas(60, 60)
     face = c.rrect(8, 6, 52, 50, 13)

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphics.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -43,6 +44,8 @@ void Image::SetNativeSize() {
 void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
   if (dirty || cachedFor != &r) {
     cached = r.GetSprite(spritePath);
+    large = nullptr;
+    largeLooked = false;
     cachedFor = &r;
     dirty = false;
   }
@@ -51,7 +54,26 @@ void Image::Draw(Renderer& r, const Affine& world, const Element& e) {
   if (!cached && !spritePath.empty()) return;
   Vec2 mn = e.RectMin(), sz = e.size();
   switch (type) {
-    case Type::Simple: r.DrawRect(cached, world, mn, sz, color, {}, 1, preserveAspect); break;
+    case Type::Simple: {
+      const Sprite* sprite = cached;
+      if (cached && !cached->solid && cached->width > 0 && cached->height > 0) {
+        // The output pixels the rect covers over the picture's: above 1, the picture is
+        // stretched, and its larger copy (if any) keeps the draw sharp.
+        const float s = r.canvasScale();
+        const float w = std::hypot(world.a, world.b) * sz.x * s / static_cast<float>(cached->width);
+        const float h = std::hypot(world.c, world.d) * sz.y * s / static_cast<float>(cached->height);
+        if ((preserveAspect ? std::min(w, h) : std::max(w, h)) > 1.01f) {
+          if (!largeLooked) {
+            largeLooked = true;
+            const std::string path = spritePath + kLargeSuffix;
+            if (res::ImageSize(path)) large = r.GetSprite(path);
+          }
+          if (large) sprite = large;
+        }
+      }
+      r.DrawRect(sprite, world, mn, sz, color, {}, 1, preserveAspect);
+      break;
+    }
     case Type::Sliced: r.DrawRect(cached, world, mn, sz, color, border, pixelsPerUnit); break;
     case Type::Filled: r.DrawFilled(cached, world, mn, sz, color, fillAmount, fillVertical); break;
   }
@@ -91,7 +113,11 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
   int px = std::max(4, static_cast<int>(std::lround(fontSize * s)));
   int wrapPx = wrap ? std::max(1, static_cast<int>(sz.x * s)) : 0;
   // The smallest size best fit goes to: a readable floor, never above the size asked for.
-  int floorPx = std::min(px, std::max(8, static_cast<int>(std::lround(minFontSize * s))));
+  // The floor is 8 output pixels from the 540-wide window up; in a smaller one the canvas
+  // itself is drawn smaller, and the floor with it (the same 16 canvas units), so a text
+  // keeps within the rect it fits at 540 wide instead of running past it.
+  const int readablePx = s >= 0.5f ? 8 : std::max(5, static_cast<int>(std::lround(16 * s)));
+  int floorPx = std::min(px, std::max(readablePx, static_cast<int>(std::lround(minFontSize * s))));
   if (!texture || renderedText != content || renderedPx != px || renderedWrap != wrapPx || renderedFont != font ||
       renderedFloor != floorPx || renderedFor != &r) {
     Release();
@@ -112,7 +138,9 @@ void Text::Draw(Renderer& r, const Affine& world, const Element& e) {
       surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, content.c_str(), white, static_cast<Uint32>(wrapPx))
                         : TTF_RenderUTF8_Blended(f, content.c_str(), white);
       if (!surf || !bestFit) break;
-      if ((surf->w <= sz.x * s + 1 && surf->h <= sz.y * s + 1) || usePx <= floorPx) break;
+      // Up to an output pixel over is let through, no more than 2 canvas units in a small window.
+      const float slackPx = std::min(1.0f, 2 * s);
+      if ((surf->w <= sz.x * s + slackPx && surf->h <= sz.y * s + slackPx) || usePx <= floorPx) break;
       SDL_FreeSurface(surf);
       surf = nullptr;
       usePx = std::max(floorPx, usePx * 85 / 100);

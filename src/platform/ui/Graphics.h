@@ -28,6 +28,10 @@ class Image : public Graphic {
   const std::string& sprite() const { return spritePath; }
   // Sizes the element to the sprite's pixels (one pixel per canvas unit).
   void SetNativeSize();
+  // The suffix of a picture's copy at twice its pixels. A simple image drawn larger than
+  // its picture's pixels (art sized for 540x960, drawn at 1080x1920) draws that copy where
+  // one is shipped; where the picture's pixels suffice it draws the picture itself.
+  static constexpr const char* kLargeSuffix = "@2x";
 
   Type type = Type::Simple;
   Border border;            // Sliced
@@ -39,6 +43,10 @@ class Image : public Graphic {
  private:
   std::string spritePath;
   const Sprite* cached = nullptr;
+  // The picture's copy at twice its pixels (`<path>@2x`), for a simple image drawn larger
+  // than the picture: looked for once, at the first such draw.
+  const Sprite* large = nullptr;
+  bool largeLooked = false;
   const Renderer* cachedFor = nullptr;
   bool dirty = true;
 };
@@ -75,7 +83,8 @@ class Text : public Graphic {
   bool wrap = true;
   // Shrinks the font until the text fits the rect (counters, long messages).
   bool bestFit = false;
-  // Best fit shrinks no further than this (canvas units; 0: to 8 output pixels).
+  // Best fit shrinks no further than this (canvas units; 0: to 8 output pixels, or 16
+  // canvas units in a window under 540 wide).
   float minFontSize = 0;
   // Text wider than the rect is cut at its edges instead of drawn past them; keepEnd shows
   // its end (an input field's caret), else its start.
