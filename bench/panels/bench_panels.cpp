@@ -7,6 +7,8 @@
 //   bench_panels [ROUNDS] [--window]   rounds of the stacks, one after another (default 5);
 //   --window draws in a 540x960 window (run it under a display, Xvfb say, with
 //   SDL_RENDER_VSYNC=0) through the window's renderer instead of the headless one
+//   (SDL_RENDER_DRIVER=software for SDL's software renderer in the window);
+//   --only N measures the stack of N panels alone (to profile it)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -118,6 +120,7 @@ struct Figures {
   std::vector<double> medians;
   double allocDrawn = 0, allocLogic = 0;
   int opened = 0;
+  int laidFromKept = 0, measured = 0;  // frames laid from the kept pixels beneath the top dim
 };
 
 void Measure(int panels, Figures& out) {
@@ -131,6 +134,8 @@ void Measure(int panels, Figures& out) {
     auto t0 = Clock::now();
     s.loop->StepFixed(true);
     drawn.push_back(Ms(Clock::now() - t0));
+    out.laidFromKept += s.scene.laidFromKept();
+    ++out.measured;
   }
   out.allocDrawn = static_cast<double>(bench::HeapAllocations() - before) / frames;
   before = bench::HeapAllocations();
@@ -156,10 +161,12 @@ double GameLogicAllocations(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int rounds = 5;
+  int rounds = 5, only = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--window")
       inWindow = true;
+    else if (std::string(argv[i]) == "--only" && i + 1 < argc)
+      only = std::atoi(argv[++i]);
     else
       rounds = std::max(1, std::atoi(argv[i]));
   }
@@ -173,7 +180,8 @@ int main(int argc, char** argv) {
   Figures figures[std::size(counts)];
   // Rounds interleave the stacks, so a slow moment of the machine falls on all of them.
   for (int round = 0; round < rounds; ++round)
-    for (std::size_t i = 0; i < std::size(counts); ++i) Measure(counts[i], figures[i]);
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+      if (only == 0 || counts[i] == only) Measure(counts[i], figures[i]);
   std::printf(
       "drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 %s;\n"
       "medians of 240 frames, min / median / max over %d rounds\n",
@@ -181,16 +189,18 @@ int main(int argc, char** argv) {
   double one = 0;
   for (std::size_t i = 0; i < std::size(counts); ++i) {
     std::vector<double> m = figures[i].medians;
+    if (m.empty()) continue;
     std::sort(m.begin(), m.end());
     const double median = m[m.size() / 2];
-    if (i == 0) one = median;
+    if (one == 0) one = median;
     std::printf(
-        "  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f\n",
+        "  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f; laid from kept pixels %.0f%%\n",
         counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
-        figures[i].allocLogic);
+        figures[i].allocLogic, 100.0 * figures[i].laidFromKept / std::max(1, figures[i].measured));
   }
-  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
-              GameLogicAllocations(dir));
+  if (only == 0)
+    std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
+                GameLogicAllocations(dir));
   std::printf("  goals: six panels <= 1.2x one; 0 allocations a steady frame, drawn and logic only\n");
   SaveData::Flush();
   std::error_code ec;

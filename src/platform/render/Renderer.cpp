@@ -324,6 +324,7 @@ const Sprite* Renderer::MakeSprite(const std::string& key, res::DecodedPicture& 
     }
     SDL_DestroyTexture(it->second.texture);
     it->second = s;
+    ++replacedSprites;
   }
   // The path a grey copy is decoded from again (a grey copy has none of its own).
   it->second.path = disabled ? nullptr : &it->first;
