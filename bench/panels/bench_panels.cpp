@@ -119,8 +119,12 @@ struct Stack {
 struct Figures {
   std::vector<double> medians;
   double allocDrawn = 0, allocLogic = 0;
+  // A drawn frame's allocations by where they are made: the drawing (ours, and SDL's
+  // queueing of it), the present (SDL's flush of the queue to the driver, and the
+  // driver's swap), and those of every thread of the process across the whole frame.
+  double allocDrawing = 0, allocPresent = 0, allocAllThreads = 0;
   int opened = 0;
-  int laidFromKept = 0, measured = 0;  // frames laid from the kept pixels beneath the top dim
+  int laidFromKept = 0, measured = 0;  // frames laid from the kept pixels of their still start
 };
 
 void Measure(int panels, Figures& out) {
@@ -141,6 +145,23 @@ void Measure(int panels, Figures& out) {
   before = bench::HeapAllocations();
   for (int i = 0; i < frames; ++i) s.loop->StepFixed(false);
   out.allocLogic = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  // The same frames in their parts, as the loop draws one.
+  tt::Renderer& r = s.loop->renderer();
+  long drawing = 0, present = 0;
+  const long process = bench::ProcessHeapAllocations();
+  for (int i = 0; i < frames; ++i) {
+    s.loop->StepFixed(false);
+    long at = bench::HeapAllocations();
+    r.BeginFrame();
+    s.scene.Draw(r);
+    drawing += bench::HeapAllocations() - at;
+    at = bench::HeapAllocations();
+    r.EndFrame();
+    present += bench::HeapAllocations() - at;
+  }
+  out.allocDrawing = static_cast<double>(drawing) / frames;
+  out.allocPresent = static_cast<double>(present) / frames;
+  out.allocAllThreads = static_cast<double>(bench::ProcessHeapAllocations() - process) / frames;
   std::sort(drawn.begin(), drawn.end());
   out.medians.push_back(drawn[drawn.size() / 2]);
 }
@@ -193,10 +214,13 @@ int main(int argc, char** argv) {
     std::sort(m.begin(), m.end());
     const double median = m[m.size() / 2];
     if (one == 0) one = median;
+    std::printf("  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; laid from kept pixels %.0f%%\n",
+                counts[i], figures[i].opened, m.front(), median, m.back(), median / one,
+                100.0 * figures[i].laidFromKept / std::max(1, figures[i].measured));
     std::printf(
-        "  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f; laid from kept pixels %.0f%%\n",
-        counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
-        figures[i].allocLogic, 100.0 * figures[i].laidFromKept / std::max(1, figures[i].measured));
+        "      heap allocations a frame: drawn %.2f (drawing %.2f, present %.2f; every thread %.2f), logic only %.2f\n",
+        figures[i].allocDrawn, figures[i].allocDrawing, figures[i].allocPresent, figures[i].allocAllThreads,
+        figures[i].allocLogic);
   }
   if (only == 0)
     std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
