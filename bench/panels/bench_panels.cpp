@@ -7,6 +7,8 @@
 //   bench_panels [ROUNDS] [--window]   rounds of the stacks, one after another (default 5);
 //   --window draws in a 540x960 window (run it under a display, Xvfb say, with
 //   SDL_RENDER_VSYNC=0) through the window's renderer instead of the headless one
+//   (SDL_RENDER_DRIVER=software for SDL's software renderer in the window);
+//   --only N measures the stack of N panels alone (to profile it)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -117,7 +119,12 @@ struct Stack {
 struct Figures {
   std::vector<double> medians;
   double allocDrawn = 0, allocLogic = 0;
+  // A drawn frame's allocations by where they are made: the drawing (ours, and SDL's
+  // queueing of it), the present (SDL's flush of the queue to the driver, and the
+  // driver's swap), and those of every thread of the process across the whole frame.
+  double allocDrawing = 0, allocPresent = 0, allocAllThreads = 0;
   int opened = 0;
+  int laidFromKept = 0, measured = 0;  // frames laid from the kept pixels of their still start
 };
 
 void Measure(int panels, Figures& out) {
@@ -131,11 +138,30 @@ void Measure(int panels, Figures& out) {
     auto t0 = Clock::now();
     s.loop->StepFixed(true);
     drawn.push_back(Ms(Clock::now() - t0));
+    out.laidFromKept += s.scene.laidFromKept();
+    ++out.measured;
   }
   out.allocDrawn = static_cast<double>(bench::HeapAllocations() - before) / frames;
   before = bench::HeapAllocations();
   for (int i = 0; i < frames; ++i) s.loop->StepFixed(false);
   out.allocLogic = static_cast<double>(bench::HeapAllocations() - before) / frames;
+  // The same frames in their parts, as the loop draws one.
+  tt::Renderer& r = s.loop->renderer();
+  long drawing = 0, present = 0;
+  const long process = bench::ProcessHeapAllocations();
+  for (int i = 0; i < frames; ++i) {
+    s.loop->StepFixed(false);
+    long at = bench::HeapAllocations();
+    r.BeginFrame();
+    s.scene.Draw(r);
+    drawing += bench::HeapAllocations() - at;
+    at = bench::HeapAllocations();
+    r.EndFrame();
+    present += bench::HeapAllocations() - at;
+  }
+  out.allocDrawing = static_cast<double>(drawing) / frames;
+  out.allocPresent = static_cast<double>(present) / frames;
+  out.allocAllThreads = static_cast<double>(bench::ProcessHeapAllocations() - process) / frames;
   std::sort(drawn.begin(), drawn.end());
   out.medians.push_back(drawn[drawn.size() / 2]);
 }
@@ -156,10 +182,12 @@ double GameLogicAllocations(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int rounds = 5;
+  int rounds = 5, only = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--window")
       inWindow = true;
+    else if (std::string(argv[i]) == "--only" && i + 1 < argc)
+      only = std::atoi(argv[++i]);
     else
       rounds = std::max(1, std::atoi(argv[i]));
   }
@@ -173,7 +201,8 @@ int main(int argc, char** argv) {
   Figures figures[std::size(counts)];
   // Rounds interleave the stacks, so a slow moment of the machine falls on all of them.
   for (int round = 0; round < rounds; ++round)
-    for (std::size_t i = 0; i < std::size(counts); ++i) Measure(counts[i], figures[i]);
+    for (std::size_t i = 0; i < std::size(counts); ++i)
+      if (only == 0 || counts[i] == only) Measure(counts[i], figures[i]);
   std::printf(
       "drawn frame (logic and drawing) of the play screen under stacked panels, 540x960 %s;\n"
       "medians of 240 frames, min / median / max over %d rounds\n",
@@ -181,16 +210,21 @@ int main(int argc, char** argv) {
   double one = 0;
   for (std::size_t i = 0; i < std::size(counts); ++i) {
     std::vector<double> m = figures[i].medians;
+    if (m.empty()) continue;
     std::sort(m.begin(), m.end());
     const double median = m[m.size() / 2];
-    if (i == 0) one = median;
+    if (one == 0) one = median;
+    std::printf("  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; laid from kept pixels %.0f%%\n",
+                counts[i], figures[i].opened, m.front(), median, m.back(), median / one,
+                100.0 * figures[i].laidFromKept / std::max(1, figures[i].measured));
     std::printf(
-        "  %2d panels (%2d opened): %.3f / %.3f / %.3f ms, %.2fx one panel; heap allocations a frame: drawn %.2f, logic only %.2f\n",
-        counts[i], figures[i].opened, m.front(), median, m.back(), median / one, figures[i].allocDrawn,
+        "      heap allocations a frame: drawn %.2f (drawing %.2f, present %.2f; every thread %.2f), logic only %.2f\n",
+        figures[i].allocDrawn, figures[i].allocDrawing, figures[i].allocPresent, figures[i].allocAllThreads,
         figures[i].allocLogic);
   }
-  std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
-              GameLogicAllocations(dir));
+  if (only == 0)
+    std::printf("  the whole game on its title screen, logic only: %.2f heap allocations a frame\n",
+                GameLogicAllocations(dir));
   std::printf("  goals: six panels <= 1.2x one; 0 allocations a steady frame, drawn and logic only\n");
   SaveData::Flush();
   std::error_code ec;

@@ -10,5 +10,7 @@ namespace bench {
 // Allocations made so far by the calling thread; the difference across a stretch of
 // frames is what they allocated.
 long HeapAllocations();
+// Allocations made so far by every thread of the process.
+long ProcessHeapAllocations();
 
 }  // namespace bench

@@ -93,6 +93,51 @@ TEST_P(KeptBeneath, FramesLaidFromKeptPixelsEqualFramesDrawnInFull) {
   EXPECT_EQ(again, hidden);
 }
 
+// The still graphics drawn first are kept even above the dim (the top panel's own still
+// parts), and only those after the first that changes are drawn: each such frame must
+// equal the same state drawn in full on a fresh output.
+TEST_P(KeptBeneath, FramesDrawnFromTheFirstChangedGraphicEqualFramesDrawnInFull) {
+  auto make = [&](tt::Scene& scene) -> std::unique_ptr<tt::FrameLoop> {
+    std::unique_ptr<tt::Renderer> output = GetParam() ? Windowed() : tt::Renderer::CreateHeadless(kW, kH);
+    if (!output || output->width() != kW || output->height() != kH) return nullptr;
+    for (int i = 0; i < 10; ++i)
+      Box(scene.root(), "under", {-450.0f + i * 100, 0}, {90, 900}, {0.1f * i, 0.5f, 1 - 0.1f * i, 1});
+    tt::Element* panel = scene.root()->CreateChild("panel");
+    panel->SetSize({1080, 1920});
+    Box(panel, "dim", {0, 0}, {1080, 1920}, {0.1f, 0.05f, 0.2f, 0.6f});
+    for (int i = 0; i < 9; ++i) Box(panel, "still", {-400.0f + i * 100, -300}, {80, 80}, {1, 0.9f, 0.1f * i, 1});
+    Box(panel, "moving", {0, 300}, {200, 200}, {1, 1, 1, 1});
+    Box(panel, "over", {0, 400}, {300, 100}, {0.2f, 0.3f, 0.9f, 0.7f});
+    return std::make_unique<tt::FrameLoop>(scene, std::move(output));
+  };
+  tt::Scene scene;
+  std::unique_ptr<tt::FrameLoop> loop = make(scene);
+  if (!loop) GTEST_SKIP() << "no window of the size asked for: " << SDL_GetError();
+  tt::Element* moving = scene.root()->child(10)->child(10);
+  ASSERT_EQ(moving->name(), "moving");
+  for (int frame = 0; frame < 6; ++frame) {
+    // Moves and changes colour on every frame, above the still ones.
+    moving->SetLocalPosition({frame * 40.0f - 100, 300});
+    moving->Get<tt::Image>()->color = {1, 0.2f * frame, 0.5f, 1};
+    loop->StepFixed(true);
+    const std::vector<uint32_t> drawn = Pixels(loop->renderer());
+    // The ten boxes, the dim and the nine still ones above it come from the kept pixels.
+    if (frame >= 2) {
+      EXPECT_EQ(scene.graphicsLaidFromKept(), 20u) << "frame " << frame;
+    }
+
+    tt::Scene fresh;
+    std::unique_ptr<tt::FrameLoop> full = make(fresh);
+    ASSERT_TRUE(full);
+    tt::Element* same = fresh.root()->child(10)->child(10);
+    same->SetLocalPosition(moving->LocalPosition());
+    same->Get<tt::Image>()->color = moving->Get<tt::Image>()->color;
+    full->StepFixed(true);
+    EXPECT_FALSE(fresh.laidFromKept());
+    EXPECT_EQ(drawn, Pixels(full->renderer())) << "frame " << frame;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, KeptBeneath, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Window" : "Headless"; });
 

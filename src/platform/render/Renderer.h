@@ -112,14 +112,17 @@ class Renderer {
   // light grey so the picture reads dimmed on any background.
   static uint32_t DisabledPixel(uint32_t argb);
 
-  // The output as drawn so far, kept to stand for those draws in a later frame (what lies
-  // under a panel that covers the canvas). Headless, the pixels are copied from the output;
+  // The output as drawn so far, kept to stand for those draws in a later frame (the play
+  // screen under its panels). Headless, the pixels are copied from the output;
   // in a window they are read back once into a texture the frames after copy from. False
   // when it cannot, or when nothing is kept at the output's size.
   bool CanKeepFrames() const { return renderer != nullptr; }
   bool KeepFrame();
   bool RestoreKeptFrame();
   void DropKeptFrame() { keptW = keptH = 0; }
+  // Counts the sprites whose texture was replaced (decoded finer for a grown window): a
+  // frame kept before draws them as they were.
+  uint64_t spriteChanges() const { return replacedSprites; }
 
   // Makes textures of the pictures decoded ahead, until `budgetMs` of this frame are spent
   // (one at least when there are any). BeginFrame calls it with the frame's budget.
@@ -179,6 +182,7 @@ class Renderer {
   // there at a smaller scale); nullptr when no texture can be made of it.
   const Sprite* MakeSprite(const std::string& key, res::DecodedPicture& picture, bool disabled);
   float pictureScale = 1;
+  uint64_t replacedSprites = 0;
 
   // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
   SDL_Texture* ScaledCopy(SDL_Texture* tex, int w, int h);

@@ -201,20 +201,16 @@ void Scene::SendQuit() {
 
 namespace {
 
-// Where a frame's drawing may start from kept pixels: the element whose picture covers
-// the canvas last in draw order, and a hash of everything drawn before it.
-struct CoverWalk {
-  uint64_t hash = 1469598103934665603ull;
-  bool knowable = true;  // every graphic so far could tell its state
-  int graphics = 0;
-  const Element* cover = nullptr;
-  uint64_t beneath = 0;
-  bool beneathKnowable = false;
-  int graphicsBeneath = 0;
+// What each graphic's drawing depends on, in draw order: the hash of everything drawn
+// before graphic i is prefix[i], and prefix[graphics] that of the whole frame.
+struct PrefixWalk {
+  uint64_t hash;
+  size_t knowable = SIZE_MAX;  // the first graphic that cannot tell its state
+  std::vector<uint64_t>* prefix = nullptr;
   // The lifts in force, and the lifted elements met at their own place, with their
   // parents' transforms, waiting for the elements they go above.
   const std::vector<Scene::Lift>* lifts = nullptr;
-  std::vector<std::pair<Scene::Lift, Affine>> waiting;
+  std::vector<std::pair<Scene::Lift, Affine>>* waiting = nullptr;
 };
 
 // The element `e` is lifted above this frame, or nullptr.
@@ -228,48 +224,32 @@ const Element* LiftOf(const std::vector<Scene::Lift>* lifts, const Element* e) {
 // Runs `visit` on each lifted element waiting for `e` (in the order they were met).
 template <class Pass, class Visit>
 void VisitWaiting(const Element* e, Pass& pass, Visit&& visit) {
-  for (size_t i = 0; i < pass.waiting.size(); ++i)
-    if (pass.waiting[i].first.above == e) {
-      const auto lifted = pass.waiting[i];  // the visit may add to the list
+  for (size_t i = 0; i < pass.waiting->size(); ++i)
+    if ((*pass.waiting)[i].first.above == e) {
+      const auto lifted = (*pass.waiting)[i];  // the visit may add to the list
       visit(lifted.first.e, lifted.second);
     }
 }
 
-bool CoversCanvas(const Affine& world, const Element& e) {
-  if (!world.IsAxisAligned() || world.a <= 0 || world.d <= 0) return false;
-  const Vec2 lo = world.Apply(e.RectMin()), hi = world.Apply(e.RectMin() + e.size());
-  constexpr float kSlack = 0.5f;
-  return lo.x <= -Scene::kCanvasWidth / 2 + kSlack && lo.y <= -Scene::kCanvasHeight / 2 + kSlack &&
-         hi.x >= Scene::kCanvasWidth / 2 - kSlack && hi.y >= Scene::kCanvasHeight / 2 - kSlack;
-}
-
 // The same elements DrawTree draws, in its order, with what their drawing depends on.
-void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w, bool lifted = false) {
+void WalkTree(const Element* e, const Affine& parentWorld, PrefixWalk& w, bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return;
   if (!lifted)
     if (const Element* above = LiftOf(w.lifts, e)) {
-      w.waiting.push_back({{const_cast<Element*>(e), const_cast<Element*>(above)}, parentWorld});
+      w.waiting->push_back({{const_cast<Element*>(e), const_cast<Element*>(above)}, parentWorld});
       return;
     }
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   if (e->localScale.x == 0 || e->localScale.y == 0) return;
-  bool drawn = false;
   for (auto& c : e->allComponents())
     if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled) {
-      if (!drawn && dynamic_cast<const Image*>(g) && CoversCanvas(world, *e)) {
-        w.cover = e;
-        w.beneath = w.hash;
-        w.beneathKnowable = w.knowable;
-        w.graphicsBeneath = w.graphics;
-      }
-      drawn = true;
+      w.prefix->push_back(w.hash);
       MixWord(w.hash, reinterpret_cast<uintptr_t>(g));
       MixFloat(w.hash, world.a), MixFloat(w.hash, world.b), MixFloat(w.hash, world.c), MixFloat(w.hash, world.d);
       MixFloat(w.hash, world.tx), MixFloat(w.hash, world.ty);
       const Vec2 mn = e->RectMin(), sz = e->size();
       MixFloat(w.hash, mn.x), MixFloat(w.hash, mn.y), MixFloat(w.hash, sz.x), MixFloat(w.hash, sz.y);
-      if (!g->MixDrawState(w.hash)) w.knowable = false;
-      ++w.graphics;
+      if (!g->MixDrawState(w.hash) && w.knowable == SIZE_MAX) w.knowable = w.prefix->size() - 1;
     }
   if (e->disabledLook) MixWord(w.hash, 0xD15Au);
   if (e->clipChildren) {
@@ -283,31 +263,29 @@ void WalkTree(const Element* e, const Affine& parentWorld, CoverWalk& w, bool li
 }
 
 struct DrawPass {
-  const Element* cover = nullptr;
-  bool skipping = false;  // up to the cover the kept pixels stand in for the drawing
-  bool keepAtCover = false;
+  size_t graphic = 0;        // the graphics met so far
+  size_t skipUntil = 0;      // the kept pixels stand for the graphics before it
+  size_t keepAt = SIZE_MAX;  // the output is kept right before this graphic
   bool kept = false;
   const std::vector<Scene::Lift>* lifts = nullptr;
-  std::vector<std::pair<Scene::Lift, Affine>> waiting;
+  std::vector<std::pair<Scene::Lift, Affine>>* waiting = nullptr;
 };
 
 void DrawTree(Element* e, Renderer& r, const Affine& parentWorld, DrawPass& pass, bool lifted = false) {
   if (!e->activeInHierarchy() || e->isDestroyed()) return;
   if (!lifted)
     if (const Element* above = LiftOf(pass.lifts, e)) {
-      pass.waiting.push_back({{e, const_cast<Element*>(above)}, parentWorld});
+      pass.waiting->push_back({{e, const_cast<Element*>(above)}, parentWorld});
       return;
     }
   Affine world = parentWorld * Affine::TRS(e->LocalPosition(), e->localRotation, e->localScale);
   if (e->localScale.x == 0 || e->localScale.y == 0) return;  // a panel grown from scale 0
-  if (e == pass.cover) {
-    pass.skipping = false;
-    if (pass.keepAtCover) pass.kept = r.KeepFrame();
-  }
   if (e->disabledLook) r.PushDisabledLook();
-  if (!pass.skipping)
-    for (auto& c : e->allComponents())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(r, world, *e);
+  for (auto& c : e->allComponents())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) {
+      if (pass.graphic == pass.keepAt) pass.kept = r.KeepFrame();
+      if (pass.graphic++ >= pass.skipUntil) g->Draw(r, world, *e);
+    }
   if (e->clipChildren) r.PushClip(world, e->RectMin(), e->size());
   for (size_t i = 0; i < e->childCount(); ++i) DrawTree(e->child(i), r, world, pass);
   if (e->clipChildren) r.PopClip();
@@ -364,40 +342,57 @@ bool Graphic::HitTest(Vec2 local) const {
 }
 
 void Scene::Draw(Renderer& renderer) {
-  const std::vector<Lift> liftsNow = ActiveLifts();
+  ActiveLifts(liftsNow);
+  waiting.clear();
   DrawPass pass;
   lastLaidFromKept = false;
   pass.lifts = &liftsNow;
+  pass.waiting = &waiting;
   if (!renderer.CanKeepFrames()) {
     DrawTree(root(), renderer, Affine{}, pass);
     return;
   }
-  // Under a picture that covers the canvas (a panel's dim) lies what the panels beneath
-  // draw: while it stays the same, its pixels are kept and laid again, not drawn again.
-  CoverWalk walk;
+  // What a frame draws first and the frame before drew the same (the play screen under
+  // its panels, the still parts of the top panel) is kept as the drawn pixels and laid
+  // again, not drawn again: a frame draws only from the first graphic that changed.
+  std::swap(prefix, lastPrefix);
+  const size_t lastKnowable = knowablePrefix;
+  prefix.clear();
+  PrefixWalk walk;
+  walk.hash = 1469598103934665603ull;
+  MixWord(walk.hash, static_cast<uint64_t>(renderer.width()) << 32 | static_cast<uint32_t>(renderer.height()));
+  MixWord(walk.hash, renderer.spriteChanges());
+  walk.prefix = &prefix;
   walk.lifts = &liftsNow;
+  walk.waiting = &waiting;
   WalkTree(root(), Affine{}, walk);
-  constexpr int kWorthKeeping = 8;  // graphics beneath, fewer are drawn as quickly as laid
-  const bool usable = walk.cover && walk.beneathKnowable && walk.graphicsBeneath >= kWorthKeeping;
-  uint64_t beneath = walk.beneath;
-  MixWord(beneath, reinterpret_cast<uintptr_t>(walk.cover));
-  MixWord(beneath, static_cast<uint64_t>(renderer.width()) << 32 | static_cast<uint32_t>(renderer.height()));
-  pass.cover = walk.cover;
-  lastLaidFromKept = usable && beneathKept && beneath == keptBeneath && renderer.RestoreKeptFrame();
-  if (lastLaidFromKept) {
-    pass.skipping = true;
-    DrawTree(root(), renderer, Affine{}, pass);
+  const size_t graphics = prefix.size();
+  prefix.push_back(walk.hash);
+  waiting.clear();
+  // prefix[i] tells the pixels after the first i graphics, up to the first that cannot tell.
+  knowablePrefix = std::min(walk.knowable, graphics);
+  size_t same = std::min({knowablePrefix, lastKnowable, lastPrefix.empty() ? 0 : lastPrefix.size() - 1});
+  while (same > 0 && prefix[same] != lastPrefix[same]) --same;
+
+  constexpr size_t kWorthKeeping = 8;  // graphics: fewer are drawn as quickly as laid
+  const bool restorable = keptGraphics > 0 && keptGraphics <= knowablePrefix && prefix[keptGraphics] == keptHash;
+  lastLaidFromKept = restorable && renderer.RestoreKeptFrame();
+  if (lastLaidFromKept) pass.skipUntil = keptGraphics;
+  // Kept once it has stayed the same for two frames, and kept again further on only for a
+  // good many more graphics: what changes every frame (the board laying its tiles) is not
+  // read back every frame for nothing.
+  if (same >= pass.skipUntil + kWorthKeeping) pass.keepAt = same;
+  if (!lastLaidFromKept) keptGraphics = 0;
+  DrawTree(root(), renderer, Affine{}, pass);
+  if (pass.keepAt == graphics && pass.graphic == graphics) pass.kept = renderer.KeepFrame();
+  waiting.clear();
+  if (pass.graphic != graphics) {
+    keptGraphics = 0;  // a draw changed the tree: what was walked is not what was drawn
     return;
   }
-  // Kept once it has stayed the same for two frames: what changes every frame (the board
-  // laying its tiles) is not copied every frame for nothing.
-  pass.keepAtCover = usable && beneath == lastBeneath;
-  lastBeneath = usable ? beneath : 0;
-  beneathKept = false;
-  DrawTree(root(), renderer, Affine{}, pass);
   if (pass.kept) {
-    beneathKept = true;
-    keptBeneath = beneath;
+    keptGraphics = pass.keepAt;
+    keptHash = prefix[pass.keepAt];
   }
 }
 
@@ -405,7 +400,10 @@ Element* Scene::HitTest(Vec2 p) const {
   // Past the canvas's edges lies the letterbox of a window of another shape: nothing is
   // drawn there, so nothing there is hit (a button waiting off screen, say).
   const bool onCanvas = std::abs(p.x) <= kCanvasWidth / 2 && std::abs(p.y) <= kCanvasHeight / 2;
-  return onCanvas ? HitTree(rootElement.get(), p, Affine{}, ActiveLifts()) : nullptr;
+  if (!onCanvas) return nullptr;
+  std::vector<Lift> active;
+  ActiveLifts(active);
+  return HitTree(rootElement.get(), p, Affine{}, active);
 }
 
 void Scene::DrawAbove(Element* e, Element* above) {
@@ -455,9 +453,9 @@ bool Holds(const Element* holder, const Element* e) {
 
 }  // namespace
 
-std::vector<Scene::Lift> Scene::ActiveLifts() const {
-  std::vector<Lift> active;
-  if (lifts.empty()) return active;
+void Scene::ActiveLifts(std::vector<Lift>& active) const {
+  active.clear();
+  if (lifts.empty()) return;
   for (const Lift& l : lifts) {
     if (!Reached(l.e) || !Reached(l.above) || !DrawnAfter(l.above, l.e)) continue;
     bool nested = false;
@@ -465,7 +463,6 @@ std::vector<Scene::Lift> Scene::ActiveLifts() const {
       if (&other != &l && (Holds(other.e, l.e) || Holds(other.e, l.above))) nested = true;
     if (!nested) active.push_back(l);
   }
-  return active;
 }
 
 void Scene::PointerDown(Vec2 p) {

@@ -39,8 +39,10 @@ class Scene final : public ElementHost {
   // One frame of game time without drawing.
   void Tick(float dt);
   void Draw(Renderer& renderer);
-  // Whether the last frame drawn was laid from the kept pixels of what lies beneath.
+  // Whether the last frame drawn was laid from the kept pixels of what it drew first.
   bool laidFromKept() const { return lastLaidFromKept; }
+  // How many graphics, in draw order, the kept pixels stood for in the last frame drawn.
+  size_t graphicsLaidFromKept() const { return lastLaidFromKept ? keptGraphics : 0; }
 
   // Pointer input in canvas units.
   void PointerDown(Vec2 p);
@@ -112,7 +114,7 @@ class Scene final : public ElementHost {
   void ForEachBehaviour(Element* e, F&& f);
 
   // The lifts in force this frame, in the order their elements are set.
-  std::vector<Lift> ActiveLifts() const;
+  void ActiveLifts(std::vector<Lift>& active) const;
   // Drawn as DrawTree draws it: active, not being destroyed, under scale-0 nothing, in this tree.
   bool Reached(const Element* e) const;
 
@@ -146,10 +148,17 @@ class Scene final : public ElementHost {
   Vec2 pressPos, lastPos;
 
   FrameLog* frameNotes = nullptr;
-  // What lies under the last picture that covers the canvas (a panel's dim), kept as the
-  // drawn pixels while it stays the same.
-  uint64_t keptBeneath = 0, lastBeneath = 0;
-  bool beneathKept = false, lastLaidFromKept = false;
+  // The frame drawn up to a graphic, kept as the drawn pixels while what the graphics
+  // before it draw stays the same: each frame's and the last frame's hashes of what the
+  // first i graphics draw, and how many graphics the kept pixels stand for.
+  std::vector<uint64_t> prefix, lastPrefix;
+  size_t knowablePrefix = 0;
+  size_t keptGraphics = 0;
+  uint64_t keptHash = 0;
+  bool lastLaidFromKept = false;
+  // A frame's lifts and lifted elements, their storage kept from frame to frame.
+  std::vector<Lift> liftsNow;
+  std::vector<std::pair<Lift, Affine>> waiting;
   bool backPending = false, backThisFrame = false;
   double totalTime = 0;
   long frames = 0;
