@@ -1,8 +1,8 @@
 // Play screen costs: a frame of the largest shipped layout fully laid under the play
 // screen's chrome, drawn at 540x960 in the software renderer and as logic alone (with heap
 // allocations per steady frame); the screen's first frame, where the tile pool fills; a level
-// start through the end of the laying and the tile objects it makes; and levels 1 to 20 autoplayed headless against real time. Prints
-// figures; asserts nothing.
+// start through the end of the laying and the tile objects it makes; and levels 1 to 20 autoplayed headless against
+// real time. Prints figures; asserts nothing.
 //
 //   bench_play                  all of it (the autoplay on the first core the caller
 //                               gives it: taskset -c N bench_play)
@@ -197,8 +197,7 @@ void FrameAndLevelStart() {
     std::printf(
         "  level start, %s (layout %d, %zu tiles): RestartGame %.3f ms, through the laying %.2f ms (%.1f s of game time, logic only); medians\n",
         what, startLayout, tiles, c.median, l.median, UIMain::LayingWait);
-    std::printf("    tile objects made per start: %.1f (goal 0)\n",
-                static_cast<double>(made) / (runs - 1));
+    std::printf("    tile objects made per start: %.1f (goal 0)\n", static_cast<double>(made) / (runs - 1));
   };
   std::printf(
       "  the play screen's first frame: %.2f ms of logic (logic only), its pool filled to %d tiles "

@@ -254,9 +254,8 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
         else
           std::snprintf(figures, sizeof figures, "%.1f ms (input %.1f, logic %.1f, undrawn)", f.input + f.logic,
                         f.input, f.logic);
-        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " +
-                      std::to_string(f.frame) + " " + (f.stall ? kSoakStall : kSoakDropped) + " " + figures + " " +
-                      action + " | " + f.events);
+        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(f.frame) +
+                      " " + (f.stall ? kSoakStall : kSoakDropped) + " " + figures + " " + action + " | " + f.events);
       }
       slow.clear();
     };

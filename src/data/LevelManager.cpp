@@ -121,7 +121,8 @@ int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const
 int32_t MostTilesDealtFrom(const std::function<std::optional<LevelData>(int32_t)>& load) {
   std::size_t most = 0;
   for (int32_t k = 1; k <= LayoutCount; ++k)
-    if (std::optional<LevelData> level = load(k); level && IsDealable(*level)) most = std::max(most, level->lstCD.size());
+    if (std::optional<LevelData> level = load(k); level && IsDealable(*level))
+      most = std::max(most, level->lstCD.size());
   return static_cast<int32_t>(std::min<std::size_t>(most, std::numeric_limits<int32_t>::max()));
 }
 
