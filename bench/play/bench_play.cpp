@@ -1,8 +1,8 @@
 // Play screen costs: a frame of the largest shipped layout fully laid under the play
 // screen's chrome, drawn at 540x960 in the software renderer and as logic alone (with heap
-// allocations per steady frame); a level start through the end of the laying and the tile
-// objects it makes; and levels 1 to 20 autoplayed headless against real time. Prints
-// figures; asserts nothing.
+// allocations per steady frame); the screen's first frame, where the tile pool fills; a level
+// start through the end of the laying and the tile objects it makes; and levels 1 to 20 autoplayed headless against
+// real time. Prints figures; asserts nothing.
 //
 //   bench_play                  all of it (the autoplay on the first core the caller
 //                               gives it: taskset -c N bench_play)
@@ -138,7 +138,11 @@ void FrameAndLevelStart() {
   PlayBench b;
   DataManager::Instance().playerData = PlayerData{};
   PlayLayout(layout);
+  // The screen's first frame: the pool fills and the first level is dealt.
   b.manager->OpenUI(UIName::UIMain);
+  const auto firstFrame = Clock::now();
+  b.scene.Tick(tt::FrameLoop::kFixedStep);
+  const double firstFrameMs = Ms(Clock::now() - firstFrame);
   b.Run(UIMain::LayingWait + UIMain::FlyInSeconds + 0.5f);
   auto* main = b.manager->GetUIComponent<UIMain>(UIName::UIMain);
   if (!main || main->BoardCubes().size() != slots) {
@@ -193,11 +197,24 @@ void FrameAndLevelStart() {
     std::printf(
         "  level start, %s (layout %d, %zu tiles): RestartGame %.3f ms, through the laying %.2f ms (%.1f s of game time, logic only); medians\n",
         what, startLayout, tiles, c.median, l.median, UIMain::LayingWait);
-    std::printf("    tile objects made per start: %.1f (goal 0 when the pool of 128 suffices)\n",
-                static_cast<double>(made) / (runs - 1));
+    std::printf("    tile objects made per start: %.1f (goal 0)\n", static_cast<double>(made) / (runs - 1));
   };
+  std::printf(
+      "  the play screen's first frame: %.2f ms of logic (logic only), its pool filled to %d tiles "
+      "(the most a shipped layout deals; poolCapacity %d), %lld tile objects made\n",
+      firstFrameMs, main->itemPool->Capacity(), main->itemPool->poolCapacity,
+      static_cast<long long>(main->itemPool->CreatedCount()));
   levelStarts(layout, slots, "largest layout");
-  levelStarts(smallLayout, smallSlots, "largest layout the pool covers");
+  levelStarts(smallLayout, smallSlots, "largest layout within 128 tiles");
+  // The largest after a small one, one start each, on the screen as it is after the above.
+  const int64_t before = main->itemPool->CreatedCount();
+  for (int32_t next : {smallLayout, layout, smallLayout, layout}) {
+    PlayLayout(next);
+    main->RestartGame();
+    for (int guard = 0; main->Busy() && guard < 600; ++guard) b.scene.Tick(tt::FrameLoop::kFixedStep);
+  }
+  std::printf("  small and largest layouts in turn, 4 starts: %lld tile objects made (goal 0)\n",
+              static_cast<long long>(main->itemPool->CreatedCount() - before));
 }
 
 // Runs a QA script as the game's headless run does, and prints its game time and wall time.

@@ -114,7 +114,9 @@ std::string HelpText() {
        "                       no restarts (default random)\n"
        "  --soak-day-minutes M steady soak: the next day starts after M minutes of game time\n"
        "  --soak-organic yes|no  the soak's install kind (default drawn from the seed)\n"
-       "  --soak-trace FILE    the soak writes one CSV line per level ended\n";
+       "  --soak-trace FILE    the soak writes one CSV line per level ended\n"
+       "  --soak-draw N        the soak's frames drawn headless: 1 every frame (default), N every Nth and\n"
+       "                       each panel's first three, 0 none\n";
   for (const auto& line : QuorvaSDK::SdkSettings::HelpLines()) s << line << "\n";
   s << "\nscript lines: wait SECONDS | tap PATH | expect PATH PROPERTY VALUE | screenshot FILE.png |\n"
        "  now yyyy-MM-dd-HH:mm:ss | key back | open PANEL | sdk ... | quit | # comment\n"

@@ -63,8 +63,10 @@ Tally ReadLost(const std::filesystem::path& folder) {
   return t;
 }
 
-// Frame logic times over the run, from the segments' 10 µs buckets.
-void FrameFigures(const std::filesystem::path& folder, double& p99ms, double& maxMs, long long& frames) {
+// Frame times over the run, from the segments' 10 µs buckets of one tag: F the logic of
+// every frame, W the whole of each drawn frame.
+void FrameFigures(const std::filesystem::path& folder, const std::string& wanted, double& p99ms, double& maxMs,
+                  long long& frames) {
   std::map<long long, long long> all;
   std::ifstream in(folder / "soak-frames.log");
   std::string line;
@@ -72,6 +74,7 @@ void FrameFigures(const std::filesystem::path& folder, double& p99ms, double& ma
     std::istringstream words(line);
     std::string tag, pair;
     words >> tag;
+    if (tag != wanted) continue;
     while (words >> pair) {
       const auto colon = pair.find(':');
       if (colon == std::string::npos) continue;
@@ -201,9 +204,10 @@ int RunSoak(const CommandLine& cl) {
   }
 
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  double p99 = 0, maxMs = 0;
-  long long frames = 0;
-  FrameFigures(folder, p99, maxMs, frames);
+  double p99 = 0, maxMs = 0, wholeP99 = 0, wholeMax = 0;
+  long long frames = 0, drawn = 0;
+  FrameFigures(folder, "F", p99, maxMs, frames);
+  FrameFigures(folder, "W", wholeP99, wholeMax, drawn);
   const Tally lost = ReadLost(folder);
   long long entries = 0;
   {
@@ -216,6 +220,13 @@ int RunSoak(const CommandLine& cl) {
   std::printf("  steps %lld, invariant checks %lld, ledger entries %lld, game time %.0f s, wall time %.1f s\n",
               state.step, state.step, entries, state.gameSeconds, wall);
   std::printf("  frame logic over %lld frames: p99 %.2f ms, max %.2f ms\n", frames, p99, maxMs);
+  if (drawn > 0)
+    std::printf("  drawn frames %lld (%s): input + logic + draw + present p99 %.2f ms, max %.2f ms\n", drawn,
+                o.drawEvery == 1 ? "every frame"
+                                 : ("every " + std::to_string(o.drawEvery) + "th and each panel's first three").c_str(),
+                wholeP99, wholeMax);
+  else
+    std::printf("  no frame drawn (--soak-draw 0)\n");
   // A change the kill took back that was committed stops the run; these were in flight: made
   // in the frame the kill came in, or in the few ms before its saves reached the disk.
   std::printf(
@@ -234,11 +245,27 @@ int RunSoak(const CommandLine& cl) {
         ledger.Paid(BalanceReason::SpaceShipCoinsAd), ledger.Paid(BalanceReason::OfferWallCredit));
   }
   {
+    // soak-slow.log: segment step frame kind ms (its parts) action | what it opened or decoded.
     std::ifstream in(folder / "soak-slow.log");
-    std::vector<std::string> slow;
-    for (std::string line; std::getline(in, line);) slow.push_back(line);
-    std::printf("  frames whose logic took 100 ms or more: %zu (segment step frame ms action)\n", slow.size());
-    for (std::size_t i = 0; i < slow.size() && i < 10; ++i) std::printf("    %s\n", slow[i].c_str());
+    std::vector<std::pair<double, std::string>> slow;
+    long long stalls = 0, undrawn = 0;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string segment, step, frame, kind;
+      double ms = 0;
+      words >> segment >> step >> frame >> kind >> ms;
+      stalls += kind == kSoakStall;
+      undrawn += line.find("undrawn ") != std::string::npos;
+      slow.emplace_back(ms, line);
+    }
+    std::stable_sort(slow.begin(), slow.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf(
+        "  frames over %.1f ms (input + logic + draw + present): %zu, %lld of them undrawn (by their logic alone); "
+        "the slowest (segment step frame kind ms action | what the frame opened or decoded):\n",
+        kSoakFrameBudgetMs, slow.size(), undrawn);
+    for (std::size_t i = 0; i < slow.size() && i < 10; ++i)
+      std::printf("    %s\n", slow[i].second.substr(0, 240).c_str());
+    std::printf("  frames whose logic took 100 ms or more: %lld\n", stalls);
   }
   std::printf("  data folder %s\n", folder.string().c_str());
   return 0;

@@ -5,7 +5,8 @@
 namespace {
 
 constexpr std::string_view kFlags[] = {"--soak-player", "--soak-sdk",   "--soak-day-minutes", "--soak-organic",
-                                       "--soak-trace",  "--soak-break", "--soak-lose",        "--soak-segment"};
+                                       "--soak-trace",  "--soak-break", "--soak-lose",        "--soak-segment",
+                                       "--soak-draw",   "--soak-slow"};
 
 bool Fail(std::string& error, std::string_view flag, std::string_view takes, const std::string& value) {
   error = std::string(flag) + " takes " + std::string(takes) + ", not '" + value + "'";
@@ -62,11 +63,19 @@ bool SoakOptions::ParseFlag(std::string_view flag, const std::string& value, std
     trace = value;
     return true;
   }
-  if (flag == "--soak-break" || flag == "--soak-lose") {
+  if (flag == "--soak-break" || flag == "--soak-lose" || flag == "--soak-slow") {
     long long s = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
     if (ec != std::errc() || end != value.data() + value.size() || s < 0) return Fail(error, flag, "a step", value);
-    (flag == "--soak-break" ? breakAtStep : loseAtStep) = s;
+    (flag == "--soak-break" ? breakAtStep : flag == "--soak-lose" ? loseAtStep : slowAtStep) = s;
+    return true;
+  }
+  if (flag == "--soak-draw") {
+    int n = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size() || n < 0 || n > 1000000)
+      return Fail(error, flag, "a number of frames from 0 (none drawn) to 1000000", value);
+    drawEvery = n;
     return true;
   }
   if (flag == "--soak-segment") {
@@ -85,5 +94,7 @@ std::vector<std::string> SoakOptions::Flags() const {
   if (!trace.empty()) f.insert(f.end(), {"--soak-trace", trace});
   if (breakAtStep >= 0) f.insert(f.end(), {"--soak-break", std::to_string(breakAtStep)});
   if (loseAtStep >= 0) f.insert(f.end(), {"--soak-lose", std::to_string(loseAtStep)});
+  if (slowAtStep >= 0) f.insert(f.end(), {"--soak-slow", std::to_string(slowAtStep)});
+  if (drawEvery != 1) f.insert(f.end(), {"--soak-draw", std::to_string(drawEvery)});
   return f;
 }

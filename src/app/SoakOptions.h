@@ -20,6 +20,10 @@ struct SoakOptions {
   double dayMinutes = 0;
   std::optional<bool> organic;  // the install kind; drawn from the seed when not given
   std::string trace;            // one CSV line per level ended
+  // Which frames the segments draw, headless, as a window would: 1 every frame; N > 1
+  // every Nth frame of a segment, and every frame that opens or shows a panel with the
+  // two after it (a short soak's sample); 0 none (logic alone).
+  int drawEvery = 1;
   // Tests only: at this step a coin is put into the record outside any rule, which the
   // ledger must catch.
   long long breakAtStep = -1;
@@ -27,6 +31,9 @@ struct SoakOptions {
   // segment ends at once as a kill would, its ledger taking the frame's entries as on disk;
   // the next start must find the paid change lost.
   long long loseAtStep = -1;
+  // Tests only: the first frame of this step stalls for 120 ms in its logic, which the
+  // slow-frame log must name.
+  long long slowAtStep = -1;
   // Set by the driver for the segment processes it starts: where the run stands.
   std::string segment;
 

@@ -1,6 +1,7 @@
 #include "app/SoakPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -131,10 +132,19 @@ void SoakPlayer::Frames(int n) {
   for (int i = 0; i < n && !loop.quitting(); ++i) step();
 }
 
+template <class F>
+void SoakPlayer::Input(F&& send) {
+  const auto t0 = std::chrono::steady_clock::now();
+  send(loop.scene());
+  inputMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 void SoakPlayer::Tap(tt::Element* e) {
   const tt::Vec2 c = Centre(e);
-  loop.scene().PointerDown(c);
-  loop.scene().PointerUp(c);
+  Input([&](tt::Scene& s) {
+    s.PointerDown(c);
+    s.PointerUp(c);
+  });
   step();
 }
 
@@ -178,12 +188,12 @@ std::string SoakPlayer::ScrollToClaim() {
   }
   const tt::Vec2 c = Centre(list);
   const float way = scrolledDown ? 120.0f : -120.0f;  // canvas units per move
-  loop.scene().PointerDown(c);
+  Input([&](tt::Scene& s) { s.PointerDown(c); });
   for (int i = 1; i <= 4; ++i) {
-    loop.scene().PointerMove({c.x, c.y + way * static_cast<float>(i)});
+    Input([&](tt::Scene& s) { s.PointerMove({c.x, c.y + way * static_cast<float>(i)}); });
     step();
   }
-  loop.scene().PointerUp({c.x, c.y + way * 4});
+  Input([&](tt::Scene& s) { s.PointerUp({c.x, c.y + way * 4}); });
   step();
   Frames(20);
   scrolledDown = !scrolledDown;
@@ -245,8 +255,8 @@ void SoakPlayer::TypeInto(tt::Element* field, const std::string& text) {
   // What the field held is wiped first: typing after it would make any address a wrong one.
   if (const auto* input = field->Get<tt::InputField>())
     for (std::size_t guard = input->text().size(); !input->text().empty() && guard > 0; --guard)
-      loop.scene().TypeBackspace();
-  loop.scene().TypeText(text);
+      Input([](tt::Scene& s) { s.TypeBackspace(); });
+  Input([&](tt::Scene& s) { s.TypeText(text); });
   step();
 }
 
@@ -441,7 +451,7 @@ std::string SoakPlayer::Act() {
   if (random) {
     const double r = chance(rng);
     if (r < 0.0005) {
-      loop.scene().PressBack();  // closes the game, as on a phone
+      Input([](tt::Scene& s) { s.PressBack(); });  // closes the game, as on a phone
       step();
       Frames(20);
       return "pressed Back";

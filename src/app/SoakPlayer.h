@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "app/SoakOptions.h"
 
@@ -25,6 +26,9 @@ class SoakPlayer {
   std::string Act();
   // What the player sees: the board and tray, and the buttons in reach (for messages).
   std::string Describe();
+  // The milliseconds the game took over this player's input since the last call: a tap's
+  // handlers run between two frames, and their time is the next frame's.
+  double TakeInputMs() { return std::exchange(inputMs, 0.0); }
 
   // A button, toggle or input field a press would reach now.
   struct Target;
@@ -37,6 +41,9 @@ class SoakPlayer {
   void TypeInto(tt::Element* field, const std::string& text);
   bool InReach(tt::Element* e) const;
   void Tap(tt::Element* e);
+  // Hands the game one input (a press, a move, typed text), timed.
+  template <class F>
+  void Input(F&& send);
   void Frames(int n);
   bool TakeAd();
   tt::Element* SignInClaim();
@@ -47,5 +54,6 @@ class SoakPlayer {
   SoakOptions::Player kind;
   std::mt19937_64 rng;
   bool scrolledDown = false;
+  double inputMs = 0;
   static constexpr const char* kAddress = "soak.player@example.com";
 };

@@ -8,9 +8,11 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,9 @@
 #include "frame/UIName.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Random.h"
+#include "platform/log/FrameLog.h"
 #include "platform/log/Log.h"
+#include "platform/res/DecodeAhead.h"
 #include "platform/store/Files.h"
 #include "play/ItemCube.h"
 #include "play/UIMain.h"
@@ -177,6 +181,16 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
   }
 
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // Where the segment draws its frames, pictures are decoded ahead as in a window; stopped
+  // once the run is gone.
+  const bool drawing = o.drawEvery > 0;
+  tt::res::DecodeAhead::Instance().SetEnabled(drawing);
+  struct StopDecodingAhead {
+    ~StopDecodingAhead() { tt::res::DecodeAhead::Instance().SetEnabled(false); }
+  } stopDecodingAhead;
+  if (drawing) tt::res::DecodeAhead::Instance().WantTemplate("Prefabs/UI/UILoading");
+  // Each frame's figures and what it opened or decoded, read after the frame.
+  const std::unique_ptr<tt::FrameLog> frameLog = tt::FrameLog::InMemory();
   {
     GameRun run(sdk, folder, tt::Renderer::CreateHeadless(cl.windowW, cl.windowH), true);
     PlayerData& player = DataManager::Instance().playerData;
@@ -204,39 +218,99 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
             "cashout_ad_views,record_level,promptNum,returnNum,refreshNum");
     }
 
-    // Frame logic times in 10 µs buckets, written at each level's end.
-    std::map<long long, long long> buckets;
+    // Frame logic times in 10 µs buckets, and the drawn frames' whole times (input, logic,
+    // drawing and presenting), written at each level's end.
+    std::map<long long, long long> buckets, wholeBuckets;
     auto writeFrames = [&] {
-      std::string line = "F";
-      for (const auto& [b, n] : buckets) line += " " + std::to_string(b) + ":" + std::to_string(n);
-      if (!buckets.empty()) frames.Write(line);
-      buckets.clear();
+      for (auto [tag, list] : {std::pair{"F", &buckets}, std::pair{"W", &wholeBuckets}}) {
+        std::string line = tag;
+        for (const auto& [b, n] : *list) line += " " + std::to_string(b) + ":" + std::to_string(n);
+        if (!list->empty()) frames.Write(line);
+        list->clear();
+      }
     };
     tt::FrameLoop& loop = run.loop();
+    loop.SetFrameLog(frameLog.get());
     const double dayStartedAt = state.gameSeconds;
     long long nextMorning = 0;
-    // Frames whose logic took 100 ms or more, named by the action they were part of.
+    // Frames a window would drop (input + logic + drawing + presenting over a sixtieth of a
+    // second; an undrawn frame by its input and logic alone), and frames whose logic alone
+    // took 100 ms or more, named by the action they were part of.
     LineFile slowLog(folder / "soak-slow.log");
-    std::vector<std::pair<long long, long long>> slow;  // frame of the segment, µs
+    struct SlowFrame {
+      long long frame;
+      bool stall, drawn;
+      double input, logic, draw, present;
+      std::string events;
+    };
+    std::vector<SlowFrame> slow;
     long long segmentFrame = 0;
     const auto writeSlow = [&](const std::string& action) {
-      for (const auto& [frame, us] : slow)
-        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(frame) +
-                      " " + std::to_string(us / 1000) + " " + action);
+      for (const SlowFrame& f : slow) {
+        char figures[160];
+        if (f.drawn)
+          std::snprintf(figures, sizeof figures, "%.1f ms (input %.1f, logic %.1f, draw %.1f, present %.1f)",
+                        f.input + f.logic + f.draw + f.present, f.input, f.logic, f.draw, f.present);
+        else
+          std::snprintf(figures, sizeof figures, "%.1f ms (input %.1f, logic %.1f, undrawn)", f.input + f.logic,
+                        f.input, f.logic);
+        slowLog.Write(std::to_string(state.segment) + " " + std::to_string(state.step) + " " + std::to_string(f.frame) +
+                      " " + (f.stall ? kSoakStall : kSoakDropped) + " " + figures + " " + action + " | " + f.events);
+      }
       slow.clear();
     };
+    // Which frames are drawn: every one, every Nth and those that open or show a panel with
+    // the two after them, or none.
+    int drawAfterPanel = 0;
+    const auto drawThis = [&] {
+      if (frameLog->Noted("open") || frameLog->Noted("show")) drawAfterPanel = 3;
+      const bool draw =
+          o.drawEvery == 1 || (o.drawEvery > 1 && (segmentFrame % o.drawEvery == 0 || drawAfterPanel > 0));
+      if (drawAfterPanel > 0) --drawAfterPanel;
+      return draw;
+    };
+    SoakPlayer* inputs = nullptr;  // the player, once it is made
+    bool slowed = false;           // --soak-slow's frame has stalled
+    double soakInputMs = 0;        // the segment's own opening of a panel between frames
     auto step = [&] {
       const bool lose = o.loseAtStep >= 0 && state.step >= o.loseAtStep;
       std::function<void()> frameEnd;
       if (lose) frameEnd = std::exchange(loop.onFrameEnd, nullptr);
+      const double inputMs = std::exchange(soakInputMs, 0.0) + (inputs ? inputs->TakeInputMs() : 0.0);
+      std::function<void()> frameStart;
+      const bool stall = state.step == o.slowAtStep && !slowed;
+      if (stall) {
+        // Tests only: this frame's logic stalls.
+        slowed = true;
+        frameStart = loop.onFrameStart;
+        loop.onFrameStart = [&frameStart] {
+          if (frameStart) frameStart();
+          std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        };
+      }
       const auto t0 = std::chrono::steady_clock::now();
       loop.StepFixed();
+      if (stall) loop.onFrameStart = std::move(frameStart);
       const auto us =
           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
       if (lose) loop.onFrameEnd = std::move(frameEnd);
       ++buckets[us / 10];
       ++segmentFrame;
-      if (us >= 100000) slow.emplace_back(segmentFrame, us);
+      const bool drawn = drawThis();
+      if (drawn) {
+        loop.DrawFrame();
+        // The rest of the sixtieth of a second goes to the pictures being decoded ahead, as
+        // a window waiting for the screen leaves it.
+        const double left = tt::FrameLoop::kFixedStep * 1000.0 -
+                            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (left > 0) tt::res::DecodeAhead::Instance().WaitWorker(left);
+      }
+      const double whole = inputMs + frameLog->logic() + frameLog->draw() + frameLog->present();
+      if (drawn) ++wholeBuckets[static_cast<long long>(whole * 100)];
+      if (whole > kSoakFrameBudgetMs || us >= 100000)
+        slow.push_back({segmentFrame, us >= 100000, drawn, inputMs, frameLog->logic(), frameLog->draw(),
+                        frameLog->present(), frameLog->events()});
+      frameLog->ClearNotes();
       state.gameSeconds += tt::FrameLoop::kFixedStep;
       // The frame made entries (or the input before it did): once its saves are on disk
       // they are committed, and a kill from here on must not take them back.
@@ -253,6 +327,7 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
     step();  // the first frame: the scene's first-frame steps
     writeSlow("the segment's first frame");
     SoakPlayer soakPlayer(loop, run.game().uiRoot, step, o.player, rng());
+    inputs = &soakPlayer;
     const long long quota = o.steady ? o.levels : std::uniform_int_distribution<long long>(1, 40)(rng);
     long long segmentLevels = 0;
     std::string shown = OutcomeShown();
@@ -277,9 +352,12 @@ int RunSoakSegment(const CommandLine& cl, const SoakOptions& o, uint64_t seed, c
         else if (r < 0.042)
           tt::Calendar::Set(tt::Calendar::FromSeconds(tt::Calendar::ToSeconds(tt::Calendar::Now()) +
                                                       86400 * std::uniform_int_distribution<long long>(1, 3)(rng)));
-        else if (r < 0.044 && PlayScreen())
+        else if (r < 0.044 && PlayScreen()) {
           // No screen leads to the ship's coin panel; a script opens it by name, and so does the soak.
+          const auto t0 = std::chrono::steady_clock::now();
           UIManager::Instance().OpenUI(UIName::UISpaceShipCoin);
+          soakInputMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
       } else if (o.dayMinutes > 0 && state.gameSeconds - dayStartedAt >= o.dayMinutes * 60) {
         // The day's play is over: the player closes the game and starts it again the next
         // morning (a start is where the game counts a day played).

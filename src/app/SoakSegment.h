@@ -27,6 +27,13 @@ inline constexpr int kSoakSegmentDone = 0;
 inline constexpr int kSoakBroken = 10;
 inline constexpr int kSoakKilledItself = 11;  // --soak-lose: it ended as a kill would
 
+// soak-slow.log's kinds of slow frame: a frame a window would drop (input, logic, drawing
+// and presenting over a sixtieth of a second), and one whose logic alone took 100 ms or
+// more (a stall, dropped too).
+inline constexpr double kSoakFrameBudgetMs = 1000.0 / 60;
+inline constexpr const char* kSoakDropped = "dropped";
+inline constexpr const char* kSoakStall = "stall";
+
 // The install kind of a run: the options' when given, else drawn from the seed, the same
 // for every segment.
 bool SoakOrganic(const SoakOptions& options, uint64_t seed);

@@ -118,6 +118,19 @@ int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const
   return keys[static_cast<std::size_t>(p)];
 }
 
+int32_t MostTilesDealtFrom(const std::function<std::optional<LevelData>(int32_t)>& load) {
+  std::size_t most = 0;
+  for (int32_t k = 1; k <= LayoutCount; ++k)
+    if (std::optional<LevelData> level = load(k); level && IsDealable(*level))
+      most = std::max(most, level->lstCD.size());
+  return static_cast<int32_t>(std::min<std::size_t>(most, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t MostTilesDealt() {
+  static const int32_t most = MostTilesDealtFrom([](int32_t k) { return LoadLevelData(k); });
+  return most;
+}
+
 std::optional<LevelData> LoadPlayableLevel(int32_t layoutNumber, int32_t* played) {
   int32_t start = (layoutNumber >= 1 && layoutNumber <= LayoutCount) ? layoutNumber : 1;
   if (start != layoutNumber) tt::log::Error("layout {} does not exist", layoutNumber);

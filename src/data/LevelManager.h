@@ -56,6 +56,12 @@ class LevelManager {
 // candidates; with an empty table it answers 1. Both are logged.
 int32_t PickLayoutId(const LevelUseTable& dicLevel, int32_t& useThreshold, const PlayRandom& random = {});
 
+// The most tiles one level deals: the most slots among the layouts 1 … LayoutCount that can
+// be played, read on the first call (all of them, some 1.5 ms) and kept; 0 when none can.
+int32_t MostTilesDealt();
+// The same over the layouts as `load` reads them, each read once.
+int32_t MostTilesDealtFrom(const std::function<std::optional<LevelData>(int32_t)>& load);
+
 // Reads layout k for play. A layout that is missing, unreadable or cannot be dealt is
 // replaced by the next one that can (k+1, k+2, … wrapping after LayoutCount), with an
 // error line; *played tells which one was read. nullopt only when no layout can be played.

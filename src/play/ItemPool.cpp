@@ -1,7 +1,9 @@
 #include "play/ItemPool.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "data/LevelManager.h"
 #include "frame/DataPath.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Element.h"
@@ -10,11 +12,14 @@
 
 void ItemPool::Start() { Fill(); }
 
-// The pool fills on its first frame, or earlier when a tile is asked for first.
+// The pool fills on its first frame, or earlier when a tile is asked for first: some 200
+// tiles, under a millisecond.
 void ItemPool::Fill() {
   if (filled) return;
   filled = true;
-  for (int32_t i = 0; i < poolCapacity; ++i) PutItem(CreateItem());
+  capacity = std::max(poolCapacity, MostTilesDealt());
+  pool.reserve(static_cast<std::size_t>(capacity));
+  for (int32_t i = 0; i < capacity; ++i) PutItem(CreateItem());
 }
 
 ItemCube* ItemPool::CreateItem() {
@@ -44,7 +49,7 @@ ItemCube* ItemPool::GetItemCube() {
 
 void ItemPool::PutItem(ItemCube* cube) {
   if (!cube) return;
-  if (static_cast<int32_t>(pool.size()) >= poolCapacity) {
+  if (static_cast<int32_t>(pool.size()) >= std::max(poolCapacity, capacity)) {
     cube->StopMotion();
     cube->element()->Destroy();
     return;

@@ -1,6 +1,9 @@
 #pragma once
 // The pool of tile objects: idle tiles wait as hidden children of the pool's element, so
-// starting a level makes no new tile while the pool holds enough.
+// starting a level makes no new tile while the pool holds enough. It holds enough for any
+// level: it fills to, and keeps, poolCapacity tiles or the most tiles a shipped layout
+// deals where that is more (every tile of a level is back in the pool before the next
+// level is laid: board, tray and the tiles still shrinking from a match).
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +26,14 @@ class ItemPool : public tt::Behaviour {
   int64_t CreatedCount() const { return created; }
 
   int32_t poolCapacity = 128;
+  // The idle tiles the pool fills to and keeps: poolCapacity, or the most tiles a level
+  // deals where that is more; set when the pool fills.
+  int32_t Capacity() const { return capacity; }
 
  private:
   void Fill();
   std::vector<tt::Watch<ItemCube>> pool;
   bool filled = false;
+  int32_t capacity = 0;
   int64_t created = 0;
 };

@@ -2,6 +2,8 @@
 // advance, and the draw with its threshold.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "PlayTestUtil.h"
@@ -156,4 +158,33 @@ TEST(LevelManagerRules, UnplayableLayoutFallsBackToTheNext) {
   ASSERT_TRUE(level.has_value());
   EXPECT_EQ(played, 135);
   EXPECT_EQ(level->id, 135);
+}
+
+// The pool's size: the most slots among the layouts that can be dealt, whatever the others
+// hold; every layout is read once.
+TEST(LevelManagerRules, MostTilesDealtCountsOnlyLayoutsThatCanBeDealt) {
+  struct Case {
+    const char* what;
+    std::map<int32_t, LevelData> layouts;  // the others are missing
+    int32_t most;
+  } cases[] = {
+      {"none can be read", {}, 0},
+      {"the largest", {{1, FlatLayout(9, 3)}, {70, FlatLayout(198, 10)}, {135, FlatLayout(30, 5)}}, 198},
+      {"not a multiple of three", {{1, FlatLayout(9, 3)}, {2, FlatLayout(301, 3)}}, 9},
+      {"too few tiles for its kinds", {{1, FlatLayout(12, 3)}, {2, FlatLayout(300, 200)}}, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::map<int32_t, int> reads;
+    const int32_t most = MostTilesDealtFrom([&](int32_t k) -> std::optional<LevelData> {
+      ++reads[k];
+      auto it = c.layouts.find(k);
+      return it == c.layouts.end() ? std::nullopt : std::optional<LevelData>(it->second);
+    });
+    EXPECT_EQ(most, c.most);
+    EXPECT_EQ(reads.size(), static_cast<std::size_t>(LayoutCount));
+    for (const auto& [k, n] : reads) EXPECT_EQ(n, 1) << "layout " << k;
+  }
+  // The shipped layouts: the largest lays 198 tiles, more than the pool's 128.
+  EXPECT_EQ(MostTilesDealt(), 198);
 }

@@ -91,6 +91,35 @@ TEST(FrameLog, QuotesTheEventsField) {
   std::filesystem::remove(file);
 }
 
+// The soak's log: no file; a tap's note made between two frames is read with the frame
+// after it, and a new frame starts its figures from nothing.
+TEST(FrameLog, InMemoryKeepsNotesUntilClearedAndFiguresAFrame) {
+  auto log = tt::FrameLog::InMemory();
+  tt::Scene scene;
+  tt::Element* e = scene.root()->CreateChild("button");
+  e->SetSize({200, 100});
+  e->AddComponent<tt::Image>()->SetSprite("Image/UI/btn_green");
+  tt::FrameLoop loop{scene, tt::Renderer::CreateHeadless(54, 96)};
+  loop.SetFrameLog(log.get());
+  loop.StepFixed(true);
+  EXPECT_TRUE(log->Noted("decode")) << log->events();
+  EXPECT_FALSE(log->Noted("open")) << log->events();
+  EXPECT_GE(log->logic(), 0.0);
+  EXPECT_GT(log->draw() + log->present(), 0.0);
+  log->ClearNotes();
+  log->Note("open", "UIShop", 3.5);  // input between frames
+  loop.StepFixed();
+  EXPECT_TRUE(log->Noted("open")) << log->events();
+  EXPECT_FALSE(log->Noted("decode")) << log->events();
+  EXPECT_EQ(log->draw() + log->present(), 0.0) << "an undrawn frame keeps no drawing of the one before";
+  log->Note("upload", "opening/x");
+  EXPECT_TRUE(log->Noted("upload"));
+  EXPECT_FALSE(log->Noted("opening")) << "a kind is a whole word";
+  log->Flush();  // writes nothing anywhere
+  log->ClearNotes();
+  EXPECT_EQ(log->events(), "");
+}
+
 TEST(FrameLog, AFileThatCannotBeWrittenIsNamed) {
   std::string error;
   EXPECT_FALSE(tt::FrameLog::Open("no-such-folder-for-the-log/frames.csv", error));

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "data/BalanceLedger.h"
 #include "data/DataManager.h"
+#include "data/LevelManager.h"
 #include "frame/EventManager.h"
 #include "frame/EventName.h"
 #include "frame/FrameBehaviours.h"
@@ -22,6 +25,7 @@
 #include "play/BoardGeometry.h"
 #include "play/BoardRules.h"
 #include "play/ItemCube.h"
+#include "play/ItemPool.h"
 #include "play/PlayBehaviours.h"
 #include "play/PropPurchase.h"
 #include "play/TrayRules.h"
@@ -100,6 +104,35 @@ TEST_F(PlayScreen, TheCardAreaAndTilesHaveTheLayoutsGeometry) {
     EXPECT_EQ(c->element()->LocalPosition(), (tt::Vec2{c->slot.vc.x, c->slot.vc.y}));
   }
   EXPECT_EQ(main->TrayCapacity(), TrayCapacity);
+}
+
+// The pool fills for the largest shipped layout when the screen starts: no level start after
+// that makes a tile, a largest board laid after a small one, or after another largest one
+// whose tiles all came back (with room for 128 idle tiles only, 70 of them went and were
+// made again at the next start).
+TEST_F(PlayScreen, ThePoolHoldsTheLargestLayoutSoNoLevelStartMakesATile) {
+  int32_t largest = 1, smallest = 1;
+  std::size_t most = 0, least = SIZE_MAX;
+  for (int32_t layout = 1; layout <= LayoutCount; ++layout)
+    if (std::optional<LevelData> level = LoadPlayableLevel(layout)) {
+      if (level->lstCD.size() > most) most = level->lstCD.size(), largest = layout;
+      if (level->lstCD.size() < least) least = level->lstCD.size(), smallest = layout;
+    }
+  ASSERT_GT(most, 128u) << "the shipped layouts";
+  Open({}, 1);
+  ItemPool* pool = main->itemPool;
+  EXPECT_EQ(pool->Capacity(), static_cast<int32_t>(most));
+  EXPECT_EQ(pool->CreatedCount(), static_cast<int64_t>(most)) << "the pool fills once, at the screen's start";
+  for (int32_t layout : {largest, smallest, largest, largest, smallest}) {
+    SCOPED_TRACE(layout);
+    Player().level = StoryLevelCount + 1;
+    LevelManager::Instance().LevelId = layout;
+    main->RestartGame();
+    t->Run(UIMain::LayingWait + 0.1f);
+    EXPECT_EQ(main->BoardCubes().size(), layout == largest ? most : least);
+    EXPECT_EQ(pool->ItemCardPool().size() + main->BoardCubes().size(), most);
+  }
+  EXPECT_EQ(pool->CreatedCount(), static_cast<int64_t>(most)) << "a level start made a tile";
 }
 
 TEST_F(PlayScreen, TapsGoNextToTheirKindAndThreeOfAKindLeave) {

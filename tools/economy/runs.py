@@ -35,7 +35,8 @@ class Run:
     def Flags(self, folder):
         return ["--headless", "--data-dir", str(folder / "data"), "--seed", str(self.seed), "--soak", str(self.levels),
                 "--soak-player", self.kind, "--soak-sdk", "steady", "--soak-day-minutes", str(self.dayMinutes),
-                "--soak-organic", self.organic, "--soak-trace", str(folder / "trace.csv")]
+                "--soak-organic", self.organic, "--soak-trace", str(folder / "trace.csv"),
+                "--soak-draw", "0"]  # the economy's figures need no frame drawn
 
 
 def ReadTrace(path):

@@ -15,15 +15,17 @@ std::unique_ptr<FrameLog> FrameLog::Open(const std::string& path, std::string& e
   return std::unique_ptr<FrameLog>(new FrameLog(f));
 }
 
+std::unique_ptr<FrameLog> FrameLog::InMemory() { return std::unique_ptr<FrameLog>(new FrameLog(nullptr)); }
+
 FrameLog::FrameLog(std::FILE* f) : file(f) { notes.reserve(4096); }
 
 FrameLog::~FrameLog() {
   if (pending) WriteLine();
-  std::fclose(file);
+  if (file) std::fclose(file);
 }
 
 void FrameLog::BeginFrame() {
-  if (pending) WriteLine();
+  if (pending && file) WriteLine();
   pending = true;
   frame = 0;
   gameTime = logicMs = drawMs = presentMs = 0;
@@ -62,7 +64,23 @@ void FrameLog::Note(std::string_view kind, std::string_view what, double ms) {
   }
 }
 
+bool FrameLog::Noted(std::string_view kind) const {
+  // Each note starts the text or follows "; ", its kind then a space.
+  for (std::size_t at = 0; at < notes.size();) {
+    if (notes.compare(at, kind.size(), kind) == 0 && at + kind.size() < notes.size() && notes[at + kind.size()] == ' ')
+      return true;
+    const std::size_t next = notes.find("; ", at);
+    if (next == std::string::npos) break;
+    at = next + 2;
+  }
+  return false;
+}
+
 void FrameLog::WriteLine() {
+  if (!file) {
+    pending = false;
+    return;
+  }
   std::fprintf(file, "%ld,%.4f,%.3f,%.3f,%.3f,\"%s\"\n", frame, gameTime, logicMs, drawMs, presentMs, notes.c_str());
   notes.clear();
   pending = false;
@@ -70,7 +88,7 @@ void FrameLog::WriteLine() {
 
 void FrameLog::Flush() {
   if (pending) WriteLine();
-  std::fflush(file);
+  if (file) std::fflush(file);
 }
 
 }  // namespace tt

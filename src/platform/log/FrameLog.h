@@ -13,6 +13,10 @@ class FrameLog {
  public:
   // nullptr with `error` set when the file cannot be written.
   static std::unique_ptr<FrameLog> Open(const std::string& path, std::string& error);
+  // A log that writes no file, for a caller that reads each frame's figures itself: a new
+  // frame clears the figures but keeps the notes until ClearNotes, so what input did
+  // between two frames (a tap that opens a panel) is read with the frame after it.
+  static std::unique_ptr<FrameLog> InMemory();
   ~FrameLog();
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
@@ -28,10 +32,19 @@ class FrameLog {
   // Writes the pending frame's line and hands the file's buffer to the system.
   void Flush();
 
+  // The frame's figures so far, and its notes ("open UIShop 12.10 ms; upload ...").
+  double logic() const { return logicMs; }
+  double draw() const { return drawMs; }
+  double present() const { return presentMs; }
+  const std::string& events() const { return notes; }
+  // Whether a note of this kind ("open", "upload") was made.
+  bool Noted(std::string_view kind) const;
+  void ClearNotes() { notes.clear(); }
+
  private:
   explicit FrameLog(std::FILE* f);
   void WriteLine();
-  std::FILE* file;
+  std::FILE* file;  // null: in memory
   bool pending = false;
   long frame = 0;
   double gameTime = 0, logicMs = 0, drawMs = 0, presentMs = 0;

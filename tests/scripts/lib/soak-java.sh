@@ -11,7 +11,7 @@ cd "$work"
 export XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 levels=50
 [ -n "${ASAN_OPTIONS:-}" ] && levels=10  # the sanitizer build runs some ten times slower
-"$bin" --headless --soak "$levels" --seed 6 --sdk-java "$jar" --data-dir "$work/data" > soak.log 2>&1 ||
+"$bin" --headless --soak "$levels" --seed 6 --soak-draw 180 --sdk-java "$jar" --data-dir "$work/data" > soak.log 2>&1 ||
   { cat soak.log; tail -n 20 "$work/data/soak-game.log" 2>/dev/null; exit 1; }
 grep -q "^soak done: $levels levels" soak.log || { echo "the soak did not play $levels levels"; cat soak.log; exit 1; }
 # Each segment is a game of its own: each must have started the JVM and the double, but
