@@ -16,7 +16,7 @@ bin="$build/tiletray"
 [ -x "$bin" ] || { echo "moments.sh: no game at $bin (build it first)" >&2; exit 1; }
 out="$repo/docs/screens/moments"
 
-scripts=(play reward cash states wheel ship)
+scripts=(play closeup guide reward cash cashout states settings wheel ship)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
