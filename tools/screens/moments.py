@@ -6,11 +6,10 @@ SHOTS_DIR holds one folder a size (540x960, 1080x1920) of the shots the scripts 
 `after` (this tree) or `before` (a build of the commit before the effects work). Each
 `screenshot NAME.png` line of a script is one moment; the comment lines right above it name
 it (`# moment: ...`) and say what the work changed (`# changed: ...`). The pictures go to
-OUT_DIR/SET/SIZE/NAME.png as 256-colour PNGs (optipng squeezes them where it is installed);
+OUT_DIR/SET/SIZE/NAME.png as palette PNGs made by pngquant (and optipng where it is installed);
 a file is rewritten only when its bytes change, so a second run of the same build leaves git
 clean. Run by moments.sh, which plays the scripts first.
 """
-import io
 import os
 import shutil
 import subprocess
@@ -50,20 +49,20 @@ def Moments(script):
 
 
 def Squeeze(source, target):
-    """A 256-colour copy of the screenshot, through optipng where it is installed."""
-    with Image.open(source) as image:
-        small = image.convert("RGB").quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
-    data = io.BytesIO()
-    small.save(data, "PNG", optimize=True)
-    data = data.getvalue()
-    if shutil.which("optipng"):
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, "shot.png")
-            with open(path, "wb") as f:
-                f.write(data)
+    """A palette copy of the screenshot made by pngquant at a quality that keeps every colour a
+    player sees (a plain median cut greys small areas such as a tile's grapes), then optipng."""
+    if not shutil.which("pngquant"):
+        sys.exit("moments.py: pngquant is needed (apt-get install pngquant)")
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "shot.png")
+        with Image.open(source) as image:
+            image.convert("RGB").save(path, "PNG")
+        subprocess.run(["pngquant", "--quality", "90-100", "--speed", "1", "--nofs", "--strip",
+                        "--force", "--output", path, path], check=True)
+        if shutil.which("optipng"):
             subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
-            with open(path, "rb") as f:
-                data = f.read()
+        with open(path, "rb") as f:
+            data = f.read()
     if os.path.exists(target):
         with open(target, "rb") as f:
             if f.read() == data:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Re-makes docs/screens/moments/: plays every script of tools/screens/moments/ headless at
-# 540x960 and at 1080x1920, each in a fresh data folder on the same seed, and keeps 256-colour
-# copies of the shots with the page that sets each moment before beside after.
+# 540x960 and at 1080x1920, each in a fresh data folder on the same seed, and keeps palette
+# copies of the shots (pngquant, which moments.py needs) with the page that sets each moment
+# before beside after.
 #   bash tools/screens/moments.sh [BUILD_DIR] [after|before]   (default build, after)
 # `before` is for a build of the commit before the effects work (its source's commit is noted
 # in before/COMMIT); the scripts use only lines that game knows too.
