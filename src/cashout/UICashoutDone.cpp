@@ -18,7 +18,7 @@ constexpr const char* kCelebrateTimer = "celebrate";
 void UICashoutDone::Awake() {
   txtAmount = Part<tt::Text>("BG/Amount/txtAmount");
   txtState = Part<tt::Text>("BG/State/txtState");
-  Part<tt::Text>("BG/Ribbon/txtTitle");
+  txtTitle = Part<tt::Text>("BG/Ribbon/txtTitle");
   ribbon = Find("BG/Ribbon");
   amount = Find("BG/Amount");
 }
@@ -40,8 +40,13 @@ void UICashoutDone::Show(const WithdrawalRecordInfo& record) {
 
 std::string UICashoutDone::AmountText(double amount) { return "$" + money::General(amount); }
 
+const char* UICashoutDone::TitleText(const WithdrawalRecordInfo& record) {
+  return record.account.empty() ? "Cash-out requested" : "Redemption requested";
+}
+
 void UICashoutDone::Present(const WithdrawalRecordInfo& record) {
   presented = true;
+  txtTitle->SetText(TitleText(record));
   txtAmount->SetText(AmountText(record.amount));
   // The records panel's own words for the record's state, so the two always agree.
   txtState->SetText(ItemWithdrawalRecord::StateText(record.state));

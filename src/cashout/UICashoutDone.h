@@ -23,6 +23,8 @@ class UICashoutDone : public UIPanel {
   void Present(const WithdrawalRecordInfo& record);
   // The amount as the other panels write cash: $5, $0.5, $200.
   static std::string AmountText(double amount);
+  // The card's heading: a PayPal cash-out, or a coin redemption, whose record names its e-mail.
+  static const char* TitleText(const WithdrawalRecordInfo& record);
 
   // How long the card stays before it shrinks away by itself.
   static constexpr float shownSeconds = 1.5f;
@@ -32,6 +34,7 @@ class UICashoutDone : public UIPanel {
   void Dismiss();
   tt::Text* txtAmount = nullptr;
   tt::Text* txtState = nullptr;
+  tt::Text* txtTitle = nullptr;
   tt::Element* ribbon = nullptr;
   tt::Element* amount = nullptr;
   bool presented = false;  // the effects layer exists once a moment has been shown

@@ -143,6 +143,7 @@ TEST_F(CashoutMoment, CoinRedemptionShowsItAtTheAnswerAndNeverForARefusal) {
   EXPECT_TRUE(Shown());
   EXPECT_EQ(t.TextOf("BG/Amount/txtAmount"), "$5");
   EXPECT_EQ(t.TextOf("BG/State/txtState"), "Apporved");
+  EXPECT_EQ(t.TextOf("BG/Ribbon/txtTitle"), "Redemption requested") << "the card says what was asked for";
   EXPECT_FLOAT_EQ(PanelTestScene::Player().coin, 0);
 }
 
