@@ -241,8 +241,8 @@ TEST(SoftDraw, TurnedSpritesKeptFromFrameToFrameLandAsSdlDrawsThem) {
     tt::Color color;
   };
   const Frame frames[] = {
-      {17, {3, -5}, {1, 1, 1, 1}},        {17, {3, -5}, {1, 1, 1, 1}},   {17, {7, -1}, {1, 1, 1, 0.6f}},
-      {17.5f, {7, -1}, {1, 1, 1, 1}},     {17.5f, {7, -1}, {1, 1, 1, 1}},
+      {17, {3, -5}, {1, 1, 1, 1}},    {17, {3, -5}, {1, 1, 1, 1}},    {17, {7, -1}, {1, 1, 1, 0.6f}},
+      {17.5f, {7, -1}, {1, 1, 1, 1}}, {17.5f, {7, -1}, {1, 1, 1, 1}},
   };
   // The wheel at its size on the lucky wheel's panel, turned past the old limit of 512 pixels.
   struct Picture {

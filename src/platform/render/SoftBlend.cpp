@@ -28,7 +28,9 @@ inline uint32_t BlendPixel(uint32_t sp, uint32_t dp, Tint tint) {
 #if defined(__SSE2__)
 // Div255 on eight 16-bit products at once: (x * 0x8081) >> 23, the high half of the
 // product shifted by 7, the same value the scalar form gives.
-inline __m128i Div255x8(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
+inline __m128i Div255x8(__m128i x) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
 
 // Two pixels widened to 16-bit channels (B, G, R, A each), blended as BlendPixel does.
 inline __m128i Blend2(__m128i s, __m128i d, __m128i tint16) {
@@ -90,9 +92,9 @@ void FillTinted(uint32_t pixel, uint32_t* dst, int dstPitch, int width, int heig
 #if defined(__SSE2__)
   // Each channel: the source's share plus the destination's times keep / 255.
   const __m128i zero = _mm_setzero_si128();
-  const __m128i add = _mm_set_epi16(static_cast<short>(sa), static_cast<short>(sr), static_cast<short>(sg),
-                                    static_cast<short>(sb), static_cast<short>(sa), static_cast<short>(sr),
-                                    static_cast<short>(sg), static_cast<short>(sb));
+  const __m128i add =
+      _mm_set_epi16(static_cast<short>(sa), static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb),
+                    static_cast<short>(sa), static_cast<short>(sr), static_cast<short>(sg), static_cast<short>(sb));
   const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
 #endif
   for (int y = 0; y < height; ++y) {
