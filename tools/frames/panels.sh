@@ -2,7 +2,7 @@
 # Drawn frame costs of each panel opened over the title screen, headless, drawn every step as a
 # window draws, on one core: the opening frames (the half second after the open) and the steady
 # ones (the last second of three), p50 and max of logic + draw + present in ms; a panel whose
-# frames pass 8 ms is marked.
+# frames pass 8 ms is marked. (The ship flying in is part of UIMainAllButton, not a panel of its own.)
 #   bash tools/frames/panels.sh [BUILD_DIR] [CORE] [PANEL...]   (default build, core 0, all)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -16,7 +16,7 @@ bin="$build/tiletray"
 panels=("$@")
 if [ ${#panels[@]} -eq 0 ]; then
   panels=(UICashBonus UICoinBonus UIDailyTask UILevelUpTip UIMain UIMainAllButton UINotice UIPropTips
-          UIRewardAnimation UISetting UISpaceShip UISpaceShipCoin UISpaceShipPaypal UITips UITurntable
+          UIRewardAnimation UISetting UISpaceShipCoin UISpaceShipPaypal UITips UITurntable
           UITurntableGift UITurntableProp UIWithdarwCoin UIWithdarwPaypal UIPause UILevelFailde UISignIn
           UIWithdrawalRecord UISkin UITryOutSkin UIOffers UICashoutDone)
 fi
