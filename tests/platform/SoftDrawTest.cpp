@@ -230,4 +230,62 @@ TEST(SoftDraw, SlicedAndOneColourPicturesLandAsSdlDrawsThem) {
   }
 }
 
+// A turned sprite is laid from the texels turned on the frame before while its corners keep
+// their shape (the wheel at rest under a panel that redraws): the frame it is turned on, the
+// frames after, one moved by whole pixels, and one turned on, must all land what SDL lays,
+// the large wheel face as well as a small sprite.
+TEST(SoftDraw, TurnedSpritesKeptFromFrameToFrameLandAsSdlDrawsThem) {
+  struct Frame {
+    float degrees;
+    tt::Vec2 at;
+    tt::Color color;
+  };
+  const Frame frames[] = {
+      {17, {3, -5}, {1, 1, 1, 1}},    {17, {3, -5}, {1, 1, 1, 1}},    {17, {7, -1}, {1, 1, 1, 0.6f}},
+      {17.5f, {7, -1}, {1, 1, 1, 1}}, {17.5f, {7, -1}, {1, 1, 1, 1}},
+  };
+  // The wheel at its size on the lucky wheel's panel, turned past the old limit of 512 pixels.
+  struct Picture {
+    const char* path;
+    tt::Vec2 size;  // canvas units; zero: its own size
+  };
+  for (const Picture& pic : {Picture{"Image/Wheel/wheel_face", {820, 820}}, Picture{kSprite, {}}}) {
+    const char* path = pic.path;
+    SCOPED_TRACE(path);
+    auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+    const tt::Sprite* sprite = renderer->GetSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    Reference ref(path);
+    ASSERT_NE(ref.texture, nullptr) << SDL_GetError();
+    const float px = renderer->canvasScale();
+    const tt::Vec2 size = pic.size.x > 0 ? pic.size : tt::Vec2{sprite->width / px, sprite->height / px};
+    const tt::Vec2 min{-size.x / 2, -size.y / 2};
+    for (size_t f = 0; f < std::size(frames); ++f) {
+      const Frame& fr = frames[f];
+      renderer->BeginFrame();
+      SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(ref.renderer, 24, 18, 40, 255);
+      SDL_RenderClear(ref.renderer);
+      SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+      // Whole pixels of the output are two canvas units.
+      const tt::Affine world = tt::Affine::TRS({fr.at.x * 2, fr.at.y * 2}, fr.degrees, {1, 1});
+      renderer->DrawRect(sprite, world, min, size, fr.color);
+      const tt::Vec2 corners[4] = {
+          {min.x, min.y + size.y}, {min.x + size.x, min.y + size.y}, {min.x + size.x, min.y}, min};
+      const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      SDL_Vertex v[4];
+      for (int i = 0; i < 4; ++i) {
+        tt::Vec2 s = renderer->CanvasToScreen(world.Apply(corners[i]));
+        v[i] = {{s.x, s.y}, ToSdl(fr.color), uv[i]};
+      }
+      const int idx[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(ref.renderer, ref.texture, v, 4, idx, 6);
+      std::vector<uint32_t> ours = Read(renderer->sdl()), theirs = Read(ref.renderer);
+      int differing = 0;
+      for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+      EXPECT_EQ(differing, 0) << "frame " << f;
+    }
+  }
+}
+
 }  // namespace

@@ -191,6 +191,13 @@ void Renderer::SweepScaled() {
   }
   for (auto it = candidates.begin(); it != candidates.end();)
     it = it->second + 2 < frameNumber ? candidates.erase(it) : std::next(it);
+  std::erase_if(turnedKept, [this](const auto& e) { return e.second.lastFrame + 120 < frameNumber; });
+  // The target grown for a large turned picture (the wheel spinning) goes once it rests.
+  if (turnTarget && lastTurnFrame + 120 < frameNumber) {
+    SDL_DestroyTexture(turnTarget);
+    turnTarget = nullptr;
+    turned = {};
+  }
 }
 
 void Renderer::BeginFrame() {
@@ -327,6 +334,7 @@ const Sprite* Renderer::MakeSprite(const std::string& key, res::DecodedPicture& 
       SDL_FreeSurface(src->second);
       sources.erase(src);
     }
+    turnedKept.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     it->second = s;
     ++replacedSprites;

@@ -268,6 +268,21 @@ class Renderer {
   int keptW = 0, keptH = 0;
   SDL_Texture* turnTarget = nullptr;
   std::vector<uint32_t> turned;  // the target's pixels read back
+  // Each sprite's texels as last turned, with the corners and texture coordinates they were
+  // turned to (relative to their box) and the box's size.
+  struct TurnedKey {
+    SDL_Texture* tex = nullptr;
+    float corner[16] = {};
+    int w = 0, h = 0;
+    bool operator==(const TurnedKey&) const = default;
+  };
+  struct TurnedEntry {
+    TurnedKey key;
+    std::vector<uint32_t> pixels;
+    long lastFrame = 0;
+  };
+  std::unordered_map<SDL_Texture*, TurnedEntry> turnedKept;
+  long lastTurnFrame = 0;  // the frame the target was last drawn into
 };
 
 }  // namespace tt

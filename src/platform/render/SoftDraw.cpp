@@ -20,7 +20,7 @@ int Grown(int side, int needed) {
 }
 
 // The largest side of a turned quad drawn through the target texture.
-constexpr int kTurnedSide = 512;
+constexpr int kTurnedSide = 768;
 
 }  // namespace
 
@@ -108,12 +108,26 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x && v[0].position.y == v[1].position.y &&
       v[2].position.y == v[3].position.y)
     return false;
-  // Only a quad that is at least partly on the output, and no larger than a sprite: the
-  // target and its copy cost memory, and a large turned picture (the wheel) is drawn rarely.
+  // Only a quad that is at least partly on the output, and no larger than the wheel on a
+  // phone-sized output: the target and its copy cost memory.
   if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX >= kTurnedSide || maxY - minY >= kTurnedSide)
     return false;
   const int x = static_cast<int>(minX), y = static_cast<int>(minY);
   const int w = static_cast<int>(maxX) - x + 1, h = static_cast<int>(maxY) - y + 1;
+  // A sprite turned as it was on the frame before (the wheel at rest, redrawn under a
+  // panel whose parts change) is laid from the texels turned then.
+  TurnedKey key{tex, {}, w, h};
+  for (int i = 0; i < 4; ++i) {
+    key.corner[i * 4 + 0] = v[i].position.x - minX, key.corner[i * 4 + 1] = v[i].position.y - minY;
+    key.corner[i * 4 + 2] = v[i].tex_coord.x, key.corner[i * 4 + 3] = v[i].tex_coord.y;
+  }
+  const bool sprite = sources.count(tex) != 0;
+  if (sprite)
+    if (auto it = turnedKept.find(tex); it != turnedKept.end() && it->second.key == key) {
+      it->second.lastFrame = frameNumber;
+      BlendOver(it->second.pixels.data(), w * 4, x, y, w, h, tint);
+      return true;
+    }
   int tw = 0, th = 0;
   if (turnTarget) SDL_QueryTexture(turnTarget, nullptr, nullptr, &tw, &th);
   if (tw < w || th < h) {
@@ -127,6 +141,7 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   Uint8 r, g, b, a;
   SDL_GetTextureColorMod(tex, &r, &g, &b);
   SDL_GetTextureAlphaMod(tex, &a);
+  lastTurnFrame = frameNumber;
   if (SDL_SetRenderTarget(renderer, turnTarget) != 0) return false;
   const SDL_Rect area{0, 0, w, h};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -145,6 +160,14 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   if (!ok) return false;
   BlendOver(turned.data(), w * 4, x, y, w, h, tint);
+  if (sprite) {
+    // Kept for the next frame, packed at its own width; the buffer it had becomes the scratch.
+    TurnedEntry& kept = turnedKept[tex];
+    kept.key = key;
+    kept.lastFrame = frameNumber;
+    kept.pixels.resize(static_cast<size_t>(w) * h);
+    std::copy(turned.begin(), turned.begin() + static_cast<std::ptrdiff_t>(w) * h, kept.pixels.begin());
+  }
   return true;
 }
 
