@@ -67,22 +67,15 @@ void UICashoutDone::Celebrate() {
   const tt::Vec2 ribbonAt = EffectsPoint(ribbon->WorldPosition());
   const float halfRibbon = ribbon->rect.sizeDelta.x * 0.42f;
   for (int side : {-1, 1}) {
-    tt::BurstSpec confetti;
-    confetti.kind = tt::ParticleKind::Confetti;
+    tt::BurstSpec confetti = tt::PartyConfetti();
     confetti.count = 16;
     confetti.at = {ribbonAt.x + side * halfRibbon, ribbonAt.y};
     confetti.speedMin = 320;
     confetti.speedMax = 760;
     confetti.angleMin = side < 0 ? 95 : 15;
     confetti.angleMax = side < 0 ? 165 : 85;
-    confetti.gravity = -1500;
     confetti.lifeMin = 0.6f;
     confetti.lifeMax = 0.95f;
-    confetti.sizeFrom = 34;
-    confetti.sizeTo = 22;
-    confetti.spin = 720;
-    confetti.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{1, 0.82f, 0.25f, 1}, tt::Color{0.25f, 0.76f, 0.95f, 1},
-                       tt::Color{0.48f, 0.83f, 0.54f, 1}};
     fx->Burst(confetti);
   }
   tt::BurstSpec sparks;

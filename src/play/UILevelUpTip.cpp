@@ -84,22 +84,15 @@ void UILevelUpTip::StampStars() {
 void UILevelUpTip::StarLanded(tt::Element* star) {
   if (!element()->activeInHierarchy()) return;
   PlaySound(AudioSourceType::CollectCoinStar);
-  tt::BurstSpec confetti;
-  confetti.kind = tt::ParticleKind::Confetti;
+  tt::BurstSpec confetti = tt::PartyConfetti();
   confetti.count = 14;
   confetti.at = EffectsPoint(star->WorldPosition());
   confetti.speedMin = 260;
   confetti.speedMax = 640;
   confetti.angleMin = 15;
   confetti.angleMax = 165;
-  confetti.gravity = -1500;
   confetti.lifeMin = 0.55f;
   confetti.lifeMax = 0.85f;
-  confetti.sizeFrom = 34;
-  confetti.sizeTo = 22;
-  confetti.spin = 720;
-  confetti.colors = {tt::Color{1, 0.36f, 0.42f, 1}, tt::Color{1, 0.82f, 0.25f, 1}, tt::Color{0.25f, 0.76f, 0.95f, 1},
-                     tt::Color{0.48f, 0.83f, 0.54f, 1}};
   EffectsLayer()->Burst(confetti);
 }
 

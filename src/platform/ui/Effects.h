@@ -39,6 +39,20 @@ struct BurstSpec {
   std::array<Color, 4> colors{Color::White(), Color::White(), Color::White(), Color::White()};
 };
 
+// The confetti of a celebration: paper in four party colours that tumbles and falls. The
+// caller sets where, how many, how fast, which way and how long.
+inline BurstSpec PartyConfetti() {
+  BurstSpec confetti;
+  confetti.kind = ParticleKind::Confetti;
+  confetti.gravity = -1500;
+  confetti.sizeFrom = 34;
+  confetti.sizeTo = 22;
+  confetti.spin = 720;
+  confetti.colors = {Color{1, 0.36f, 0.42f, 1}, Color{1, 0.82f, 0.25f, 1}, Color{0.25f, 0.76f, 0.95f, 1},
+                     Color{0.48f, 0.83f, 0.54f, 1}};
+  return confetti;
+}
+
 // A flight: one sprite from `from` to `to` (local space) along an arc bowed sideways by
 // bow, after delay; onLand runs when it arrives (or at once when the layer is cleared).
 struct FlightSpec {
