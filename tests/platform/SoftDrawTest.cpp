@@ -34,12 +34,19 @@ struct Case {
 
 // SDL's software renderer on a surface of its own, with the sprite as its own texture.
 struct Reference {
-  explicit Reference(const char* path = kSprite) {
+  // grey: the picture's pixels as the disabled look greys them.
+  explicit Reference(const char* path = kSprite, bool grey = false) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     auto file = tt::res::Find(path, {".png"});
     SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
     SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb && grey)
+      for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x) {
+          uint32_t& px = static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
+          px = tt::Renderer::DisabledPixel(px);
+        }
     if (argb) texture = SDL_CreateTextureFromSurface(renderer, argb);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(argb);
@@ -386,6 +393,41 @@ TEST(SoftDraw, ASpriteReloadedDrawsItsNewPixelsAtEverySize) {
   EXPECT_FALSE(renderer->ReloadSprite("Image/never-loaded"));
   tt::res::SetRoot(was);
   std::filesystem::remove_all(dir);
+}
+
+// The disabled look's grey copy, made headless from the sprite's decoded pixels, is the
+// picture's file pixels greyed, drawn in the look's grey: scaled and at its own size.
+TEST(SoftDraw, TheDisabledLookLandsAsSdlDrawsTheGreyedPicture) {
+  for (const char* path : {kSprite, "Image/UI/btn_green"}) {
+    SCOPED_TRACE(path);
+    auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+    const tt::Sprite* sprite = renderer->GetSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    Reference ref(path, true);
+    ASSERT_NE(ref.texture, nullptr) << SDL_GetError();
+    renderer->BeginFrame();
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ref.renderer, 24, 18, 40, 255);
+    SDL_RenderClear(ref.renderer);
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+    const float px = renderer->canvasScale();
+    const tt::Vec2 own{sprite->width / px, sprite->height / px};
+    renderer->PushDisabledLook();
+    for (const tt::Vec2 at : {tt::Vec2{-400, -300}, tt::Vec2{0, 100}})
+      renderer->DrawRect(sprite, tt::Affine{}, at, own, {1, 1, 1, 1});
+    renderer->DrawRect(sprite, tt::Affine{}, {-300, -800}, {own.x * 1.3f, own.y * 0.8f}, {1, 1, 1, 1});
+    renderer->PopDisabledLook();
+    // The look dims the colour drawn with, too.
+    const SDL_Color tint = ToSdl(tt::Renderer::DisabledColor({1, 1, 1, 1}));
+    SDL_SetTextureColorMod(ref.texture, tint.r, tint.g, tint.b);
+    for (const tt::Vec2 at : {tt::Vec2{-400, -300}, tt::Vec2{0, 100}}) {
+      SDL_Rect to = ScreenRect(*renderer, {at.x, at.y + own.y}, {at.x + own.x, at.y});
+      SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
+    }
+    SDL_Rect to = ScreenRect(*renderer, {-300, -800 + own.y * 0.8f}, {-300 + own.x * 1.3f, -800});
+    SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
+    EXPECT_EQ(Differing(renderer->sdl(), ref.renderer), 0);
+  }
 }
 
 }  // namespace
