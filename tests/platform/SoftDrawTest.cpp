@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include <SDL.h>
@@ -33,12 +34,19 @@ struct Case {
 
 // SDL's software renderer on a surface of its own, with the sprite as its own texture.
 struct Reference {
-  explicit Reference(const char* path = kSprite) {
+  // grey: the picture's pixels as the disabled look greys them.
+  explicit Reference(const char* path = kSprite, bool grey = false) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     auto file = tt::res::Find(path, {".png"});
     SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
     SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb && grey)
+      for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x) {
+          uint32_t& px = static_cast<uint32_t*>(argb->pixels)[y * argb->pitch / 4 + x];
+          px = tt::Renderer::DisabledPixel(px);
+        }
     if (argb) texture = SDL_CreateTextureFromSurface(renderer, argb);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(argb);
@@ -66,6 +74,35 @@ std::vector<uint32_t> Read(SDL_Renderer* r) {
   std::vector<uint32_t> px(kW * kH);
   EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kW * 4), 0) << SDL_GetError();
   return px;
+}
+
+// SDL drawing each slice of a nine-slice itself, placed as the renderer places them: corners
+// at their size, shrunk together when the rect is smaller than the borders.
+void DrawSlices(const tt::Renderer& renderer, const Reference& ref, const tt::Sprite& sprite, tt::Border border,
+                tt::Vec2 at, tt::Vec2 size) {
+  float l = border.left, r = border.right, t = border.top, b = border.bottom;
+  const float sx = l + r > size.x ? size.x / (l + r) : 1, sy = t + b > size.y ? size.y / (t + b) : 1;
+  l *= sx, r *= sx, t *= sy, b *= sy;
+  const float xs[4] = {at.x, at.x + l, at.x + size.x - r, at.x + size.x};
+  const float ys[4] = {at.y + size.y, at.y + size.y - t, at.y + b, at.y};
+  const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+  const float us[4] = {0, border.left / w, 1 - border.right / w, 1};
+  const float vs[4] = {0, border.top / h, 1 - border.bottom / h, 1};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect to = ScreenRect(renderer, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
+      SDL_Rect from{static_cast<int>(std::lround(us[col] * w)), static_cast<int>(std::lround(vs[row] * h)),
+                    static_cast<int>(std::lround((us[col + 1] - us[col]) * w)),
+                    static_cast<int>(std::lround((vs[row + 1] - vs[row]) * h))};
+      if (to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0) SDL_RenderCopy(ref.renderer, ref.texture, &from, &to);
+    }
+}
+
+int Differing(SDL_Renderer* a, SDL_Renderer* b) {
+  std::vector<uint32_t> ours = Read(a), theirs = Read(b);
+  int differing = 0;
+  for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
+  return differing;
 }
 
 TEST(SoftDraw, SpritesLandOnTheSamePixelsAsSdlDrawsThem) {
@@ -203,24 +240,7 @@ TEST(SoftDraw, SlicedAndOneColourPicturesLandAsSdlDrawsThem) {
         SDL_Rect to = ScreenRect(*renderer, {c.at.x, c.at.y + c.size.y}, {c.at.x + c.size.x, c.at.y});
         SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
       } else {
-        // The slices as the renderer places them: corners at their size, shrunk together
-        // when the rect is smaller than the borders.
-        float l = c.border.left, r = c.border.right, t = c.border.top, b = c.border.bottom;
-        const float sx = l + r > c.size.x ? c.size.x / (l + r) : 1, sy = t + b > c.size.y ? c.size.y / (t + b) : 1;
-        l *= sx, r *= sx, t *= sy, b *= sy;
-        const float xs[4] = {c.at.x, c.at.x + l, c.at.x + c.size.x - r, c.at.x + c.size.x};
-        const float ys[4] = {c.at.y + c.size.y, c.at.y + c.size.y - t, c.at.y + b, c.at.y};
-        const float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
-        const float us[4] = {0, c.border.left / w, 1 - c.border.right / w, 1};
-        const float vs[4] = {0, c.border.top / h, 1 - c.border.bottom / h, 1};
-        for (int row = 0; row < 3; ++row)
-          for (int col = 0; col < 3; ++col) {
-            SDL_Rect to = ScreenRect(*renderer, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
-            SDL_Rect from{static_cast<int>(std::lround(us[col] * w)), static_cast<int>(std::lround(vs[row] * h)),
-                          static_cast<int>(std::lround((us[col + 1] - us[col]) * w)),
-                          static_cast<int>(std::lround((vs[row + 1] - vs[row]) * h))};
-            if (to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0) SDL_RenderCopy(ref.renderer, ref.texture, &from, &to);
-          }
+        DrawSlices(*renderer, ref, *sprite, c.border, c.at, c.size);
       }
       std::vector<uint32_t> ours = Read(renderer->sdl()), theirs = Read(ref.renderer);
       int differing = 0;
@@ -285,6 +305,128 @@ TEST(SoftDraw, TurnedSpritesKeptFromFrameToFrameLandAsSdlDrawsThem) {
       for (size_t i = 0; i < ours.size(); ++i) differing += ours[i] != theirs[i];
       EXPECT_EQ(differing, 0) << "frame " << f;
     }
+  }
+}
+
+// A panel popping in scales its nine-slice from nothing to its size, a new size each frame,
+// then rests: every frame, the sizes seen once and the size kept, fading in and at full
+// alpha, must land what SDL lays drawing each slice itself.
+TEST(SoftDraw, ANineSliceScalingInLandsAsSdlDrawsIt) {
+  constexpr const char* kPanel = "Image/UI/panel";
+  const tt::Border border{60, 60, 60, 60};
+  auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+  const tt::Sprite* sprite = renderer->GetSprite(kPanel);
+  ASSERT_NE(sprite, nullptr);
+  Reference ref(kPanel);
+  ASSERT_NE(ref.texture, nullptr) << SDL_GetError();
+  const tt::Vec2 full{820.5f, 1160.1f};
+  const float steps[] = {0.05f, 0.2f, 0.45f, 0.7f, 0.9f, 1, 1, 1, 0.9f, 1};
+  for (size_t f = 0; f < std::size(steps); ++f) {
+    SCOPED_TRACE(f);
+    const tt::Vec2 size{full.x * steps[f], full.y * steps[f]}, at{-size.x / 2, -size.y / 2};
+    const tt::Color color{1, 1, 1, std::min(1.0f, 0.3f + steps[f])};
+    renderer->BeginFrame();
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ref.renderer, 24, 18, 40, 255);
+    SDL_RenderClear(ref.renderer);
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+    // Two panels a frame, of different sizes, through the same scratch pixels.
+    for (float k : {1.0f, 0.5f}) {
+      const tt::Vec2 sz{size.x * k, size.y * k}, mn{at.x * k, at.y * k};
+      renderer->DrawRect(sprite, tt::Affine{}, mn, sz, color, border);
+      const SDL_Color tint = ToSdl(color);
+      SDL_SetTextureColorMod(ref.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(ref.texture, tint.a);
+      DrawSlices(*renderer, ref, *sprite, border, mn, sz);
+    }
+    EXPECT_EQ(Differing(renderer->sdl(), ref.renderer), 0);
+  }
+}
+
+// A sprite's pixels replaced (its texture destroyed, a new one made, maybe where the old one
+// was) are drawn at sizes drawn before as the new picture, never from a copy of the old one:
+// scaled, as a nine-slice, and turned, on the frames that make and use each copy.
+TEST(SoftDraw, ASpriteReloadedDrawsItsNewPixelsAtEverySize) {
+  const std::filesystem::path was = tt::res::Root();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tiletray-softdraw-reload";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "Image");
+  tt::res::SetRoot(dir);
+  // A picture of stripes whose colours change with its version: never of one colour.
+  auto write = [&](int version) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 48, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < pic->h; ++y)
+      for (int x = 0; x < pic->w; ++x)
+        static_cast<uint32_t*>(pic->pixels)[y * pic->pitch / 4 + x] =
+            0xFF000000u | static_cast<uint32_t>((version * 53 + x * 5) & 0xFF) << 16 |
+            static_cast<uint32_t>((version * 97 + y * 6) & 0xFF) << 8 | static_cast<uint32_t>(version * 31 & 0xFF);
+    EXPECT_EQ(IMG_SavePNG(pic, (dir / "Image/stripes.png").string().c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(pic);
+  };
+  // The draws of one frame: scaled, nine-sliced, turned.
+  auto draw = [](tt::Renderer& r, const tt::Sprite* s) {
+    r.BeginFrame();
+    r.DrawRect(s, tt::Affine{}, {-300, -200}, {250, 170}, {1, 1, 1, 1});
+    r.DrawRect(s, tt::Affine{}, {0, -200}, {300, 400}, {1, 1, 1, 1}, {12, 10, 12, 10});
+    r.DrawRect(s, tt::Affine::TRS({-150, 400}, 25, {1, 1}), {-100, -80}, {200, 160}, {1, 1, 1, 1});
+  };
+  write(0);
+  auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+  const tt::Sprite* sprite = renderer->GetSprite("Image/stripes");
+  ASSERT_NE(sprite, nullptr);
+  for (int version = 0; version < 8; ++version) {
+    SCOPED_TRACE(version);
+    if (version > 0) {
+      write(version);
+      ASSERT_TRUE(renderer->ReloadSprite("Image/stripes"));
+    }
+    // The same picture on a renderer that never saw another.
+    auto fresh = tt::Renderer::CreateHeadless(kW, kH);
+    const tt::Sprite* first = fresh->GetSprite("Image/stripes");
+    ASSERT_NE(first, nullptr);
+    draw(*fresh, first);
+    for (int frame = 0; frame < 3; ++frame) {
+      draw(*renderer, sprite);
+      EXPECT_EQ(Differing(renderer->sdl(), fresh->sdl()), 0) << "frame " << frame;
+    }
+  }
+  EXPECT_FALSE(renderer->ReloadSprite("Image/never-loaded"));
+  tt::res::SetRoot(was);
+  std::filesystem::remove_all(dir);
+}
+
+// The disabled look's grey copy, made headless from the sprite's decoded pixels, is the
+// picture's file pixels greyed, drawn in the look's grey: scaled and at its own size.
+TEST(SoftDraw, TheDisabledLookLandsAsSdlDrawsTheGreyedPicture) {
+  for (const char* path : {kSprite, "Image/UI/btn_green"}) {
+    SCOPED_TRACE(path);
+    auto renderer = tt::Renderer::CreateHeadless(kW, kH);
+    const tt::Sprite* sprite = renderer->GetSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    Reference ref(path, true);
+    ASSERT_NE(ref.texture, nullptr) << SDL_GetError();
+    renderer->BeginFrame();
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ref.renderer, 24, 18, 40, 255);
+    SDL_RenderClear(ref.renderer);
+    SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+    const float px = renderer->canvasScale();
+    const tt::Vec2 own{sprite->width / px, sprite->height / px};
+    renderer->PushDisabledLook();
+    for (const tt::Vec2 at : {tt::Vec2{-400, -300}, tt::Vec2{0, 100}})
+      renderer->DrawRect(sprite, tt::Affine{}, at, own, {1, 1, 1, 1});
+    renderer->DrawRect(sprite, tt::Affine{}, {-300, -800}, {own.x * 1.3f, own.y * 0.8f}, {1, 1, 1, 1});
+    renderer->PopDisabledLook();
+    // The look dims the colour drawn with, too.
+    const SDL_Color tint = ToSdl(tt::Renderer::DisabledColor({1, 1, 1, 1}));
+    SDL_SetTextureColorMod(ref.texture, tint.r, tint.g, tint.b);
+    for (const tt::Vec2 at : {tt::Vec2{-400, -300}, tt::Vec2{0, 100}}) {
+      SDL_Rect to = ScreenRect(*renderer, {at.x, at.y + own.y}, {at.x + own.x, at.y});
+      SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
+    }
+    SDL_Rect to = ScreenRect(*renderer, {-300, -800 + own.y * 0.8f}, {-300 + own.x * 1.3f, -800});
+    SDL_RenderCopy(ref.renderer, ref.texture, nullptr, &to);
+    EXPECT_EQ(Differing(renderer->sdl(), ref.renderer), 0);
   }
 }
 

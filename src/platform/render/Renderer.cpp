@@ -98,7 +98,7 @@ Renderer::~Renderer() {
     if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [k, e] : sliced)
     if (e.texture) SDL_DestroyTexture(e.texture);
-  for (auto& [t, surf] : sources) SDL_FreeSurface(surf);
+  for (auto& [t, src] : sources) SDL_FreeSurface(src.view);
   for (auto& [k, s] : sprites)
     if (s.texture) SDL_DestroyTexture(s.texture);
   for (auto& [k, faces] : fonts)
@@ -139,7 +139,7 @@ void Renderer::Resize(int width, int height) {
 SDL_Texture* Renderer::ScaledCopy(SDL_Texture* tex, int w, int h) {
   auto src = sources.find(tex);
   if (src == sources.end() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  ScaledKey key{tex, w, h};
+  ScaledKey key{src->second.serial, w, h};
   auto it = scaled.find(key);
   if (it != scaled.end()) {
     it->second.lastFrame = frameNumber;
@@ -155,7 +155,7 @@ SDL_Texture* Renderer::ScaledCopy(SDL_Texture* tex, int w, int h) {
   candidates.erase(seen);
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
-  SDL_Surface* from = src->second;
+  SDL_Surface* from = src->second.view;
   SDL_BlendMode mode;
   SDL_GetSurfaceBlendMode(from, &mode);
   SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
@@ -191,6 +191,8 @@ void Renderer::SweepScaled() {
   }
   for (auto it = candidates.begin(); it != candidates.end();)
     it = it->second + 2 < frameNumber ? candidates.erase(it) : std::next(it);
+  for (auto it = slicedCandidates.begin(); it != slicedCandidates.end();)
+    it = it->second + 2 < frameNumber ? slicedCandidates.erase(it) : std::next(it);
   std::erase_if(turnedKept, [this](const auto& e) { return e.second.lastFrame + 120 < frameNumber; });
   // The target grown for a large turned picture (the wheel spinning) goes once it rests.
   if (turnTarget && lastTurnFrame + 120 < frameNumber) {
@@ -241,8 +243,40 @@ SDL_Texture* Renderer::SoftwareTexture(SDL_Surface* surf) {
     SDL_DestroyTexture(tex);
     return nullptr;
   }
-  sources[tex] = view;
+  sources[tex] = {view, ++lastSerial};
   return tex;
+}
+
+void Renderer::ForgetTexture(SDL_Texture* tex) {
+  turnedKept.erase(tex);
+  auto src = sources.find(tex);
+  if (src == sources.end()) return;
+  const uint64_t serial = src->second.serial;
+  SDL_FreeSurface(src->second.view);
+  sources.erase(src);
+  std::erase_if(scaled, [serial](const auto& e) {
+    if (e.first.serial != serial) return false;
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+  std::erase_if(sliced, [serial](const auto& e) {
+    if (e.first.serial != serial) return false;
+    SDL_DestroyTexture(e.second.texture);
+    return true;
+  });
+  std::erase_if(candidates, [serial](const auto& e) { return e.first.serial == serial; });
+  std::erase_if(slicedCandidates, [serial](const auto& e) { return e.first.serial == serial; });
+}
+
+bool Renderer::ReloadSprite(std::string_view path) {
+  const std::string key(path);
+  if (!sprites.count(key)) return false;
+  res::DecodedPicture picture = res::DecodePicture(path, pictureScale);
+  if (!picture.pixels) {
+    tt::log::Warn("sprite \"{}\" could not be read again: {}", key, picture.error);
+    return false;
+  }
+  return MakeSprite(key, picture, false) != nullptr;
 }
 
 const Sprite* Renderer::GetSprite(std::string_view path) {
@@ -287,16 +321,37 @@ const Sprite* Renderer::Look(const Sprite* sprite) {
   const std::string key = "\x01disabled:" + *sprite->path;
   if (auto it = sprites.find(key); it != sprites.end()) return &it->second;
   if (missing.count(key)) return sprite;
-  const Sprite* grey = LoadDisabled(key, *sprite->path);
+  const Sprite* grey = LoadDisabled(key, *sprite);
   return grey ? grey : sprite;
 }
 
-// The grey copy of a picture: decoded again at the sprite's scale, each pixel greyed. Its
-// transparency is the picture's, so it is as opaque as the picture, and a one-colour
+// The grey copy of a picture: its pixels at the sprite's scale, each greyed. Headless, they
+// are the sprite's own, already decoded (a panel of locked cards opens without decoding each
+// card a second time); a window's texture cannot be read, so the picture is decoded again.
+// Its transparency is the picture's, so it is as opaque as the picture, and a one-colour
 // picture stays one colour, greyed.
-const Sprite* Renderer::LoadDisabled(const std::string& key, const std::string& path) {
-  res::DecodedPicture picture = res::DecodePicture(path, pictureScale);
-  SDL_Surface* argb = picture.pixels ? SDL_ConvertSurfaceFormat(picture.pixels, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+const Sprite* Renderer::LoadDisabled(const std::string& key, const Sprite& sprite) {
+  const std::string& path = *sprite.path;
+  res::DecodedPicture picture;
+  SDL_Surface* argb = nullptr;
+  if (auto src = sources.find(sprite.texture); src != sources.end()) {
+    SDL_Surface* from = src->second.view;
+    argb = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_BlendMode mode;
+    SDL_GetSurfaceBlendMode(from, &mode);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    if (argb && SDL_BlitSurface(from, nullptr, argb, nullptr) != 0) {
+      SDL_FreeSurface(argb);
+      argb = nullptr;
+    }
+    SDL_SetSurfaceBlendMode(from, mode);
+    picture.width = sprite.width, picture.height = sprite.height, picture.scale = sprite.texScale;
+    picture.opaque = sprite.opaque, picture.solid = sprite.solid, picture.pixel = sprite.pixel;
+  }
+  if (!argb) {
+    picture = res::DecodePicture(path, pictureScale);
+    argb = picture.pixels ? SDL_ConvertSurfaceFormat(picture.pixels, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  }
   if (!argb || SDL_LockSurface(argb) != 0) {
     tt::log::Warn("sprite \"{}\" has no disabled look: {}", path, picture.pixels ? SDL_GetError() : picture.error);
     if (argb) SDL_FreeSurface(argb);
@@ -308,7 +363,7 @@ const Sprite* Renderer::LoadDisabled(const std::string& key, const std::string& 
     for (int x = 0; x < argb->w; ++x) row[x] = DisabledPixel(row[x]);
   }
   SDL_UnlockSurface(argb);
-  SDL_FreeSurface(picture.pixels);
+  if (picture.pixels) SDL_FreeSurface(picture.pixels);
   picture.pixels = argb;
   picture.pixel = DisabledPixel(picture.pixel);
   return MakeSprite(key, picture, true);
@@ -330,11 +385,7 @@ const Sprite* Renderer::MakeSprite(const std::string& key, res::DecodedPicture& 
   auto [it, fresh] = sprites.try_emplace(key, s);
   if (!fresh) {
     // Drawn at a larger size now: the sprite keeps its place, with the finer pixels.
-    if (auto src = sources.find(it->second.texture); src != sources.end()) {
-      SDL_FreeSurface(src->second);
-      sources.erase(src);
-    }
-    turnedKept.erase(it->second.texture);
+    ForgetTexture(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     it->second = s;
     ++replacedSprites;

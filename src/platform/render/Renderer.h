@@ -77,6 +77,10 @@ class Renderer {
 
   // A sprite by resource path ("Image/UI/btn_green"); nullptr when missing (logged once).
   const Sprite* GetSprite(std::string_view path);
+  // The loaded sprite's picture decoded again from its file (art redrawn while the game
+  // runs): the sprite keeps its place, with the new pixels. False when it is not loaded or
+  // its file cannot be read now (it keeps the pixels it had).
+  bool ReloadSprite(std::string_view path);
   // A face of the font file set to that size (nullptr when the font cannot be read): use it
   // before the next call, which may give it another size.
   TTF_Font* GetFont(std::string_view path, int pixelSize);
@@ -174,7 +178,7 @@ class Renderer {
   // The sprite, or its grey copy under the disabled look (nullptr stays nullptr).
   const Sprite* Look(const Sprite* sprite);
   Color Look(Color c) const { return disabledDepth > 0 ? DisabledColor(c) : c; }
-  const Sprite* LoadDisabled(const std::string& key, const std::string& path);
+  const Sprite* LoadDisabled(const std::string& key, const Sprite& sprite);
   int disabledDepth = 0;
 
   SDL_Texture* SoftwareTexture(SDL_Surface* surf);
@@ -185,16 +189,27 @@ class Renderer {
   uint64_t replacedSprites = 0;
 
   // Software drawing: sprites' pixels, and copies of them at sizes drawn again and again.
+  // The copies are keyed by the serial number of the pixels they were made from, which no
+  // later texture takes again, not by the texture's address, which a texture made after
+  // one destroyed may be given.
+  struct Source {
+    SDL_Surface* view = nullptr;  // over the texture's pixels
+    uint64_t serial = 0;
+  };
+  std::unordered_map<SDL_Texture*, Source> sources;
+  uint64_t lastSerial = 0;
+  // A sprite texture about to be destroyed: its pixels' view and every copy made of them go.
+  void ForgetTexture(SDL_Texture* tex);
   SDL_Texture* ScaledCopy(SDL_Texture* tex, int w, int h);
   void SweepScaled();
   struct ScaledKey {
-    SDL_Texture* tex;
+    uint64_t serial;
     int w, h;
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledKeyHash {
     size_t operator()(const ScaledKey& k) const {
-      return std::hash<const void*>()(k.tex) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+      return std::hash<uint64_t>()(k.serial) ^ (static_cast<size_t>(k.w) * 73856093u) ^
              (static_cast<size_t>(k.h) * 19349663u);
     }
   };
@@ -202,7 +217,6 @@ class Renderer {
     SDL_Texture* texture = nullptr;
     long lastFrame = 0;
   };
-  std::unordered_map<SDL_Texture*, SDL_Surface*> sources;
   std::unordered_map<ScaledKey, ScaledEntry, ScaledKeyHash> scaled;
   std::unordered_map<ScaledKey, long, ScaledKeyHash> candidates;
   long frameNumber = 0;
@@ -220,6 +234,8 @@ class Renderer {
   // such draw: a size seen once (a sprite whose size animates) is stretched there instead
   // of in SDL's scaled copy, which makes and frees two surfaces on every draw.
   SDL_Texture* Stretched(SDL_Texture* tex, int w, int h);
+  // The scratch texture, at least w x h, and a surface over its pixels; false when it cannot be made.
+  bool Scratch(int w, int h);
   SDL_Texture* scratch = nullptr;
   SDL_Surface* scratchView = nullptr;  // over the scratch texture's pixels
   // A turned quad: SDL lays its triangles' texels, unblended, into a target texture (its
@@ -244,11 +260,11 @@ class Renderer {
   bool RestoreWindowFrame();
   void SetClip();  // the top clip, or none, on the SDL renderer
   struct SlicedKey {
-    SDL_Texture* tex;
+    uint64_t serial;
     int rects[9 * 8];  // each slice's source rect and its place within the copy
     int count;
     bool operator==(const SlicedKey& o) const {
-      if (tex != o.tex || count != o.count) return false;
+      if (serial != o.serial || count != o.count) return false;
       for (int i = 0; i < count * 8; ++i)
         if (rects[i] != o.rects[i]) return false;
       return true;
@@ -256,12 +272,15 @@ class Renderer {
   };
   struct SlicedKeyHash {
     size_t operator()(const SlicedKey& k) const {
-      size_t h = std::hash<const void*>()(k.tex);
+      size_t h = std::hash<uint64_t>()(k.serial);
       for (int i = 0; i < k.count * 8; ++i) h = h * 1099511628211ull ^ static_cast<size_t>(k.rects[i]);
       return h;
     }
   };
   std::unordered_map<SlicedKey, ScaledEntry, SlicedKeyHash> sliced;
+  // Nine-slices drawn once at their place, by the frame: one drawn at the same place on the
+  // next frame gets a copy; one whose size animates is stretched into the scratch texture.
+  std::unordered_map<SlicedKey, long, SlicedKeyHash> slicedCandidates;
   std::vector<uint32_t> kept;          // the kept frame's pixels, rows packed
   SDL_Texture* keptTexture = nullptr;  // a window's: the kept pixels
   int keptTextureW = 0, keptTextureH = 0;
@@ -271,7 +290,7 @@ class Renderer {
   // Each sprite's texels as last turned, with the corners and texture coordinates they were
   // turned to (relative to their box) and the box's size.
   struct TurnedKey {
-    SDL_Texture* tex = nullptr;
+    uint64_t serial = 0;
     float corner[16] = {};
     int w = 0, h = 0;
     bool operator==(const TurnedKey&) const = default;

@@ -42,7 +42,7 @@ SDL_Texture* Renderer::CreateTexture(SDL_Surface* pixels) {
 
 Renderer::PixelView Renderer::Pixels(SDL_Texture* tex) {
   if (auto it = sources.find(tex); it != sources.end()) {
-    const SDL_Surface* s = it->second;
+    const SDL_Surface* s = it->second.view;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return {};
     return {static_cast<const uint32_t*>(s->pixels), s->pitch, s->w, s->h};
   }
@@ -116,12 +116,13 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   const int w = static_cast<int>(maxX) - x + 1, h = static_cast<int>(maxY) - y + 1;
   // A sprite turned as it was on the frame before (the wheel at rest, redrawn under a
   // panel whose parts change) is laid from the texels turned then.
-  TurnedKey key{tex, {}, w, h};
+  const auto src = sources.find(tex);
+  const bool sprite = src != sources.end();
+  TurnedKey key{sprite ? src->second.serial : 0, {}, w, h};
   for (int i = 0; i < 4; ++i) {
     key.corner[i * 4 + 0] = v[i].position.x - minX, key.corner[i * 4 + 1] = v[i].position.y - minY;
     key.corner[i * 4 + 2] = v[i].tex_coord.x, key.corner[i * 4 + 3] = v[i].tex_coord.y;
   }
-  const bool sprite = sources.count(tex) != 0;
   if (sprite)
     if (auto it = turnedKept.find(tex); it != turnedKept.end() && it->second.key == key) {
       it->second.lastFrame = frameNumber;
@@ -171,29 +172,33 @@ bool Renderer::DrawTurned(SDL_Texture* tex, const SDL_Vertex* corners, const SDL
   return true;
 }
 
+bool Renderer::Scratch(int w, int h) {
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return false;
+  if (scratch && scratchView->w >= w && scratchView->h >= h) return true;
+  int sw = Grown(scratchView ? scratchView->w : 0, w), sh = Grown(scratchView ? scratchView->h : 0, h);
+  if (scratchView) SDL_FreeSurface(scratchView);
+  if (scratch) SDL_DestroyTexture(scratch);
+  scratchView = nullptr;
+  scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (scratch && SDL_LockTexture(scratch, nullptr, &pixels, &pitch) == 0) {
+    scratchView = SDL_CreateRGBSurfaceWithFormatFrom(pixels, sw, sh, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_UnlockTexture(scratch);
+  }
+  if (!scratchView) {
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratch = nullptr;
+    return false;
+  }
+  return true;
+}
+
 SDL_Texture* Renderer::Stretched(SDL_Texture* tex, int w, int h) {
   auto src = sources.find(tex);
-  if (src == sources.end() || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-  SDL_Surface* from = src->second;
-  if (from->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-  if (!scratch || scratchView->w < w || scratchView->h < h) {
-    int sw = Grown(scratchView ? scratchView->w : 0, w), sh = Grown(scratchView ? scratchView->h : 0, h);
-    if (scratchView) SDL_FreeSurface(scratchView);
-    if (scratch) SDL_DestroyTexture(scratch);
-    scratchView = nullptr;
-    scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (scratch && SDL_LockTexture(scratch, nullptr, &pixels, &pitch) == 0) {
-      scratchView = SDL_CreateRGBSurfaceWithFormatFrom(pixels, sw, sh, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-      SDL_UnlockTexture(scratch);
-    }
-    if (!scratchView) {
-      if (scratch) SDL_DestroyTexture(scratch);
-      scratch = nullptr;
-      return nullptr;
-    }
-  }
+  if (src == sources.end()) return nullptr;
+  SDL_Surface* from = src->second.view;
+  if (from->format->format != SDL_PIXELFORMAT_ARGB8888 || !Scratch(w, h)) return nullptr;
   // Locking draws whatever is still queued from the scratch texture before it is overwritten.
   void* pixels = nullptr;
   int pitch = 0;
@@ -239,7 +244,8 @@ void Renderer::FillSolid(const Sprite& sprite, const Affine& world, Vec2 min, Ve
 
 bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int count, Color color) {
   auto src = sources.find(sprite.texture);
-  if (src == sources.end() || src->second->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (src == sources.end() || src->second.view->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_Surface* const from = src->second.view;
   int x0 = quads[0].dst.x, y0 = quads[0].dst.y, x1 = x0 + quads[0].dst.w, y1 = y0 + quads[0].dst.h;
   for (int i = 1; i < count; ++i) {
     x0 = std::min(x0, quads[i].dst.x), y0 = std::min(y0, quads[i].dst.y);
@@ -253,7 +259,7 @@ bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int 
   if (x0 < std::max(clip.x, 0) || y0 < std::max(clip.y, 0) || x1 > std::min(clip.x + clip.w, outW) ||
       y1 > std::min(clip.y + clip.h, outH))
     return false;
-  SlicedKey key{sprite.texture, {}, count};
+  SlicedKey key{src->second.serial, {}, count};
   for (int i = 0; i < count; ++i) {
     const SliceQuad& q = quads[i];
     int* r = key.rects + i * 8;
@@ -265,37 +271,54 @@ bool Renderer::DrawSlicedCopy(const Sprite& sprite, const SliceQuad* quads, int 
     it->second.lastFrame = frameNumber;
     copy = it->second.texture;
   } else {
-    copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    // Only a nine-slice laid out the same on two frames running gets a copy of its own; one
+    // seen once (a panel scaling in) is stretched into the scratch texture, to the same pixels.
+    auto seen = slicedCandidates.find(key);
+    const bool keep = seen != slicedCandidates.end() && seen->second + 1 >= frameNumber;
+    if (keep)
+      slicedCandidates.erase(seen);
+    else
+      slicedCandidates[key] = frameNumber;
+    if (keep) {
+      copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    } else if (Scratch(w, h)) {
+      copy = scratch;
+    }
     if (!copy) return false;
     void* pixels = nullptr;
     int pitch = 0;
     bool made = false;
+    // Locking the scratch texture draws whatever is still queued from it before it is overwritten.
     if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
-      if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888)) {
-        SDL_FillRect(view, nullptr, 0);
+      SDL_Surface* view = copy == scratch && pixels == scratchView->pixels
+                              ? scratchView
+                              : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+      if (view) {
+        const SDL_Rect area{0, 0, w, h};
+        SDL_FillRect(view, &area, 0);
         SDL_BlendMode mode;
-        SDL_GetSurfaceBlendMode(src->second, &mode);
-        SDL_SetSurfaceBlendMode(src->second, SDL_BLENDMODE_NONE);
+        SDL_GetSurfaceBlendMode(from, &mode);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
         made = true;
         for (int i = 0; i < count && made; ++i) {
-          SDL_Rect from{quads[i].src.x, quads[i].src.y, quads[i].src.w, quads[i].src.h},
+          SDL_Rect part{quads[i].src.x, quads[i].src.y, quads[i].src.w, quads[i].src.h},
               to{key.rects[i * 8 + 4], key.rects[i * 8 + 5], quads[i].dst.w, quads[i].dst.h};
           // The stretch SDL makes of each slice before it blends it: linear, from the
           // slice's own source pixels (a slice of its source's size is copied as it is).
-          made = from.w == to.w && from.h == to.h ? SDL_BlitSurface(src->second, &from, view, &to) == 0
-                                                  : SDL_SoftStretchLinear(src->second, &from, view, &to) == 0;
+          made = part.w == to.w && part.h == to.h ? SDL_BlitSurface(from, &part, view, &to) == 0
+                                                  : SDL_SoftStretchLinear(from, &part, view, &to) == 0;
         }
-        SDL_SetSurfaceBlendMode(src->second, mode);
-        SDL_FreeSurface(view);
+        SDL_SetSurfaceBlendMode(from, mode);
+        if (view != scratchView) SDL_FreeSurface(view);
       }
       SDL_UnlockTexture(copy);
     }
     if (!made) {
-      SDL_DestroyTexture(copy);
+      if (copy != scratch) SDL_DestroyTexture(copy);
       return false;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    sliced.emplace(key, ScaledEntry{copy, frameNumber});
+    if (copy != scratch) sliced.emplace(key, ScaledEntry{copy, frameNumber});
   }
   const SDL_Color c{static_cast<Uint8>(std::clamp(color.r, 0.0f, 1.0f) * 255.0f + 0.5f),
                     static_cast<Uint8>(std::clamp(color.g, 0.0f, 1.0f) * 255.0f + 0.5f),
