@@ -147,6 +147,11 @@ class Renderer {
   int outW = 0, outH = 0;
   float scale = 1, offX = 0, offY = 0;
   FrameLog* frameLog = nullptr;
+  // A window's GL draws are handed to the driver every so many (see CountDraw).
+  void CountDraw();
+  static constexpr int kDrawsPerFlush = 128;
+  void (*glFlush)() = nullptr;  // a GL renderer's glFlush, else none
+  int drawsQueued = 0;          // SDL draws since the last hand-over
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
   struct FontFace {
