@@ -8,6 +8,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
@@ -39,6 +40,11 @@ spdlog::level::level_enum LevelOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for every thread. Each thread's own arena keeps the pages of what it
+  // freed: the picture decoder's (a picture decoded at full size, then reduced for a small
+  // window) and the GL driver's threads held some 10 MB between them that the frame thread
+  // could not use. The threads besides the frame's allocate seldom.
+  mallopt(M_ARENA_MAX, 1);
   if (argc >= 2 && std::string(argv[1]) == "save") return RunSaveCommand(argc - 1, argv + 1);
 
   CommandLine cl;
