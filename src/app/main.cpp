@@ -167,6 +167,12 @@ int main(int argc, char** argv) {
   }
   GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless, sdkScreensEndThemselves);
   if (frameLog) run.loop().SetFrameLog(frameLog.get());
+  // The loading screen's pictures become textures now, before its first frame rather than
+  // in it: they are needed then either way, so the start takes as long, and the first frame
+  // (noted in the frame log as frame 0) draws in its sixtieth of a second like the rest.
+  if (tt::res::DecodeAhead::Instance().enabled())
+    for (const std::string& picture : tt::res::TemplatePictures("Prefabs/UI/UILoading"))
+      run.loop().renderer().GetSprite(picture);
   if (cl.drawAll) run.loop().DrawEveryStep(true);
   if (cl.noEffects)
     if (UIManager* manager = UIManager::TryInstance()) manager->effectsOn = false;
