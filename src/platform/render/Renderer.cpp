@@ -68,8 +68,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(int width, int height, std::s
   out->sdlWindow = w;
   out->renderer = r;
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name).substr(0, 6) == "opengl")
+  if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name).substr(0, 6) == "opengl") {
     out->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    out->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   SDL_GetRendererOutputSize(r, &out->outW, &out->outH);
   out->Fit();
   return out;
@@ -217,11 +219,16 @@ void Renderer::EndFrame() {
 // for a frame of every panel stacked (freed after, but the peak stays the process's).
 // Handed over every kDrawsPerFlush draws, a frame holds a few megabytes of them; a frame
 // of the play screen has fewer draws than that and is handed over as before, at its end.
+// Handed-over draws still wait for the driver's threads, which on several cores fell
+// behind a frame of many draws and held as much again: every kDrawsPerFinish draws the
+// frame waits until they are drawn.
 void Renderer::CountDraw() {
-  if (!glFlush || ++drawsQueued < kDrawsPerFlush) return;
-  drawsQueued = 0;
+  if (!glFlush || ++drawsQueued % kDrawsPerFlush != 0) return;
   SDL_RenderFlush(renderer);
-  glFlush();
+  if (drawsQueued % kDrawsPerFinish == 0 && glFinish)
+    glFinish();
+  else
+    glFlush();
 }
 
 // The software renderer's texture of a picture, its pixels converted once, straight into
