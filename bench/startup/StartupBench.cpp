@@ -118,12 +118,16 @@ int main(int argc, char** argv) {
       ratios[g].push_back(t / b);
     }
   }
-  std::printf("process start to first drawn frame, headless 540x960, %d interleaved rounds (medians)\n", runs);
+  std::printf(
+      "process start to first drawn frame, headless 540x960, %d interleaved rounds (medians; ratios min /"
+      " median / max of the rounds')\n",
+      runs);
   std::printf("  bare SDL2 (one PNG, one font, one frame)  %7.1f ms\n", Median(bareMs));
   for (std::size_t g = 0; g < games.size(); ++g) {
     const double ratio = Median(ratios[g]);
-    std::printf("  %-40s %7.1f ms  %5.2fx the bare program (goal <= 1.5x) %s\n", games[g].Name().c_str(),
-                Median(gameMs[g]), ratio, ratio <= 1.5 ? "met" : "NOT met");
+    std::printf("  %-40s %7.1f ms  %.2fx / %.2fx / %.2fx the bare program (goal <= 1.5x) %s\n", games[g].Name().c_str(),
+                Median(gameMs[g]), *std::min_element(ratios[g].begin(), ratios[g].end()), ratio,
+                *std::max_element(ratios[g].begin(), ratios[g].end()), ratio <= 1.5 ? "met" : "NOT met");
   }
   return 0;
 }

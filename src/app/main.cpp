@@ -8,6 +8,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "app/CommandLine.h"
 #include "app/GameRun.h"
@@ -39,6 +40,11 @@ spdlog::level::level_enum LevelOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for every thread. Each thread's own arena keeps the pages of what it
+  // freed: the picture decoder's (a picture decoded at full size, then reduced for a small
+  // window) and the GL driver's threads held some 10 MB between them that the frame thread
+  // could not use. The threads besides the frame's allocate seldom.
+  mallopt(M_ARENA_MAX, 1);
   if (argc >= 2 && std::string(argv[1]) == "save") return RunSaveCommand(argc - 1, argv + 1);
 
   CommandLine cl;
@@ -161,6 +167,12 @@ int main(int argc, char** argv) {
   }
   GameRun run(sdkSettings, dataFolder, std::move(renderer), cl.headless, sdkScreensEndThemselves);
   if (frameLog) run.loop().SetFrameLog(frameLog.get());
+  // The loading screen's pictures become textures now, before its first frame rather than
+  // in it: they are needed then either way, so the start takes as long, and the first frame
+  // (noted in the frame log as frame 0) draws in its sixtieth of a second like the rest.
+  if (tt::res::DecodeAhead::Instance().enabled())
+    for (const std::string& picture : tt::res::TemplatePictures("Prefabs/UI/UILoading"))
+      run.loop().renderer().GetSprite(picture);
   if (cl.drawAll) run.loop().DrawEveryStep(true);
   if (cl.noEffects)
     if (UIManager* manager = UIManager::TryInstance()) manager->TurnEffectsOffForRun();

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "data/AnalyticsSink.h"
 #include "data/DataManager.h"
 #include "data/LevelJson.h"
@@ -515,7 +519,12 @@ void SaveData::Awake() {
   Took(SaveWatcher::File::PlayerData);
   // The table is first needed when a level past 35 is dealt or the table is saved, never
   // on the first frame: it is read or built on a thread of its own meanwhile.
-  LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, LoadOrBuildLevelUseTable));
+  LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, [] {
+    // Work for later frames: on a single core the frame thread, and the pictures it waits
+    // for, go first (a nice of 10 leaves this thread about a tenth of the core beside them).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    return LoadOrBuildLevelUseTable();
+  }));
 }
 
 void SaveData::Start() {

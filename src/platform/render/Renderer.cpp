@@ -72,6 +72,11 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(int width, int height, std::s
   auto out = std::unique_ptr<Renderer>(new Renderer());
   out->sdlWindow = w;
   out->renderer = r;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) == 0 && info.name && std::string_view(info.name).substr(0, 6) == "opengl") {
+    out->glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    out->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   SDL_GetRendererOutputSize(r, &out->outW, &out->outH);
   out->Fit();
   return out;
@@ -204,6 +209,7 @@ void Renderer::SweepScaled() {
 
 void Renderer::BeginFrame() {
   ++frameNumber;
+  drawsQueued = 0;
   AdoptDecoded(kUploadBudgetMs);
   if (frameNumber % 60 == 0) SweepScaled();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -220,6 +226,23 @@ void Renderer::BeginFrame() {
 
 void Renderer::EndFrame() {
   if (sdlWindow) SDL_RenderPresent(renderer);
+}
+
+// A GL driver drawing on the processor (llvmpipe) keeps each draw of a frame, binned by
+// screen tile, until the frame is presented or read back: some 40 kB a draw, over 40 MB
+// for a frame of every panel stacked (freed after, but the peak stays the process's).
+// Handed over every kDrawsPerFlush draws, a frame holds a few megabytes of them; a frame
+// of the play screen has fewer draws than that and is handed over as before, at its end.
+// Handed-over draws still wait for the driver's threads, which on several cores fell
+// behind a frame of many draws and held as much again: every kDrawsPerFinish draws the
+// frame waits until they are drawn.
+void Renderer::CountDraw() {
+  if (!glFlush || ++drawsQueued % kDrawsPerFlush != 0) return;
+  SDL_RenderFlush(renderer);
+  if (drawsQueued % kDrawsPerFinish == 0 && glFinish)
+    glFinish();
+  else
+    glFlush();
 }
 
 // The software renderer's texture of a picture, its pixels converted once, straight into
@@ -466,6 +489,7 @@ const Renderer::FontFile* Renderer::GetFontFile(std::string_view path) {
 void Renderer::Quad(SDL_Texture* tex, const Affine& world, Vec2 min, Vec2 size, float u0, float v0, float u1, float v1,
                     Color color, bool opaque) {
   if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
+  CountDraw();
   SDL_Color c = ToSdl(color);
   if (world.IsAxisAligned() && world.a > 0 && world.d > 0) {
     // Unrotated: a plain copy is much faster in the software renderer.
@@ -637,6 +661,7 @@ void Renderer::DrawMesh(const Sprite* sprite, const Affine& world, const std::ve
   }
   for (int i : indices)
     if (i < 0 || static_cast<size_t>(i) >= verts.size()) return;  // a bad mesh draws nothing
+  CountDraw();
   SDL_RenderGeometry(renderer, sprite ? sprite->texture : nullptr, out.data(), static_cast<int>(out.size()),
                      indices.data(), static_cast<int>(indices.size()));
 }

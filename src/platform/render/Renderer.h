@@ -154,6 +154,12 @@ class Renderer {
   int outW = 0, outH = 0;
   float scale = 1, offX = 0, offY = 0;
   FrameLog* frameLog = nullptr;
+  // A window's GL draws are handed to the driver every so many (see CountDraw).
+  void CountDraw();
+  static constexpr int kDrawsPerFlush = 128, kDrawsPerFinish = 4 * kDrawsPerFlush;
+  void (*glFlush)() = nullptr;  // a GL renderer's glFlush and glFinish, else none
+  void (*glFinish)() = nullptr;
+  int drawsQueued = 0;  // SDL draws of this frame
   std::unordered_map<std::string, Sprite> sprites;
   std::unordered_set<std::string> missing;
   struct FontFace {

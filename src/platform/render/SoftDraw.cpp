@@ -211,6 +211,7 @@ SDL_Texture* Renderer::Stretched(SDL_Texture* tex, int w, int h) {
 
 void Renderer::FillSolid(const Sprite& sprite, const Affine& world, Vec2 min, Vec2 size, Color color) {
   if (size.x <= 0 || size.y <= 0 || color.a <= 0) return;
+  CountDraw();
   // Placed as Quad places a picture: each edge rounded to a whole pixel on its own.
   Vec2 p0 = CanvasToScreen(world.Apply({min.x, min.y + size.y}));
   Vec2 p1 = CanvasToScreen(world.Apply({min.x + size.x, min.y}));
