@@ -34,6 +34,7 @@ LevelUseTable BuildLevelUseTableFrom(const std::function<std::optional<LevelData
 }
 
 LevelUseTable& LevelManager::dicLevel() {
+  if (auto make = TakeTableMaker()) table = make();
   if (arriving.valid()) {
     try {
       table = arriving.get();
@@ -49,6 +50,11 @@ LevelUseTable& LevelManager::dicLevel() {
 void LevelManager::TableOnItsWay(std::future<LevelUseTable> next) {
   dicLevel();
   arriving = std::move(next);
+}
+
+void LevelManager::TableLater(std::function<LevelUseTable()> make) {
+  dicLevel();
+  maker = std::move(make);
 }
 
 void LevelManager::BuildLevelUseTable() {

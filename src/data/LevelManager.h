@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "data/LevelData.h"
 #include "data/PlayShuffle.h"
@@ -25,13 +26,18 @@ class LevelManager {
   static LevelManager& Instance();
 
   // The level-use table. The save store's start reads or builds it on a thread of its
-  // own (TableOnItsWay); the first call after that waits until it has arrived.
+  // own (TableOnItsWay); the first call after that waits until it has arrived. A table
+  // made later (TableLater) that is asked for before its thread starts is made at once on
+  // the caller.
   LevelUseTable& dicLevel();
   int32_t LevelId = 1;
 
   // Makes the table that `table` will give the next dicLevel(), in place of the one
   // before (a table still on its way is waited for and dropped).
   void TableOnItsWay(std::future<LevelUseTable> table);
+  // Keeps how to make the next table until TakeTableMaker() hands it to a thread.
+  void TableLater(std::function<LevelUseTable()> make);
+  std::function<LevelUseTable()> TakeTableMaker() { return std::exchange(maker, nullptr); }
 
   // Replaces the table with one built from the shipped layouts (BuildLevelUseTableFrom
   // with the tolerant reader).
@@ -48,6 +54,7 @@ class LevelManager {
  private:
   LevelUseTable table;
   std::future<LevelUseTable> arriving;
+  std::function<LevelUseTable()> maker;
 };
 
 // Draws a layout number from the table among those used at most useThreshold times,

@@ -518,12 +518,19 @@ void SaveData::Awake() {
   // What the file holds (or the first-use record, which is first written by a change).
   Took(SaveWatcher::File::PlayerData);
   // The table is first needed when a level past 35 is dealt or the table is saved, never
-  // on the first frame: it is read or built on a thread of its own meanwhile.
-  LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, [] {
+  // on the first frame: it is read or built on a thread of its own once the first frame
+  // is drawn (Update), so that frame has the core to itself.
+  LevelManager::Instance().TableLater([] { return LoadOrBuildLevelUseTable(); });
+}
+
+void SaveData::StartLevelUseTable() {
+  auto make = LevelManager::Instance().TakeTableMaker();
+  if (!make) return;
+  LevelManager::Instance().TableOnItsWay(std::async(std::launch::async, [make = std::move(make)] {
     // Work for later frames: on a single core the frame thread, and the pictures it waits
     // for, go first (a nice of 10 leaves this thread about a tenth of the core beside them).
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-    return LoadOrBuildLevelUseTable();
+    return make();
   }));
 }
 
@@ -558,6 +565,8 @@ void SaveData::Start() {
 void SaveData::resetTimes() { resetTimesLeft = 1.0; }
 
 bool SaveData::Update(double dt, bool backKeyDown) {
+  // The second frame's update comes after the first frame was drawn.
+  if (++updates == 2) StartLevelUseTable();
   if (resetTimesLeft >= 0) {
     resetTimesLeft -= dt;
     if (resetTimesLeft <= 0) {
@@ -577,8 +586,13 @@ bool SaveData::Update(double dt, bool backKeyDown) {
 }
 
 SaveData::~SaveData() {
-  // The thread reading the table uses the store's statics: it ends before they can.
-  LevelManager::Instance().dicLevel();
+  // A thread reading the table uses the store's statics, so it ends before they can. A
+  // table whose thread never started is not made now: it stays to be made by whoever asks
+  // for it, and a game that quits first reads or builds it at its next start.
+  LevelManager& levels = LevelManager::Instance();
+  auto make = levels.TakeTableMaker();
+  levels.dicLevel();
+  if (make) levels.TableLater(std::move(make));
 }
 
 void SaveData::OnDestroy() {

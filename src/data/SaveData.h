@@ -97,6 +97,9 @@ class SaveData {
   void Awake();
   void Start();
   bool Update(double dt, bool backKeyDown);
+  // Hands the level-use table's reading or building to a thread of its own (the second
+  // frame's update does, once the first frame is drawn).
+  static void StartLevelUseTable();
   void OnDestroy();
   void OnApplicationQuit();
   void OnApplicationPause(bool paused);
@@ -126,4 +129,5 @@ class SaveData {
   // The one-second reset of backPressCount (the resetTimes sequence); < 0 when idle.
   void resetTimes();
   double resetTimesLeft = -1;
+  int64_t updates = 0;  // frames updated; the second starts the level-use table
 };

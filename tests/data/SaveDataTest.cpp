@@ -59,6 +59,27 @@ TEST_F(SaveStoreTest, FirstStartWithNoFiles) {
       << "only the level-use table built at this start is saved before the first save point";
 }
 
+// The first frame has the core to itself: the table's thread starts with the second
+// frame's update, and a game that quits after one frame builds no table.
+TEST_F(SaveStoreTest, TheLevelUseTableIsMadeOnceTheFirstFrameIsDrawn) {
+  {
+    SaveData store;
+    store.Awake();
+    store.Start();
+    store.Update(1.0 / 60, false);
+  }
+  SaveData::Flush();
+  EXPECT_FALSE(Exists(SaveData::LevelUseDataFile)) << "no table work before the first frame is drawn";
+  SaveData store;
+  store.Awake();
+  store.Update(1.0 / 60, false);
+  store.Update(1.0 / 60, false);
+  EXPECT_FALSE(LevelManager::Instance().TakeTableMaker()) << "the second frame hands the table to its thread";
+  EXPECT_EQ(LevelManager::Instance().dicLevel().size(), 135u);
+  SaveData::Flush();
+  EXPECT_TRUE(Exists(SaveData::LevelUseDataFile));
+}
+
 TEST_F(SaveStoreTest, ABuiltLevelUseTableIsSavedForTheNextStart) {
   SaveData store;
   store.Awake();
