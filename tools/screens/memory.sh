@@ -11,6 +11,18 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 
+# Waits up to a minute until process pid's main thread waits in a named pipe's open for a
+# reader (where the figures are read); false when the process has ended instead.
+wait_in_pipe() {
+  local pid="$1"
+  for _ in $(seq 600); do
+    [ "$(cat "/proc/$pid/wchan" 2> /dev/null)" = wait_for_partner ] && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2> /dev/null
+}
+
 # Plays memory.tts in a fresh folder and reads the figures while its last screenshot waits.
 measure() {
   local mode="$1" bin="$2" lines="${3:-16}" work pid
@@ -24,13 +36,7 @@ measure() {
   mkfifo "$work/opened.png"
   (cd "$work" && exec "$bin" "${flags[@]}" > "$work/log" 2>&1) &
   pid=$!
-  for _ in $(seq 600); do
-    # The main thread waits in the pipe's open for a reader.
-    [ "$(cat "/proc/$pid/wchan" 2> /dev/null)" = wait_for_partner ] && break
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  if ! kill -0 "$pid" 2> /dev/null; then
+  if ! wait_in_pipe "$pid"; then
     echo "memory.sh: the $mode run ended before every panel was open:" >&2
     tail -n 20 "$work/log" >&2
     rm -rf "$work"
@@ -59,12 +65,7 @@ measure_bare() {
   mkfifo "$work/hold"
   SDL_AUDIODRIVER=dummy SDL_RENDER_VSYNC=0 "$bare" "$repo/resources/Fonts/UI-Bold.otf" "$work/hold" > "$work/log" 2>&1 &
   pid=$!
-  for _ in $(seq 600); do
-    [ "$(cat "/proc/$pid/wchan" 2> /dev/null)" = wait_for_partner ] && break
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  if ! kill -0 "$pid" 2> /dev/null; then
+  if ! wait_in_pipe "$pid"; then
     echo "memory.sh: the bare program ended before its frame was drawn:" >&2
     cat "$work/log" >&2
     rm -rf "$work"

@@ -18,6 +18,9 @@ import tempfile
 
 from PIL import Image
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+from page import WriteIfChanged  # noqa: E402
+
 SIZES = ("540x960", "1080x1920")
 SETS = ("before", "after")
 
@@ -62,13 +65,7 @@ def Squeeze(source, target):
         if shutil.which("optipng"):
             subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", path], check=True)
         with open(path, "rb") as f:
-            data = f.read()
-    if os.path.exists(target):
-        with open(target, "rb") as f:
-            if f.read() == data:
-                return
-    with open(target, "wb") as f:
-        f.write(data)
+            WriteIfChanged(target, f.read())
 
 
 def Cell(out, which, name):

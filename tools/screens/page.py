@@ -41,7 +41,12 @@ def Shrink(source, target):
     small = small.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     data = io.BytesIO()
     small.save(data, "PNG", optimize=True)
-    data = data.getvalue()
+    WriteIfChanged(target, data.getvalue())
+
+
+def WriteIfChanged(target, data):
+    """Writes data to target unless the file already holds those bytes, so a second run of
+    the same build leaves git clean."""
     if os.path.exists(target):
         with open(target, "rb") as f:
             if f.read() == data:
